@@ -1,0 +1,82 @@
+#include "app/arguments.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace tl {
+
+namespace {
+
+bool Contains(const std::vector<std::string>& list, const std::string& item) {
+  return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+}  // namespace
+
+Arguments::Arguments(std::span<const std::string> args, std::vector<std::string> valueOptions,
+                     std::vector<std::string> switches) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg.rfind("--", 0) != 0 || arg.size() == 2) {
+      throw UsageError("unexpected argument '" + arg + "'");
+    }
+    const std::string name = arg.substr(2);
+    if (Has(name) || Value(name)) throw UsageError("--" + name + " given twice");
+    if (Contains(switches, name)) {
+      switches_.push_back(name);
+    } else if (Contains(valueOptions, name)) {
+      if (i + 1 >= args.size()) throw UsageError("--" + name + " needs a value");
+      values_.emplace_back(name, args[++i]);
+    } else {
+      throw UsageError("unknown option '" + arg + "'");
+    }
+  }
+}
+
+std::optional<std::string> Arguments::Value(const std::string& name) const {
+  for (const auto& [key, value] : values_)
+    if (key == name) return value;
+  return std::nullopt;
+}
+
+std::string Arguments::Required(const std::string& name) const {
+  auto value = Value(name);
+  if (!value) throw UsageError("--" + name + " is required");
+  return *value;
+}
+
+std::optional<int> Arguments::Integer(const std::string& name, int low, int high) const {
+  auto value = Value(name);
+  if (!value) return std::nullopt;
+  return ParseInteger(*value, low, high, "--" + name);
+}
+
+std::string Arguments::Choice(const std::string& name, const std::vector<std::string>& choices,
+                              const std::string& fallback) const {
+  auto value = Value(name);
+  if (!value) return fallback;
+  if (!Contains(choices, *value)) {
+    std::string list;
+    for (const auto& choice : choices) list += (list.empty() ? "" : ", ") + choice;
+    throw UsageError("--" + name + " must be one of " + list + ", not '" + *value + "'");
+  }
+  return *value;
+}
+
+bool Arguments::Has(const std::string& name) const { return Contains(switches_, name); }
+
+int ParseInteger(const std::string& text, int low, int high, const std::string& what) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ec != std::errc() || ptr != end) {
+    throw UsageError(what + " must be a whole number, not '" + text + "'");
+  }
+  if (value < low || value > high) {
+    throw UsageError(what + " must be between " + std::to_string(low) + " and " +
+                     std::to_string(high) + ", not " + text);
+  }
+  return value;
+}
+
+}  // namespace tl

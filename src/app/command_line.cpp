@@ -1,0 +1,36 @@
+#include "app/command_line.h"
+
+#include <cstdlib>
+#include <exception>
+#include <vector>
+
+#include "app/arguments.h"
+#include "app/author_commands.h"
+#include "app/game_command.h"
+
+namespace tl {
+
+namespace {
+
+int Dispatch(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  if (args.empty() || args[0].rfind("--", 0) == 0) return RunGame(args, out, err);
+  const std::string& command = args[0];
+  if (command == "author") return RunAuthor(args.subspan(1), out);
+  throw UsageError("unknown command '" + command + "' (try: author)");
+}
+
+}  // namespace
+
+int RunCommandLine(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  try {
+    return Dispatch(args, out, err);
+  } catch (const UsageError& error) {
+    err << "tidelands: " << error.what() << '\n';
+    return 2;
+  } catch (const std::exception& error) {
+    err << "tidelands: " << error.what() << '\n';
+    return 1;
+  }
+}
+
+}  // namespace tl

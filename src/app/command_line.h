@@ -1,0 +1,13 @@
+#pragma once
+
+#include <ostream>
+#include <span>
+#include <string>
+
+namespace tl {
+
+// Runs the program's command line (without the program name) and returns the exit status:
+// 0 on success, 2 for bad arguments or input (one line on `err`), 1 when the game cannot run.
+int RunCommandLine(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+
+}  // namespace tl

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/collider.h"
+#include "engine/component.h"
+
+namespace tl {
+
+// An orthographic camera looking along its object's forward axis (-z in local space, +y up).
+// The view fits `size` world units from the screen centre to its top edge.
+class Camera : public ComponentOf<Camera> {
+ public:
+  float size = 5.0f;
+  float nearPlane = 0.1f;
+  float farPlane = 200.0f;
+  glm::vec4 background{0.2f, 0.5f, 0.7f, 1.0f};
+
+  glm::mat4 ViewMatrix() const;
+  glm::mat4 ProjectionMatrix(glm::vec2 screenSize) const;
+  // The ray from the near plane through the screen point (pixels, origin top-left, y down).
+  Ray ScreenPointToRay(glm::vec2 screenPoint, glm::vec2 screenSize) const;
+  // The screen point (pixels, origin top-left, y down) where a world point is drawn.
+  glm::vec2 WorldToScreenPoint(const glm::vec3& world, glm::vec2 screenSize) const;
+};
+
+}  // namespace tl
