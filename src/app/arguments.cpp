@@ -63,7 +63,9 @@ std::string Arguments::Choice(const std::string& name, const std::vector<std::st
   return *value;
 }
 
-bool Arguments::Has(const std::string& name) const { return Contains(switches_, name); }
+bool Arguments::Has(const std::string& name) const {
+  return Contains(switches_, name);
+}
 
 int ParseInteger(const std::string& text, int low, int high, const std::string& what) {
   int value = 0;

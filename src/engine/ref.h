@@ -15,8 +15,7 @@ class Ref {
     if (target) ptr_ = std::static_pointer_cast<T>(target->SharedFromThis());
   }
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : ptr_(other.weak()) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : ptr_(other.weak()) {}
 
   // The target, or null once it has been removed.
   T* get() const {

@@ -10,8 +10,9 @@ struct Wait {
   float seconds = 0.0f;
 };
 
-// A timed routine written as a C++20 coroutine. Its first steps run inside the call that creates it;
-// `Component::StartRoutine` then hands it to the scene, which resumes it after each `co_await Wait`.
+// A timed routine written as a C++20 coroutine. Its first steps run inside the call that creates
+// it; `Component::StartRoutine` then hands it to the scene, which resumes it after each `co_await
+// Wait`.
 class Routine {
  public:
   struct promise_type {

@@ -118,12 +118,23 @@ class Scene {
   void RunRoutines();
   void RunTimers();
   void RunRemovals();
+  void RunReload();
+  void DropStopped();
+  void ReleaseGraveyard();
+  void Press(glm::vec2 position);
+  void Release(glm::vec2 position);
 
   std::shared_ptr<Object> root_;
   std::vector<std::weak_ptr<Component>> components_;
   std::vector<RunningRoutine> routines_;
   std::vector<Timer> timers_;
   std::vector<PendingRemoval> removals_;
+  // Components whose start handler has not run yet, in creation order.
+  std::vector<std::weak_ptr<Component>> unstarted_;
+  // Removed objects kept alive until the end of the frame, so running handlers never dangle.
+  std::vector<std::shared_ptr<Object>> graveyard_;
+  std::vector<std::weak_ptr<Camera>> cameras_;
+  bool removedSinceSweep_ = false;
   std::unique_ptr<Physics> physics_;
   std::unique_ptr<Preferences> preferences_;
   std::unique_ptr<AnalyticsSink> analytics_;
@@ -133,6 +144,8 @@ class Scene {
   std::function<void(Scene&)> builder_;
   bool reloadPending_ = false;
   float time_ = 0.0f;
+  // The game time kept in double precision, so long sessions keep exact frame counts for waits.
+  double clock_ = 0.0;
   float deltaTime_ = 0.0f;
   uint64_t frameCount_ = 0;
 
@@ -146,6 +159,8 @@ class Scene {
   glm::vec2 pointerPosition_{0.0f};
   int activePointer_ = -1;
   Ref<Object> pressed_;
+  // The interface target that caught the current press, if one did.
+  Ref<Component> pressedTarget_;
 };
 
 }  // namespace tl

@@ -1,0 +1,96 @@
+#include "app/author_commands.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "app/arguments.h"
+#include "board/hex_grid.h"
+#include "board/hex_tile.h"
+#include "content/board_content.h"
+#include "engine/json.h"
+#include "engine/object.h"
+#include "engine/scene.h"
+
+namespace tl {
+
+namespace {
+
+// Largest board side the grid tool builds; beyond it a rectangle runs into millions of cells.
+constexpr int kMaxGridSide = 500;
+
+void PrintText(const std::vector<CellRecord>& cells, std::ostream& out) {
+  for (const CellRecord& cell : cells) {
+    const std::string position = "(" + FormatFloat(cell.position.x) + ", " +
+                                 FormatFloat(cell.position.y) + ", " +
+                                 FormatFloat(cell.position.z) + ")";
+    out << cell.name << "  index " << cell.index.ToString() << "  qC " << cell.qC << "  rC "
+        << cell.rC << "  position " << position << '\n';
+  }
+}
+
+void PrintJson(const std::vector<CellRecord>& cells, std::ostream& out) {
+  JsonWriter json;
+  json.BeginObject().Key("cells").BeginArray();
+  for (const CellRecord& cell : cells) {
+    json.BeginObject().Key("name").String(cell.name);
+    json.Key("index").BeginArray().Int(cell.index.x).Int(cell.index.y).Int(cell.index.z);
+    json.EndArray().Key("qC").Int(cell.qC).Key("rC").Int(cell.rC).Key("position").BeginArray();
+    json.Float(cell.position.x).Float(cell.position.y).Float(cell.position.z).EndArray();
+    json.EndObject();
+  }
+  json.EndArray().EndObject();
+  out << json.str() << '\n';
+}
+
+void Print(const std::vector<CellRecord>& cells, bool asJson, std::ostream& out) {
+  if (asJson) {
+    PrintJson(cells, out);
+  } else {
+    PrintText(cells, out);
+  }
+}
+
+MapShape ShapeFromName(const std::string& name) {
+  if (name == "hexagon") return MapShape::Hexagon;
+  if (name == "rectangle") return MapShape::Rectangle;
+  if (name == "parallelogram") return MapShape::Parrallelogram;
+  return MapShape::Triangle;
+}
+
+int AuthorGrid(std::span<const std::string> args, std::ostream& out) {
+  Arguments flags(args, {"shape", "width", "height", "orientation"}, {"json"});
+  const std::string shape = flags.Choice(
+      "shape", {"hexagon", "rectangle", "parallelogram", "triangle"}, flags.Required("shape"));
+  const int width = ParseInteger(flags.Required("width"), -kMaxGridSide, kMaxGridSide, "--width");
+  const int height =
+      ParseInteger(flags.Required("height"), -kMaxGridSide, kMaxGridSide, "--height");
+  const std::string orientation = flags.Choice("orientation", {"flat", "pointy"}, "flat");
+
+  Scene scene;
+  HexGrid& grid = MakeBoard(scene);
+  grid.mapShape = ShapeFromName(shape);
+  grid.mapWidth = width;
+  grid.mapHeight = height;
+  grid.hexOrientation = orientation == "flat" ? HexOrientation::Flat : HexOrientation::Pointy;
+  grid.GenerateGrid();
+  Print(DescribeCells(grid, SIZE_MAX), flags.Has("json"), out);
+  return 0;
+}
+
+int AuthorBoard(std::span<const std::string> args, std::ostream& out) {
+  Arguments flags(args, {}, {"json"});
+  Scene scene;
+  Print(DescribeCells(*BuildStoredBoard(scene).Get<HexGrid>()), flags.Has("json"), out);
+  return 0;
+}
+
+}  // namespace
+
+int RunAuthor(std::span<const std::string> args, std::ostream& out) {
+  if (args.empty()) throw UsageError("author needs a tool: grid or board");
+  if (args[0] == "grid") return AuthorGrid(args.subspan(1), out);
+  if (args[0] == "board") return AuthorBoard(args.subspan(1), out);
+  throw UsageError("unknown author tool '" + args[0] + "' (try: grid, board)");
+}
+
+}  // namespace tl

@@ -1,0 +1,52 @@
+#include "engine/camera.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/object.h"
+
+namespace tl {
+
+namespace {
+
+float Aspect(glm::vec2 screenSize) {
+  return screenSize.y > 0.0f ? screenSize.x / screenSize.y : 1.0f;
+}
+
+}  // namespace
+
+glm::mat4 Camera::ViewMatrix() const {
+  // The camera's own scale does not stretch the view.
+  glm::mat4 placement = glm::translate(glm::mat4(1.0f), object().WorldPosition()) *
+                        glm::mat4_cast(glm::normalize(object().WorldRotation()));
+  return glm::inverse(placement);
+}
+
+glm::mat4 Camera::ProjectionMatrix(glm::vec2 screenSize) const {
+  float halfWidth = size * Aspect(screenSize);
+  return glm::orthoRH_NO(-halfWidth, halfWidth, -size, size, nearPlane, farPlane);
+}
+
+Ray Camera::ScreenPointToRay(glm::vec2 screenPoint, glm::vec2 screenSize) const {
+  glm::vec2 extent = glm::max(screenSize, glm::vec2(1.0f));
+  float x = screenPoint.x / extent.x * 2.0f - 1.0f;
+  float y = 1.0f - screenPoint.y / extent.y * 2.0f;
+  glm::quat rotation = glm::normalize(object().WorldRotation());
+  glm::vec3 local(x * size * Aspect(screenSize), y * size, -nearPlane);
+  Ray ray;
+  ray.origin = object().WorldPosition() + rotation * local;
+  ray.direction = glm::normalize(rotation * glm::vec3(0.0f, 0.0f, -1.0f));
+  return ray;
+}
+
+glm::vec2 Camera::WorldToScreenPoint(const glm::vec3& world, glm::vec2 screenSize) const {
+  glm::vec3 local =
+      glm::inverse(glm::normalize(object().WorldRotation())) * (world - object().WorldPosition());
+  float x = local.x / (size * Aspect(screenSize));
+  float y = local.y / size;
+  return {(x + 1.0f) * 0.5f * screenSize.x, (1.0f - y) * 0.5f * screenSize.y};
+}
+
+}  // namespace tl

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tl {
+
+// Receives one human-readable warning line; an empty callback drops warnings.
+using WarningCallback = std::function<void(const std::string&)>;
+
+// Name of the preferences file inside the data folder.
+inline constexpr std::string_view kPreferencesFileName = "preferences.txt";
+
+// The player's saved integers (the level to play next), kept in memory and optionally backed by
+// a file of `key=value` lines. Bad file content never stops the game: it reads as absent.
+class Preferences {
+ public:
+  // A store in memory only; `Save` has nothing to write.
+  Preferences() = default;
+  // A store backed by `file`, loaded now. A missing file is an empty store; an unreadable file or
+  // bad lines are dropped with one warning line for the whole load.
+  Preferences(std::filesystem::path file, WarningCallback warn);
+
+  // The value stored under `key`, if any.
+  std::optional<int> GetInt(std::string_view key) const;
+  // The value stored under `key`, or `fallback` when none is.
+  int GetInt(std::string_view key, int fallback) const;
+  // Stores `value` under `key` in memory. Keys are non-empty runs of [A-Za-z0-9_.-]; any other key
+  // is refused with a warning and false.
+  bool SetInt(std::string_view key, int value);
+  bool HasKey(std::string_view key) const;
+
+  // Writes every entry to the file atomically (temporary file, sync, rename, folder sync), making
+  // the folder when missing; an empty store removes the file. On failure the old file stays as it
+  // was, a warning is given and the result is false. A store without a file saves nothing and
+  // succeeds.
+  bool Save();
+
+  // The backing file, empty for a store in memory only.
+  const std::filesystem::path& file() const { return file_; }
+
+  // True for a key the file format can hold.
+  static bool IsValidKey(std::string_view key);
+
+ private:
+  void Load();
+  void Warn(const std::string& line) const;
+
+  std::filesystem::path file_;
+  WarningCallback warn_;
+  std::map<std::string, int, std::less<>> values_;
+};
+
+// The folder for the game's saved data: $XDG_DATA_HOME/tidelands when that is an absolute path,
+// else ~/.local/share/tidelands; empty when no home folder is known.
+std::filesystem::path DefaultDataDir();
+
+}  // namespace tl

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/component.h"
+
+namespace tl {
+
+// How lines of text sit against their anchor point or box.
+enum class TextAlign { Left, Centre, Right };
+
+// Text standing in the world at its object's transform: counters and popups over the board.
+class Text3D : public ComponentOf<Text3D> {
+ public:
+  std::string text;
+  // Letter height in world units.
+  float size = 1.0f;
+  glm::vec4 colour{1.0f};
+  TextAlign alignment = TextAlign::Centre;
+};
+
+}  // namespace tl

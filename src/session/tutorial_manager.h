@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/display.h"
+#include "engine/object.h"
+#include "engine/ref.h"
+
+namespace tl {
+
+// Holds the level table of the game screen and the tutorial panel that introduces new ideas.
+class TutorialManager : public ComponentOf<TutorialManager> {
+ public:
+  // The tutorial panel; hidden except while a tutorial is open.
+  Ref<Object> panel;
+  // The tutorial pictures, by picture number.
+  std::vector<Sprite> tutorialSprites;
+
+  // Entry n: the 73 cell codes of level index n, element i for board position i.
+  std::vector<std::vector<std::string>> levelHexes;
+  // Entry n: the five requirement amounts of level index n (village, crops, lodge, fisher, mine).
+  std::vector<std::vector<std::string>> levelRequirements;
+
+  // Replaces both table lists with new ones holding every level in index order.
+  void LoadAllLevels();
+};
+
+}  // namespace tl

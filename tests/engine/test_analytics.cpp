@@ -1,0 +1,100 @@
+#include "engine/analytics.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace tl {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(AnalyticsJson, WritesEventsAsOneEscapedObject) {
+  struct Case {
+    AnalyticsEvent event;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {GameStartedEvent(0), R"({"event":"game_started","level":"0"})"},
+      {GameFinishedEvent(true, 0, 49),
+       R"({"event":"game_finished","completed":true,"score":0,"level":"49"})"},
+      {{"quote\"d", {{"back\\slash", "a\"b\\c"}}},
+       R"({"event":"quote\"d","back\\slash":"a\"b\\c"})"},
+      {{"controls", {{"text", std::string("tab\tnl\nnul\0\x01\x1f", 13)}}},
+       R"({"event":"controls","text":"tab\tnl\nnul\u0000\u0001\u001f"})"},
+      {{"utf8", {{"caf\xc3\xa9", "\xe2\x9c\x93"}}},
+       "{\"event\":\"utf8\",\"caf\xc3\xa9\":\"\xe2\x9c\x93\"}"},
+      {{"numbers", {{"low", -2147483647 - 1}, {"off", false}, {"text", "12"}}},
+       R"({"event":"numbers","low":-2147483648,"off":false,"text":"12"})"},
+      {{"bare", {}}, R"({"event":"bare"})"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ToJson(c.event), c.expected) << c.event.name;
+}
+
+TEST(AnalyticsJson, TextLiteralsStayText) {
+  AnalyticsValue value = "3";
+  EXPECT_TRUE(std::holds_alternative<std::string>(value));
+}
+
+TEST(MemoryAnalytics, KeepsEventsInOrder) {
+  MemoryAnalytics sink;
+  sink.Send(GameStartedEvent(2));
+  sink.Send(GameFinishedEvent(true, 0, 2));
+  ASSERT_EQ(sink.events().size(), 2u);
+  EXPECT_EQ(sink.events()[0], GameStartedEvent(2));
+  EXPECT_EQ(sink.events()[1].name, "game_finished");
+}
+
+class JsonLinesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "tl-analytics-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    folder = pattern;
+  }
+  void TearDown() override { fs::remove_all(folder); }
+  WarningCallback Collect() {
+    return [this](const std::string& line) { warnings.push_back(line); };
+  }
+  std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  fs::path folder;
+  std::vector<std::string> warnings;
+};
+
+TEST_F(JsonLinesTest, TwoSinksAppendWholeLinesToOneFile) {
+  fs::path file = folder / "new" / "analytics.jsonl";  // the folder is made on the first event
+  JsonLinesAnalytics first(file, Collect());
+  JsonLinesAnalytics second(file, Collect());
+  first.Send(GameStartedEvent(3));
+  second.Send(GameStartedEvent(4));
+  first.Send(GameFinishedEvent(true, 0, 3));
+  EXPECT_EQ(ReadFile(file), ToJson(GameStartedEvent(3)) + "\n" + ToJson(GameStartedEvent(4)) +
+                                "\n" + ToJson(GameFinishedEvent(true, 0, 3)) + "\n");
+
+  const std::string before = ReadFile(file);
+  JsonLinesAnalytics later(file, Collect());  // a later run keeps what is there
+  later.Send(GameStartedEvent(5));
+  EXPECT_EQ(ReadFile(file), before + ToJson(GameStartedEvent(5)) + "\n");
+  EXPECT_THAT(warnings, ::testing::IsEmpty());
+}
+
+TEST_F(JsonLinesTest, FailedWritesWarnOnceAndGoOn) {
+  fs::path file = folder / "analytics.jsonl";
+  fs::create_directory(file);  // a folder in its place cannot be written
+  JsonLinesAnalytics sink(file, Collect());
+  EXPECT_NO_THROW(sink.Send(GameStartedEvent(1)));
+  EXPECT_NO_THROW(sink.Send(GameFinishedEvent(true, 0, 1)));
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_THAT(warnings[0], ::testing::HasSubstr(file.string()));
+}
+
+}  // namespace
+}  // namespace tl

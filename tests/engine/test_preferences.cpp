@@ -1,0 +1,268 @@
+#include "engine/preferences.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <set>
+#include <sstream>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace tl {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+// A fresh folder per test and the warnings the store gave.
+class PreferencesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "tl-prefs-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    folder = pattern;
+    file = folder / "preferences.txt";
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  WarningCallback Collect() {
+    return [this](const std::string& line) { warnings.push_back(line); };
+  }
+  void WriteFile(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+  }
+  std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  std::set<std::string> Listing(const fs::path& where) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(where))
+      names.insert(entry.path().filename().string());
+    return names;
+  }
+
+  fs::path folder;
+  fs::path file;
+  std::vector<std::string> warnings;
+};
+
+TEST_F(PreferencesTest, SavedValuesReadBackInANewStore) {
+  {
+    Preferences prefs(file, Collect());
+    EXPECT_FALSE(prefs.HasKey("levelNb"));
+    EXPECT_TRUE(prefs.SetInt("levelNb", 3));
+    EXPECT_TRUE(prefs.SetInt("levelNb", 7));  // overwrites
+    EXPECT_TRUE(prefs.SetInt("a.b-c_D9", std::numeric_limits<int>::min()));
+    EXPECT_TRUE(prefs.SetInt("max", std::numeric_limits<int>::max()));
+    ASSERT_TRUE(prefs.Save());
+  }
+  EXPECT_EQ(ReadFile(file), "a.b-c_D9=-2147483648\nlevelNb=7\nmax=2147483647\n");
+  Preferences again(file, Collect());
+  EXPECT_EQ(again.GetInt("levelNb"), 7);
+  EXPECT_EQ(again.GetInt("a.b-c_D9"), std::numeric_limits<int>::min());
+  EXPECT_EQ(again.GetInt("max", 0), std::numeric_limits<int>::max());
+  EXPECT_EQ(again.GetInt("other", 42), 42);
+  EXPECT_THAT(warnings, ::testing::IsEmpty());
+  EXPECT_EQ(Listing(folder), std::set<std::string>{"preferences.txt"});
+}
+
+TEST_F(PreferencesTest, MissingFileAndFolderAreAnEmptyStoreWithoutWarning) {
+  fs::path nested = folder / "data" / "tidelands" / "preferences.txt";
+  Preferences prefs(nested, Collect());
+  EXPECT_EQ(prefs.GetInt("levelNb"), std::nullopt);
+  EXPECT_EQ(prefs.GetInt("levelNb", 0), 0);
+  EXPECT_THAT(warnings, ::testing::IsEmpty());
+
+  prefs.SetInt("levelNb", 1);
+  ASSERT_TRUE(prefs.Save());
+  EXPECT_EQ(ReadFile(nested), "levelNb=1\n");
+}
+
+TEST_F(PreferencesTest, StoreInMemoryOnlyWritesNothing) {
+  Preferences prefs;
+  prefs.SetInt("levelNb", 4);
+  EXPECT_TRUE(prefs.Save());
+  EXPECT_EQ(prefs.GetInt("levelNb"), 4);
+  EXPECT_TRUE(prefs.file().empty());
+  EXPECT_THAT(Listing(folder), ::testing::IsEmpty());
+}
+
+TEST_F(PreferencesTest, BadContentReadsAsAbsentWithOneWarning) {
+  struct Case {
+    std::string name;
+    std::string content;
+  };
+  const Case cases[] = {
+      {"garbage", "hello world\n"},
+      {"half-written line", "levelNb="},
+      {"key only", "levelNb\n"},
+      {"huge number", "levelNb=99999999999999999999\n"},
+      {"just past int", "levelNb=2147483648\n"},
+      {"just below int", "levelNb=-2147483649\n"},
+      {"empty file", ""},
+      {"binary", std::string("\x00\xff\x13levelNb=3\x00\n\x7f", 13)},
+      {"plus sign", "levelNb=+3\n"},
+      {"fraction", "levelNb=3.5\n"},
+      {"spaces", "levelNb = 3\n"},
+      {"hex", "levelNb=0x10\n"},
+      {"bad key", "level Nb=3\n"},
+      {"blank lines", "\n\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    warnings.clear();
+    WriteFile(file, c.content);
+    Preferences prefs(file, Collect());
+    EXPECT_FALSE(prefs.HasKey("levelNb"));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_THAT(warnings[0], HasSubstr(file.string()));
+  }
+}
+
+TEST_F(PreferencesTest, GoodLinesSurviveBadOnesAndTheWarningCountsThem) {
+  WriteFile(file, "levelNb=4\nbroken\nother=x\nvolume=-0012");
+  Preferences prefs(file, Collect());
+  EXPECT_EQ(prefs.GetInt("levelNb"), 4);
+  EXPECT_EQ(prefs.GetInt("volume"), -12);
+  EXPECT_FALSE(prefs.HasKey("other"));
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_THAT(warnings[0], HasSubstr("line 2"));
+  EXPECT_THAT(warnings[0], HasSubstr("1 more"));
+}
+
+TEST_F(PreferencesTest, UnreadableFileReadsAsAbsentWithOneWarning) {
+  fs::create_directory(file);  // a folder where the file should be cannot be read as one
+  Preferences prefs(file, Collect());
+  EXPECT_FALSE(prefs.HasKey("levelNb"));
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_THAT(warnings[0], HasSubstr("cannot be read"));
+}
+
+TEST_F(PreferencesTest, FailedSaveLeavesTheOldFileAndNoTemporaryFile) {
+  struct Case {
+    std::string name;
+    // Prepares the folder and returns the file to save to.
+    std::function<fs::path()> setup;
+    // Calls the save; the write-failure case limits file sizes around it.
+    std::function<bool(Preferences&)> save = [](Preferences& prefs) { return prefs.Save(); };
+  };
+  const Case cases[] = {
+      {"folder is a file",
+       [&] {
+         WriteFile(folder / "blocker", "keep");
+         return folder / "blocker" / "preferences.txt";
+       }},
+      {"target is a folder",
+       [&] {
+         fs::create_directory(file);
+         WriteFile(file / "inside", "keep");
+         return file;
+       }},
+      {"write fails",
+       [&] {
+         WriteFile(file, "levelNb=3\n");
+         return file;
+       },
+       [](Preferences& prefs) {
+         // A file size limit below the new content makes the write fail part way.
+         rlimit old{};
+         ::getrlimit(RLIMIT_FSIZE, &old);
+         rlimit small = old;
+         small.rlim_cur = 8;
+         auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+         ::setrlimit(RLIMIT_FSIZE, &small);
+         bool saved = prefs.Save();
+         ::setrlimit(RLIMIT_FSIZE, &old);
+         std::signal(SIGXFSZ, oldHandler);
+         return saved;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+    warnings.clear();
+    fs::path target = c.setup();
+    Preferences prefs(target, Collect());
+    warnings.clear();  // only the save's warnings count here
+    auto before = Listing(folder);
+    std::string oldContent = fs::is_regular_file(target) ? ReadFile(target) : "";
+    prefs.SetInt("levelNb", 12);
+    prefs.SetInt("aLongerKeyThatDoesNotFit", 123456);
+
+    EXPECT_FALSE(c.save(prefs));
+    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(Listing(folder), before);
+    if (fs::is_regular_file(target)) {
+      EXPECT_EQ(ReadFile(target), oldContent);
+    }
+  }
+}
+
+TEST_F(PreferencesTest, SavingAnEmptyStoreRemovesTheFile) {
+  WriteFile(file, "garbage\n");
+  Preferences prefs(file, Collect());
+  ASSERT_TRUE(prefs.Save());
+  EXPECT_FALSE(fs::exists(file));
+  warnings.clear();
+  Preferences again(file, Collect());
+  EXPECT_THAT(warnings, ::testing::IsEmpty());
+}
+
+TEST_F(PreferencesTest, KeysTheFileCannotHoldAreRefused) {
+  Preferences prefs(file, Collect());
+  for (std::string key : {"", "level nb", "a=b", "line\nbreak", "caf\xc3\xa9"}) {
+    SCOPED_TRACE(key);
+    warnings.clear();
+    EXPECT_FALSE(prefs.SetInt(key, 1));
+    EXPECT_FALSE(prefs.HasKey(key));
+    EXPECT_EQ(warnings.size(), 1u);
+  }
+  ASSERT_TRUE(prefs.Save());
+  EXPECT_FALSE(fs::exists(file));
+}
+
+TEST(DefaultDataDir, FollowsTheDataHomeThenTheHomeFolder) {
+  struct Case {
+    const char* dataHome;  // null: unset
+    const char* home;
+    fs::path expected;
+  };
+  const Case cases[] = {
+      {"/data/home", "/home/u", "/data/home/tidelands"},
+      {"relative/dir", "/home/u", "/home/u/.local/share/tidelands"},
+      {"", "/home/u", "/home/u/.local/share/tidelands"},
+      {nullptr, "/home/u", "/home/u/.local/share/tidelands"},
+  };
+  auto saved = [](const char* name) -> std::optional<std::string> {
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+  };
+  auto restore = [](const char* name, const std::optional<std::string>& value) {
+    if (value)
+      ::setenv(name, value->c_str(), 1);
+    else
+      ::unsetenv(name);
+  };
+  auto oldDataHome = saved("XDG_DATA_HOME");
+  auto oldHome = saved("HOME");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dataHome ? c.dataHome : "(unset)");
+    restore("XDG_DATA_HOME", c.dataHome ? std::optional<std::string>(c.dataHome) : std::nullopt);
+    ::setenv("HOME", c.home, 1);
+    EXPECT_EQ(DefaultDataDir(), c.expected);
+  }
+  restore("XDG_DATA_HOME", oldDataHome);
+  restore("HOME", oldHome);
+}
+
+}  // namespace
+}  // namespace tl
