@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/mesh.h"
+
+namespace tl {
+
+// Procedural low-poly meshes for the game's looks. Each is flat-shaded (one normal per face, so
+// faces do not share vertices) and painted in one vertex colour; `Merge` combines painted parts.
+namespace shapes {
+
+// A flat-topped hexagonal prism standing on y = 0, corners at `radius` from its axis.
+Mesh HexPrism(float radius, float height, const glm::vec4& colour);
+// An axis-aligned box centred on `centre`.
+Mesh Box(const glm::vec3& centre, const glm::vec3& size, const glm::vec4& colour);
+// A cone (or pyramid for few sides) with its base centred on `base`, pointing up.
+Mesh Cone(const glm::vec3& base, float radius, float height, int sides, const glm::vec4& colour);
+// An upright cylinder (a prism for few sides) with its base centred on `base`.
+Mesh Cylinder(const glm::vec3& base, float radius, float height, int sides,
+              const glm::vec4& colour);
+// A flat quad lying in the x-z plane at height `y`, centred on the origin.
+Mesh FlatQuad(float width, float depth, float y, const glm::vec4& colour);
+// `part` added to `into`, moved by `offset` and turned by `yawDegrees` about the vertical axis.
+void Merge(Mesh& into, const Mesh& part, const glm::vec3& offset = glm::vec3(0.0f),
+           float yawDegrees = 0.0f);
+// `mesh` named `name`, shared as a const value.
+std::shared_ptr<const Mesh> Share(Mesh mesh, std::string name);
+
+}  // namespace shapes
+}  // namespace tl

@@ -1,0 +1,144 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/component.h"
+#include "engine/ref.h"
+#include "engine/routine.h"
+
+namespace tl {
+
+class HexGrid;
+class HexTile;
+class MainActivity;
+class Object;
+class Palette;
+class Prop;
+
+class Island;
+// A list of islands shared as an immutable value: neighbour rings and city routes are replaced,
+// never changed in place, so a reader that kept one (a cart) keeps what it held.
+using IslandList = std::vector<Ref<Island>>;
+using SharedIslands = std::shared_ptr<const IslandList>;
+// The board cells around an island, one slot per side, shared the same way.
+using SharedTiles = std::shared_ptr<const std::vector<Ref<HexTile>>>;
+
+// The record of an island piece on the board or on a palette: its type, where it stands, its links
+// to its neighbours, the flags and counters the rules compute, its looks and the carts it sent.
+class Island : public ComponentOf<Island> {
+ public:
+  Island();
+
+  // The island type ("path", "river", ... "city"), or "" for a code without type.
+  std::string type;
+  // True while the player holds the island.
+  bool isDragging = false;
+  // Where the island glides to whenever it is not held.
+  glm::vec3 currentPosition{0.0f};
+
+  // --- looks, found by SetMesh among the island's children ---
+  Ref<Object> columnObject;
+  Ref<Object> plainObject;
+  Ref<Object> riverObject;
+  // The path look; set on the template, not looked up.
+  Ref<Object> pathObject;
+  Ref<Object> forestObject;
+  Ref<Object> mountainObject;
+  Ref<Object> rocksObject;
+  Ref<Object> cropsObject;
+  Ref<Object> villageObject;
+  Ref<Object> cityObject;
+  Ref<Object> lodgeObject;
+  Ref<Object> fisherObject;
+  Ref<Object> mineObject;
+  Ref<Object> junctionsObject;
+  Ref<Object> wallsObject;
+  Ref<Object> bridgesObject;
+  Ref<Object> decoObject;
+  Ref<Object> counterObject;
+  Ref<Object> hexMask;
+  Ref<Object> lockedObject;
+
+  // --- templates set on the island template ---
+  Ref<Object> splashObject;
+  Ref<Object> treeParticle;
+  Ref<Object> riverParticle;
+  Ref<Object> poofParticle;
+  Ref<Object> cartObject;
+  Ref<Object> winCartObject;
+  Ref<Object> populObject;
+  Ref<Object> lockedPopupObject;
+
+  // --- neighbour links, replaced by every evaluation pass (empty until the first) ---
+  // Adjacent islands by side.
+  SharedIslands neighbourIslands;
+  // Islands two cells straight out, by side.
+  SharedIslands neighbourIslands2;
+  // Second-ring islands between side k and side k + 1.
+  SharedIslands neighbourIslands2_2;
+  // Adjacent board cells by side.
+  SharedTiles neighbourHexes;
+
+  // The chosen route to the city, without the island itself; shared with the carts on it.
+  SharedIslands currentCityPath;
+
+  // Seconds left at the hover height after a release.
+  float hoverTimer = 0.0f;
+  float cartTimer = 0.0f;
+
+  Ref<HexGrid> hexGrid;
+  Ref<MainActivity> mainActivity;
+  // The cell the island stands on; empty while it is held.
+  Ref<HexTile> hexTile;
+  // The last cell the island was put on.
+  Ref<HexTile> currentHexTile;
+  // Axial coordinates of the island's cell, copied from the cell.
+  int32_t qC = 0;
+  int32_t rC = 0;
+
+  // The connection code of the overlay shown last.
+  std::string currentNeighbourRiverString;
+  std::string riverObjectName;
+  int32_t currentWorkshopNumber = 0;
+  // Production as computed by the rules.
+  int32_t production = 0;
+  // Production while producing, else 0.
+  int32_t currentProduction = 0;
+  // `currentProduction` after the previous evaluation.
+  int32_t oldProduction = 0;
+
+  // Direction-bound pieces, six slots each (empty until SetMesh collects them).
+  std::vector<Ref<Prop>> propObjects;
+  std::vector<Ref<Prop>> junctionObjects;
+  std::vector<Ref<Prop>> bridgeObjects;
+  std::vector<Ref<Prop>> wallObjects;
+  // Carts this island sent that may still be on their way.
+  std::vector<Ref<Object>> cartObjects;
+
+  bool locked = false;
+  bool isPath = false;
+  bool isRiver = false;
+  bool isBridge = false;
+  bool isVillage = false;
+  bool isWorkshop = false;
+  bool isProducing = false;
+  bool isMountainConnected = false;
+  bool isRiverConnected = false;
+  bool isWorkShopConnected = false;
+  bool isVillageConnected = false;
+  // Put on a board cell at least once; never cleared.
+  bool placed = false;
+  // The palette the island came from, until it is put on a board cell.
+  Ref<Palette> palette;
+
+  // Gives a fresh copy its type's looks and starting state; called once, right after the copy.
+  void SetMesh(const std::string& islandType);
+};
+
+}  // namespace tl
