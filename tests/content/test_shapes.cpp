@@ -38,11 +38,12 @@ TEST(Shapes, MergeMovesAndTurnsThePart) {
   ASSERT_EQ(whole.vertices.size(), 4 + part.vertices.size());
   EXPECT_EQ(whole.triangles.size(), 6 + part.triangles.size());
   // A quarter turn about the vertical axis takes +x to -z.
-  const Bounds moved =
-      Mesh{.vertices = {whole.vertices.begin() + 4, whole.vertices.end()}}.ComputeBounds();
-  EXPECT_NEAR(moved.Center().x, 0.0f, 1e-5f);
-  EXPECT_NEAR(moved.Center().y, 1.0f, 1e-5f);
-  EXPECT_NEAR(moved.Center().z, -1.0f, 1e-5f);
+  Mesh moved;
+  moved.vertices.assign(whole.vertices.begin() + 4, whole.vertices.end());
+  const glm::vec3 centre = moved.ComputeBounds().Center();
+  EXPECT_NEAR(centre.x, 0.0f, 1e-5f);
+  EXPECT_NEAR(centre.y, 1.0f, 1e-5f);
+  EXPECT_NEAR(centre.z, -1.0f, 1e-5f);
   EXPECT_EQ(whole.colours.back(), glm::vec4(0, 0, 1, 1));
   EXPECT_EQ(whole.triangles.back(), part.triangles.back() + 4);
 }
