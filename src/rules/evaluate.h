@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "rules/board_snapshot.h"
+#include "rules/chains.h"
+#include "rules/city_route.h"
+#include "rules/links.h"
+
+namespace tl::rules {
+
+// The five requirement totals, in their fixed order.
+enum TotalRow : size_t { kVillageTotal, kCropsTotal, kLodgeTotal, kFisherTotal, kMineTotal };
+
+// The outcome of one evaluation pass: one entry per island in list order in each list.
+struct Evaluation {
+  std::vector<IslandLinks> links;
+  std::vector<IslandChains> chains;
+  std::vector<int32_t> production;
+  std::vector<CityRoute> routes;
+  // Village production of every village; workshop production of producing workshops by type.
+  std::array<int32_t, 5> totals = {};
+};
+
+// Runs the rules in the pass's order: links, chains, production, city routes, totals.
+Evaluation Evaluate(const BoardSnapshot& board);
+
+// The five totals of `board` from its islands' production and road state.
+std::array<int32_t, 5> SumTotals(const BoardSnapshot& board, std::span<const int32_t> production,
+                                 std::span<const CityRoute> routes);
+
+}  // namespace tl::rules

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "rules/board_snapshot.h"
+#include "rules/chains.h"
+#include "rules/links.h"
+
+namespace tl::rules {
+
+// How many units island `island` produces, from its neighbours and their chain flags.
+int32_t CountProduction(const BoardSnapshot& board, std::span<const IslandLinks> links,
+                        std::span<const IslandChains> chains, size_t island);
+
+// `CountProduction` of every island, in list order.
+std::vector<int32_t> CountAllProduction(const BoardSnapshot& board,
+                                        std::span<const IslandLinks> links,
+                                        std::span<const IslandChains> chains);
+
+}  // namespace tl::rules

@@ -1,0 +1,99 @@
+#include "board_fixture.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tl::rules::test {
+
+PlanePosition CellCentre(int32_t q, int32_t r) {
+  const float radius = 1.0f;
+  const auto fq = static_cast<float>(q);
+  const auto fr = static_cast<float>(r);
+  return {(radius * 3.0f) * 0.5f * fq, (fq * 0.5f + fr) * (radius * 1.7320508f)};
+}
+
+SnapshotTile TileAt(int32_t q, int32_t r) {
+  return {CellCentre(q, r), q, r};
+}
+
+std::vector<SnapshotTile> HexagonTiles(int32_t radius) {
+  std::vector<SnapshotTile> tiles;
+  for (int32_t q = -radius; q <= radius; ++q) {
+    for (int32_t r = std::max(-radius, -q - radius); r <= std::min(radius, radius - q); ++r) {
+      tiles.push_back(TileAt(q, r));
+    }
+  }
+  return tiles;
+}
+
+std::vector<SnapshotTile> StoredBoardTiles() {
+  struct Column {
+    int32_t q;
+    int32_t firstR;
+    int32_t lastR;
+  };
+  constexpr std::array<Column, 7> kColumns = {
+      {{-3, -3, 6}, {-2, -4, 6}, {-1, -4, 5}, {0, -5, 5}, {1, -5, 4}, {2, -6, 4}, {3, -6, 3}}};
+  std::vector<SnapshotTile> tiles;
+  for (const Column& column : kColumns) {
+    for (int32_t r = column.firstR; r <= column.lastR; ++r) tiles.push_back(TileAt(column.q, r));
+  }
+  return tiles;
+}
+
+IslandType TypeOfLetter(char letter) {
+  switch (letter) {
+    case 'P':
+      return IslandType::Path;
+    case 'W':
+      return IslandType::River;
+    case 'F':
+      return IslandType::Forest;
+    case 'M':
+      return IslandType::Mountain;
+    case 'K':
+      return IslandType::Rocks;
+    case 'R':
+      return IslandType::Crops;
+    case 'G':
+      return IslandType::Lodge;
+    case 'S':
+      return IslandType::Fisher;
+    case 'N':
+      return IslandType::Mine;
+    case 'V':
+      return IslandType::Village;
+    case 'C':
+      return IslandType::City;
+    default:
+      return IslandType::None;
+  }
+}
+
+BoardSnapshot BoardFromCodes(std::span<const std::string_view> codes) {
+  BoardSnapshot board;
+  board.tiles = StoredBoardTiles();
+  for (size_t i = 0; i < codes.size() && i < board.tiles.size(); ++i) {
+    const std::string_view code = codes[i];
+    if (code.empty() || code == "0") continue;
+    if (code.size() >= 2 && code[1] == 'S') continue;
+    const SnapshotTile& tile = board.tiles[i];
+    board.islands.push_back(PlacedIsland(TypeOfLetter(code[0]), tile.position, tile.qC, tile.rC));
+  }
+  return board;
+}
+
+BoardSnapshot SmallBoard(std::initializer_list<Placement> placements) {
+  BoardSnapshot board;
+  board.tiles = HexagonTiles(4);
+  for (const Placement& p : placements) {
+    SnapshotIsland island = PlacedIsland(p.type, CellCentre(p.q, p.r), p.q, p.r);
+    island.hasTile = p.stand != Stand::Held;
+    island.isDragging = p.stand == Stand::Held;
+    island.isBridge = p.stand == Stand::Bridge;
+    board.islands.push_back(island);
+  }
+  return board;
+}
+
+}  // namespace tl::rules::test
