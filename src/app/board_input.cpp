@@ -1,0 +1,99 @@
+#include "app/board_input.h"
+
+#include <cctype>
+#include <sstream>
+#include <string_view>
+#include <vector>
+
+#include "app/arguments.h"
+
+namespace tl {
+
+namespace {
+
+constexpr std::string_view kTypeLetters = "PWFMKRGSNVC";
+// Requirement values are decimal texts; nine digits keep them within a 32-bit integer.
+constexpr size_t kMaxRequirementDigits = 9;
+
+std::vector<std::string> SplitTokens(const std::string& line) {
+  std::vector<std::string> tokens;
+  std::string token;
+  for (char c : line) {
+    if (c == ',' || std::isspace(static_cast<unsigned char>(c))) {
+      if (!token.empty()) tokens.push_back(std::move(token));
+      token.clear();
+    } else {
+      token += c;
+    }
+  }
+  if (!token.empty()) tokens.push_back(std::move(token));
+  return tokens;
+}
+
+void CheckCode(const std::string& code, size_t position) {
+  const std::string where = "cell " + std::to_string(position) + ": ";
+  if (code == "0") return;
+  if (code.size() > 2)
+    throw UsageError(where + "code '" + code + "' is longer than two characters");
+  if (kTypeLetters.find(code[0]) == std::string_view::npos) {
+    throw UsageError(where + "'" + code.substr(0, 1) + "' is not a type letter (one of " +
+                     std::string(kTypeLetters) + ")");
+  }
+  if (code.size() == 2 && !std::isalpha(static_cast<unsigned char>(code[1]))) {
+    throw UsageError(where + "state '" + code.substr(1) + "' of code '" + code +
+                     "' is not a letter");
+  }
+}
+
+std::array<std::string, 5> ReadRequirements(const std::vector<std::string>& tokens,
+                                            int lineNumber) {
+  const std::string where = "line " + std::to_string(lineNumber) + ": ";
+  if (tokens.size() != 6) {
+    throw UsageError(where + "req needs five values (village, crops, lodge, fisher, mine), got " +
+                     std::to_string(tokens.size() - 1));
+  }
+  std::array<std::string, 5> values;
+  for (size_t k = 0; k < 5; ++k) {
+    const std::string& value = tokens[k + 1];
+    bool digits = !value.empty() && value.size() <= kMaxRequirementDigits;
+    for (char c : value) digits = digits && std::isdigit(static_cast<unsigned char>(c));
+    if (!digits) {
+      throw UsageError(where + "requirement '" + value + "' is not a whole number of at most " +
+                       std::to_string(kMaxRequirementDigits) + " digits");
+    }
+    values[k] = value;
+  }
+  return values;
+}
+
+}  // namespace
+
+BoardInput ReadBoardInput(std::istream& in) {
+  BoardInput board;
+  std::vector<std::string> codes;
+  bool haveRequirements = false;
+  std::string line;
+  for (int lineNumber = 1; std::getline(in, line); ++lineNumber) {
+    const std::vector<std::string> tokens = SplitTokens(line);
+    if (tokens.empty()) continue;
+    if (tokens[0] == "req") {
+      if (haveRequirements) {
+        throw UsageError("line " + std::to_string(lineNumber) + ": a second req line");
+      }
+      board.requirements = ReadRequirements(tokens, lineNumber);
+      haveRequirements = true;
+      continue;
+    }
+    for (const std::string& code : tokens) {
+      CheckCode(code, codes.size());
+      codes.push_back(code);
+    }
+  }
+  if (codes.size() != board.cells.size()) {
+    throw UsageError("expected 73 cell codes, got " + std::to_string(codes.size()));
+  }
+  for (size_t i = 0; i < codes.size(); ++i) board.cells[i] = codes[i];
+  return board;
+}
+
+}  // namespace tl

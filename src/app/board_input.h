@@ -1,0 +1,20 @@
+#pragma once
+
+#include <array>
+#include <istream>
+#include <string>
+
+namespace tl {
+
+// A board as `tidelands eval` reads it: 73 cell codes in board order and the five requirements.
+struct BoardInput {
+  std::array<std::string, 73> cells;
+  // Village, crops, lodge, fisher, mine; "0" each when the input has no `req` line.
+  std::array<std::string, 5> requirements{"0", "0", "0", "0", "0"};
+};
+
+// Reads 73 cell codes (comma or whitespace separated; "0" sea, or a type letter with an optional
+// state letter) and at most one line `req v,c,l,f,m`. Throws UsageError naming what is wrong.
+BoardInput ReadBoardInput(std::istream& in);
+
+}  // namespace tl
