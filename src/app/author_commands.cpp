@@ -1,12 +1,18 @@
 #include "app/author_commands.h"
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "app/arguments.h"
 #include "board/hex_grid.h"
 #include "board/hex_tile.h"
 #include "content/board_content.h"
+#include "content/overlay_library.h"
+#include "engine/display.h"
 #include "engine/json.h"
 #include "engine/object.h"
 #include "engine/scene.h"
@@ -84,13 +90,70 @@ int AuthorBoard(std::span<const std::string> args, std::ostream& out) {
   return 0;
 }
 
+// One road overlay as the roads tool prints it.
+struct RoadRecord {
+  std::string name;
+  std::string mesh;
+  // Turn about the vertical axis relative to the library, in degrees from 0 up to 360.
+  float yaw = 0.0f;
+};
+
+float Yaw(const glm::quat& rotation) {
+  // A turn by θ about +y carries +x to (cos θ, 0, -sin θ).
+  const glm::vec3 x = rotation * glm::vec3(1.0f, 0.0f, 0.0f);
+  float degrees = -glm::degrees(std::atan2(x.z, x.x));
+  // Rounded to a thousandth so that sixths of a turn print as whole degrees.
+  degrees = std::round(degrees * 1000.0f) / 1000.0f;
+  if (degrees < 0.0f) degrees += 360.0f;
+  return degrees >= 360.0f ? degrees - 360.0f : degrees;
+}
+
+std::vector<RoadRecord> DescribeRoads(const Object& library) {
+  std::vector<RoadRecord> roads;
+  for (const auto& overlay : library.children()) {
+    const MeshDisplay* display = overlay->GetInChild<MeshDisplay>(true);
+    roads.push_back(RoadRecord{overlay->name(), display && display->mesh ? display->mesh->name : "",
+                               Yaw(overlay->localRotation)});
+  }
+  return roads;
+}
+
+void PrintRoads(const std::vector<RoadRecord>& roads, bool asJson, std::ostream& out) {
+  if (asJson) {
+    JsonWriter json;
+    json.BeginObject().Key("roads").BeginArray();
+    for (const RoadRecord& road : roads) {
+      json.BeginObject().Key("name").String(road.name).Key("mesh").String(road.mesh);
+      json.Key("yaw").Float(road.yaw).EndObject();
+    }
+    json.EndArray().EndObject();
+    out << json.str() << '\n';
+    return;
+  }
+  for (const RoadRecord& road : roads)
+    out << road.name << "  mesh " << road.mesh << "  yaw " << FormatFloat(road.yaw) << '\n';
+  out << roads.size() << " road overlays\n";
+}
+
+// Builds the stored board's river library alone, then the road library from it.
+int AuthorRoads(std::span<const std::string> args, std::ostream& out) {
+  Arguments flags(args, {}, {"json"});
+  Scene scene;
+  HexGrid& grid = MakeBoard(scene);
+  BuildRiverLibrary(scene, grid);
+  grid.GeneratePathObjects();
+  PrintRoads(DescribeRoads(*grid.pathsObjects), flags.Has("json"), out);
+  return 0;
+}
+
 }  // namespace
 
 int RunAuthor(std::span<const std::string> args, std::ostream& out) {
-  if (args.empty()) throw UsageError("author needs a tool: grid or board");
+  if (args.empty()) throw UsageError("author needs a tool: grid, board or roads");
   if (args[0] == "grid") return AuthorGrid(args.subspan(1), out);
   if (args[0] == "board") return AuthorBoard(args.subspan(1), out);
-  throw UsageError("unknown author tool '" + args[0] + "' (try: grid, board)");
+  if (args[0] == "roads") return AuthorRoads(args.subspan(1), out);
+  throw UsageError("unknown author tool '" + args[0] + "' (try: grid, board, roads)");
 }
 
 }  // namespace tl

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "engine/collider.h"
+#include "engine/display.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/scene.h"
@@ -11,6 +13,25 @@
 namespace tl {
 
 Ref<HexGrid> HexGrid::inst;
+
+namespace {
+
+// The number in the last two characters of a river mesh's name, or nothing when they are not two
+// decimal digits.
+std::optional<size_t> MeshNumber(std::string_view name) {
+  if (name.size() < 2) return std::nullopt;
+  const char tens = name[name.size() - 2];
+  const char ones = name.back();
+  if (tens < '0' || tens > '9' || ones < '0' || ones > '9') return std::nullopt;
+  return static_cast<size_t>(tens - '0') * 10 + static_cast<size_t>(ones - '0');
+}
+
+// The display an overlay shows its mesh with: on the overlay itself or the first below it.
+MeshDisplay* OverlayDisplay(const Object& overlay) {
+  return overlay.GetInChild<MeshDisplay>(true);
+}
+
+}  // namespace
 
 void HexGrid::OnCreate() {
   if (!inst) inst = Ref<HexGrid>(this);
@@ -51,6 +72,32 @@ void HexGrid::ClearGrid() {
 void HexGrid::GetMesh() {
   hexMesh.reset();
   GetHexMesh(hexRadius, hexOrientation, hexMesh);
+}
+
+void HexGrid::GeneratePathObjects() {
+  if (!riverObjects) return;
+  // The walk works on the children as they stand now, so roads added to a library that shares
+  // the container are not visited again.
+  const std::vector<std::shared_ptr<Object>> overlays = riverObjects->children();
+  for (const auto& overlay : overlays) {
+    const std::string where = "river overlay '" + overlay->name() + "'";
+    const MeshDisplay* display = OverlayDisplay(*overlay);
+    if (!display || !display->mesh) throw OverlayLibraryError(where + " shows no mesh");
+    // Displays share their mesh, so the name read here is the mesh's own, without a copy suffix.
+    const std::string& meshName = display->mesh->name;
+    const std::optional<size_t> number = MeshNumber(meshName);
+    if (!number)
+      throw OverlayLibraryError(where + ": mesh '" + meshName + "' does not end in two digits");
+    if (*number < 1 || *number > pathMeshes.size()) {
+      throw OverlayLibraryError(where + ": mesh '" + meshName + "' is number " +
+                                std::to_string(*number) + ", the board has road meshes 1 to " +
+                                std::to_string(pathMeshes.size()));
+    }
+    if (!pathsObjects) throw OverlayLibraryError(where + ": the board has no road library");
+    Object& road = scene().Copy(*overlay, pathsObjects.get());
+    road.SetName(overlay->name());
+    OverlayDisplay(road)->mesh = pathMeshes[*number - 1];
+  }
 }
 
 // The loops run on 64-bit counters so that sizes near the 32-bit limit cannot overflow them.

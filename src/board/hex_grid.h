@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,6 +23,12 @@ namespace tl {
 
 class Island;
 class Object;
+
+// A road overlay could not be made from a river overlay: its mesh carries no usable number.
+class OverlayLibraryError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 // The record on the board object: how the board is built, its links to templates and overlay
 // libraries, the session's islands and tiles, and the cells of the last build by tile key.
@@ -79,6 +86,11 @@ class HexGrid : public ComponentOf<HexGrid> {
   void ClearGrid();
   // Replaces the hexagon mesh with a new one for `hexRadius` and `hexOrientation`.
   void GetMesh();
+  // For each river overlay in child order, adds under `pathsObjects` a copy with the same name and
+  // placement that shows road mesh n, n being the last two digits of the river mesh's name.
+  // Nothing is removed first. Throws OverlayLibraryError at the first overlay without a usable
+  // number (or without a road library to fill); the road overlays made before it stay.
+  void GeneratePathObjects();
 
   // --- queries on the cells of the last build ---
   // The cell under the tile key of `index`, or null.

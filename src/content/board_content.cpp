@@ -6,6 +6,7 @@
 
 #include "board/hex_grid.h"
 #include "board/hex_tile.h"
+#include "content/overlay_library.h"
 #include "engine/display.h"
 #include "engine/object.h"
 #include "engine/scene.h"
@@ -106,6 +107,7 @@ Object& BuildStoredBoard(Scene& scene) {
   HexGrid& grid = MakeBoard(scene);
   Object& board = grid.object();
   MakeCells(scene, board, grid, *grid.tileObject);
+  BuildOverlayLibraries(scene, grid);
   // The cells come first: the marker container moves behind them.
   grid.helpers->SetParent(board);
   return board;

@@ -30,8 +30,9 @@ HexGrid& MakeBoard(Scene& scene);
 
 // Makes the game screen's board: the object "Board" carrying a configured `HexGrid` whose first 73
 // children are the level cells in board order, followed by the marker container "Helpers". The
-// tile template, the cross marker and the overlay libraries stand in the hidden object
-// "Board Library" at the root. The board's dictionary stays empty, as on any loaded board.
+// tile template, the cross marker and the filled river and road overlay libraries stand in the
+// hidden object "Board Library" at the root. The board's dictionary stays empty, as on any loaded
+// board.
 Object& BuildStoredBoard(Scene& scene);
 
 // One cell of a board as the authoring tools print it.
