@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "engine/component.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
+#include "rules/city_route.h"
+#include "rules/links.h"
 
 namespace tl {
 
@@ -34,6 +37,9 @@ using SharedTiles = std::shared_ptr<const std::vector<Ref<HexTile>>>;
 class Island : public ComponentOf<Island> {
  public:
   Island();
+
+  // On a copy: points the look fields that named the original's own children at the copy's.
+  void OnCreate() override;
 
   // The island type ("path", "river", ... "city"), or "" for a code without type.
   std::string type;
@@ -139,6 +145,22 @@ class Island : public ComponentOf<Island> {
 
   // Gives a fresh copy its type's looks and starting state; called once, right after the copy.
   void SetMesh(const std::string& islandType);
+
+  // --- rules: the evaluation pass and what it applies to each island ---
+  // Recomputes the whole board from where the islands stand (links, chain flags, production,
+  // looks, city routes), then runs the level controller's requirements check.
+  void CheckAllNeighbours();
+  // Replaces the four neighbour arrays by new ones holding the islands and cells that `links`
+  // names by index into `islands` and `tiles`.
+  void SetNeighbours(const rules::IslandLinks& links, std::span<Island* const> islands,
+                     std::span<HexTile* const> tiles);
+  // Joins the island's looks to its neighbours (props, icons, chimneys, animation, beaches,
+  // junctions, gates, overlays) from the links, flags and production already written.
+  void CheckNeighbours();
+  // For a workshop: takes its road state from `route` (island indices into `islands`), switches
+  // its working look, keeps or replaces its route, removes its carts when it stops producing
+  // and shows a popup when its counted production changed. Other islands are left untouched.
+  void CheckPaths(const rules::CityRoute& route, std::span<Island* const> islands);
 };
 
 }  // namespace tl

@@ -1,0 +1,89 @@
+#include "content/island_template.h"
+
+#include "content/island_looks.h"
+#include "content/look_parts.h"
+#include "content/shapes.h"
+#include "engine/collider.h"
+#include "engine/object.h"
+#include "engine/scene.h"
+#include "islands/island.h"
+
+namespace tl {
+
+namespace {
+
+using namespace looks;
+namespace c = looks::colours;
+
+// The island's own box: narrower than the gap to the neighbouring cells' bounds (cells are 2 wide
+// and √3 deep with radius 1, neighbours 1.5 and √3 away), so a centred island overlaps only its
+// own cell; tall enough to reach the board plane from the held height 0.5.
+constexpr glm::vec3 kBoxCentre{0.0f, -0.1f, 0.0f};
+constexpr glm::vec3 kBoxSize{0.98f, 1.4f, 1.5f};
+// The "Center" trigger the carts steer to, on the island's top surface.
+constexpr glm::vec3 kCentreSize{0.3f};
+// How far the island's foot reaches below the water line.
+constexpr float kFootDepth = 0.6f;
+
+void BuildColumn(Scene& scene, Object& island) {
+  // The foot ends just under the top surface, which the looks cover.
+  Object& column =
+      Part(scene, island, "Column",
+           Slab(kIslandRadius, -kFootDepth, kFootDepth + kIslandTop - 0.04f, c::kCliff));
+  Part(scene, RingHolder(scene, column, "Beach"), "Shore",
+       shapes::Box(glm::vec3(0.0f, 0.08f, 0.8f), glm::vec3(0.86f, 0.16f, 0.22f), c::kSand));
+  Part(scene, column, "HexMask", Slab(0.98f, 0.0f, 0.01f, c::kFoam));
+}
+
+void BuildLockedBorder(Scene& scene, Object& island) {
+  Mesh frame;
+  for (int side = 0; side < 6; ++side)
+    shapes::Merge(frame,
+                  shapes::Box(glm::vec3(0.0f, kIslandTop + 0.02f, 0.77f),
+                              glm::vec3(0.86f, 0.04f, 0.06f), c::kBorder),
+                  glm::vec3(0.0f), 60.0f * side);
+  Part(scene, island, "LockedBorder", std::move(frame)).Hide();
+}
+
+void BuildCentre(Scene& scene, Object& island) {
+  Object& centre = scene.Create("Center", &island);
+  centre.localPosition = glm::vec3(0.0f, kIslandTop, 0.0f);
+  auto& trigger = centre.Add<Collider>();
+  trigger.boxSize = kCentreSize;
+  trigger.isTrigger = true;
+}
+
+}  // namespace
+
+IslandTemplates BuildIslandTemplates(Scene& scene, Object& library) {
+  IslandTemplates templates;
+  static_cast<EffectTemplates&>(templates) = BuildEffectTemplates(scene, library);
+
+  Object& object = scene.Create("Island");
+  BuildColumn(scene, object);
+  BuildLockedBorder(scene, object);
+  Object& mesh = scene.Create("Mesh", &object);
+  BuildIslandLooks(scene, mesh);
+  BuildCentre(scene, object);
+  auto& box = object.Add<Collider>();
+  box.boxCenter = kBoxCentre;
+  box.boxSize = kBoxSize;
+
+  auto& island = object.Add<Island>();
+  island.splashObject = templates.splash;
+  island.pathObject = Ref<Object>(mesh.Child("Path"));
+  island.wallsObject = Ref<Object>(mesh.Find("City/Town/Walls"));
+  island.treeParticle = templates.treeBurst;
+  island.riverParticle = templates.riverRipple;
+  island.poofParticle = templates.poof;
+  island.hexMask = Ref<Object>(object.Find("Column/HexMask"));
+  island.lockedObject = Ref<Object>(object.Child("LockedBorder"));
+  island.cartObject = templates.cart;
+  island.winCartObject = templates.winCart;
+  island.populObject = templates.productionPopup;
+  island.lockedPopupObject = templates.lockedPopup;
+  templates.island = Ref<Object>(&object);
+  return templates;
+}
+
+}  // namespace tl

@@ -1,0 +1,72 @@
+#include "content/look_parts.h"
+
+#include <algorithm>
+
+#include "content/shapes.h"
+#include "engine/display.h"
+#include "engine/object.h"
+#include "engine/scene.h"
+#include "presentation/decoration.h"
+
+namespace tl::looks {
+
+Object& Part(Scene& scene, Object& parent, const std::string& name, Mesh mesh) {
+  Object& part = scene.Create(name, &parent);
+  auto& display = part.Add<MeshDisplay>();
+  display.mesh = shapes::Share(std::move(mesh), name);
+  display.material = Material{"island", glm::vec4(1.0f)};
+  return part;
+}
+
+Object& Holder(Scene& scene, Object& parent, const std::string& name) {
+  return scene.Create(name, &parent);
+}
+
+Object& RingHolder(Scene& scene, Object& parent, const std::string& name) {
+  Object& holder = scene.Create(name, &parent);
+  holder.Add<PropGenerator>();
+  return holder;
+}
+
+Object& SidePiece(Scene& scene, Object& holder, const std::string& name, Mesh mesh, float minScale,
+                  float maxScale) {
+  Object& piece = mesh.vertices.empty() ? Holder(scene, holder, name)
+                                        : Part(scene, holder, name, std::move(mesh));
+  auto& prop = piece.Add<Prop>();
+  prop.minScale = minScale;
+  prop.maxScale = maxScale;
+  return piece;
+}
+
+Mesh Slab(float radius, float y, float height, const glm::vec4& colour) {
+  return Moved(shapes::HexPrism(radius, height, colour), glm::vec3(0.0f, y, 0.0f));
+}
+
+Mesh Moved(const Mesh& mesh, const glm::vec3& offset, float yawDegrees) {
+  Mesh moved;
+  shapes::Merge(moved, mesh, offset, yawDegrees);
+  return moved;
+}
+
+Mesh House(const glm::vec3& base, const glm::vec3& size, const glm::vec4& walls,
+           const glm::vec4& roof) {
+  Mesh house = shapes::Box(base + glm::vec3(0.0f, size.y * 0.5f, 0.0f), size, walls);
+  // A four-sided cone turned 45° gives a pyramid roof over the square walls.
+  const float reach = 0.75f * std::max(size.x, size.z);
+  shapes::Merge(house, shapes::Cone(glm::vec3(0.0f), reach, size.y * 0.8f, 4, roof),
+                base + glm::vec3(0.0f, size.y, 0.0f), 45.0f);
+  return house;
+}
+
+Mesh Conifer(const glm::vec3& base, float height) {
+  Mesh tree = shapes::Cylinder(base, height * 0.08f, height * 0.3f, 5, colours::kTrunk);
+  shapes::Merge(tree,
+                shapes::Cone(glm::vec3(0.0f), height * 0.35f, height * 0.5f, 6, colours::kLeaves),
+                base + glm::vec3(0.0f, height * 0.2f, 0.0f));
+  shapes::Merge(tree,
+                shapes::Cone(glm::vec3(0.0f), height * 0.25f, height * 0.5f, 6, colours::kLeaves),
+                base + glm::vec3(0.0f, height * 0.5f, 0.0f));
+  return tree;
+}
+
+}  // namespace tl::looks
