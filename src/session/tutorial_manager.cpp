@@ -1,8 +1,46 @@
 #include "session/tutorial_manager.h"
 
+#include <array>
+#include <string_view>
+
 #include "session/level_table.h"
 
 namespace tl {
+namespace {
+
+// One level that introduces a new idea: its picture number and sentence.
+struct Tutorial {
+  int level;
+  size_t picture;
+  std::string_view text;
+};
+
+constexpr std::array<Tutorial, 10> kTutorials{{
+    {0, 0,
+     "Gather the required resources to your city. Place a path to connect the mill to your "
+     "city."},
+    {1, 1, "Crops grow next to rivers. Place rivers next to the mill to grow more crops."},
+    {2, 2,
+     "Rivers need to be connected to mountains. Connect them to your mills and place paths to "
+     "your city."},
+    {5, 3, "Luber camps require wood. Trees grow next to rivers or other trees."},
+    {6, 4, "Some islands are locked and cannot be moved. You can move any other island."},
+    {8, 5, "You cannot move islands on sea rocks. Find a way to build around them"},
+    {11, 6,
+     "Mines need to be next to mountains to collect rock. Mountains can be placed anywhere."},
+    {13, 7,
+     "Workshops also count as paths, line the mine and the mill to connect them to your city."},
+    {16, 8, "Fishing lodges gather fish from lakes, formed from three adjecent river islands."},
+    {19, 9, "Villages are created next to any path, including workshops."},
+}};
+
+const Tutorial* FindTutorial(int level) {
+  for (const Tutorial& tutorial : kTutorials)
+    if (tutorial.level == level) return &tutorial;
+  return nullptr;
+}
+
+}  // namespace
 
 void TutorialManager::LoadAllLevels() {
   std::vector<std::vector<std::string>> hexes;
@@ -13,6 +51,25 @@ void TutorialManager::LoadAllLevels() {
   }
   levelHexes = std::move(hexes);
   levelRequirements = std::move(requirements);
+}
+
+void TutorialManager::CheckTutorial(int lvlNumber) {
+  CloseTutorial();
+  const Tutorial* tutorial = FindTutorial(lvlNumber);
+  if (!tutorial) return;
+  // A picture list shorter than configured leaves the old picture rather than reading past it.
+  if (tutorialImage && tutorial->picture < tutorialSprites.size())
+    tutorialImage->sprite = tutorialSprites[tutorial->picture];
+  if (tutorialText) tutorialText->text = std::string(tutorial->text);
+  if (panel) panel->Show();
+}
+
+void TutorialManager::CloseTutorial() {
+  if (panel) panel->Hide();
+}
+
+void TutorialManager::OnStart() {
+  CloseTutorial();
 }
 
 }  // namespace tl

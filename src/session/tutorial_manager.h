@@ -5,6 +5,7 @@
 
 #include "engine/component.h"
 #include "engine/display.h"
+#include "engine/interface.h"
 #include "engine/object.h"
 #include "engine/ref.h"
 
@@ -15,6 +16,10 @@ class TutorialManager : public ComponentOf<TutorialManager> {
  public:
   // The tutorial panel; hidden except while a tutorial is open.
   Ref<Object> panel;
+  // The panel's sentence.
+  Ref<UiText> tutorialText;
+  // The panel's picture.
+  Ref<UiImage> tutorialImage;
   // The tutorial pictures, by picture number.
   std::vector<Sprite> tutorialSprites;
 
@@ -25,6 +30,12 @@ class TutorialManager : public ComponentOf<TutorialManager> {
 
   // Replaces both table lists with new ones holding every level in index order.
   void LoadAllLevels();
+  // Hides the panel, then opens the tutorial of level index `lvlNumber` if that level has one.
+  void CheckTutorial(int lvlNumber);
+  // Hides the panel.
+  void CloseTutorial();
+  // Starts the screen with the panel closed.
+  void OnStart() override;
 };
 
 }  // namespace tl

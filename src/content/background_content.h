@@ -1,0 +1,13 @@
+#pragma once
+
+namespace tl {
+
+class Object;
+class Scene;
+
+// Makes the object "Background Grid" at the root, a `GridGenerator` that lays out its 100 cells
+// when it starts, and its cell template (a faint dot with a `GridCell`) in the hidden object
+// "Background Library".
+Object& BuildBackgroundGrid(Scene& scene);
+
+}  // namespace tl

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/component.h"
+
+namespace tl {
+
+class Island;
+class Object;
+
+// Celebrates a won level. Its direct children are firework templates (an effect with its own
+// audio source); each launch copies one of them as a separate object that lives 5 seconds.
+class FireWorksGenerator : public ComponentOf<FireWorksGenerator> {
+ public:
+  // Countdowns of the two automatic launchers, in seconds.
+  float timer1 = 0.5f;
+  float timer2 = 1.0f;
+  // Switched on by the level end; while off the generator launches nothing by itself.
+  bool enabled = false;
+
+  // Launches one firework at a random point above the board, around the world origin.
+  void FireWork();
+  // Launches as many fireworks as there are templates, each at the island's position.
+  void CityFirework(Island& island);
+  // While switched on, counts both launchers down and fires each one that runs out.
+  void OnFrame(float dt) override;
+
+ private:
+  // A copy of a random template at the scene root, still hidden; null when there is none.
+  Object* CopyTemplate();
+  // Shows a placed copy, plays its sound at a random pitch and schedules its removal.
+  void Ignite(Object& copy);
+};
+
+}  // namespace tl

@@ -1,0 +1,39 @@
+#include "session/pan_zoom.h"
+
+#include <algorithm>
+
+#include "engine/camera.h"
+#include "engine/scene.h"
+
+namespace tl {
+namespace {
+
+// Orthographic sizes of the opening view and of play.
+constexpr float kWideSize = 25.0f;
+constexpr float kPlaySize = 12.0f;
+// The share of the remaining distance covered per second of frame time.
+constexpr float kEaseRate = 5.0f;
+
+}  // namespace
+
+void PanZoom::OnStart() {
+  if (Camera* camera = scene().mainCamera()) {
+    camera->size = kWideSize;
+    size = camera->size;
+  }
+  StartRoutine(LevelStartRoutine());
+}
+
+Routine PanZoom::LevelStartRoutine() {
+  co_await Wait{2.0f};
+  size = kPlaySize;
+}
+
+void PanZoom::OnFrame(float dt) {
+  Camera* camera = scene().mainCamera();
+  if (!camera) return;
+  float t = std::clamp(kEaseRate * dt, 0.0f, 1.0f);
+  camera->size = camera->size + (size - camera->size) * t;
+}
+
+}  // namespace tl

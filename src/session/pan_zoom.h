@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/component.h"
+#include "engine/routine.h"
+
+namespace tl {
+
+// The opening zoom of every level: the main camera starts wide and, two seconds in, eases in to
+// its playing distance, where it stays.
+class PanZoom : public ComponentOf<PanZoom> {
+ public:
+  // Sets the wide view and starts `LevelStartRoutine`.
+  void OnStart() override;
+  // Waits 2 seconds, then makes the playing distance the target.
+  Routine LevelStartRoutine();
+  // Moves the camera's size toward the target by 5 x the frame time of the remaining distance.
+  void OnFrame(float dt) override;
+
+ private:
+  // The orthographic size the camera moves toward.
+  float size = 0.0f;
+};
+
+}  // namespace tl

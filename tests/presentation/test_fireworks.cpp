@@ -1,0 +1,155 @@
+#include "presentation/fireworks_generator.h"
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "content/fireworks_content.h"
+#include "engine/audio.h"
+#include "engine/effects.h"
+#include "engine/object.h"
+#include "engine/random.h"
+#include "engine/scene.h"
+#include "islands/island.h"
+#include "recording_audio.h"
+
+namespace tl {
+namespace {
+
+using recording::RecordAudio;
+using recording::RecordingAudio;
+
+constexpr float kStep = 0.1f;
+
+// The configured generator with its three templates, and one city island off the origin.
+class FireworksTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    generatorObject = &BuildFireworks(scene);
+    generator = generatorObject->Get<FireWorksGenerator>();
+    for (const auto& child : generatorObject->children()) templates.insert(child->name());
+    Object& city = scene.Create("city0");
+    city.localPosition = glm::vec3(3.0f, 0.0f, -4.5f);
+    island = &city.Add<Island>();
+    island->type = "city";
+    scene.Frame(kStep);
+  }
+  void Frames(int count, float step = kStep) {
+    for (int i = 0; i < count; ++i) scene.Frame(step);
+  }
+  // The launched fireworks now in the scene: root objects named after a template.
+  std::vector<Object*> Launched() const {
+    std::vector<Object*> found;
+    for (const auto& object : scene.root().children())
+      if (templates.count(object->name())) found.push_back(object.get());
+    return found;
+  }
+
+  Scene scene;
+  RecordingAudio& audio = RecordAudio(scene);
+  Object* generatorObject = nullptr;
+  FireWorksGenerator* generator = nullptr;
+  Island* island = nullptr;
+  std::set<std::string> templates;
+};
+
+TEST_F(FireworksTest, StartsSwitchedOffWithHiddenTemplates) {
+  ASSERT_NE(generator, nullptr);
+  EXPECT_FALSE(generator->enabled);
+  EXPECT_TRUE(generatorObject->Shown());
+  ASSERT_EQ(generatorObject->ChildCount(), 3u);
+  for (const auto& child : generatorObject->children()) {
+    SCOPED_TRACE(child->name());
+    EXPECT_FALSE(child->shownSelf());
+    EXPECT_NE(child->Get<ParticleEffect>(), nullptr);
+    ASSERT_NE(child->Get<AudioSource>(), nullptr);
+    EXPECT_NE(child->Get<AudioSource>()->clip, nullptr);
+  }
+}
+
+TEST_F(FireworksTest, ACityGetsOneFireworkPerTemplateAtItsPosition) {
+  generator->CityFirework(*island);
+  const auto launched = Launched();
+  ASSERT_EQ(launched.size(), 3u);
+  EXPECT_EQ(generatorObject->ChildCount(), 3u);
+  for (Object* firework : launched) {
+    EXPECT_TRUE(firework->Shown());
+    const glm::vec3 at = firework->WorldPosition();
+    EXPECT_FLOAT_EQ(at.x, 3.0f);
+    EXPECT_FLOAT_EQ(at.y, 0.0f);
+    EXPECT_FLOAT_EQ(at.z, -4.5f);
+  }
+  ASSERT_EQ(audio.starts.size(), 3u);
+  for (const auto& start : audio.starts) {
+    EXPECT_GE(start.pitch, 0.5f);
+    EXPECT_LE(start.pitch, 1.0f);
+  }
+  // The burst plays once shown; every firework goes after 5 seconds, and no other comes.
+  Frames(1);
+  EXPECT_TRUE(launched.front()->Get<ParticleEffect>()->IsPlaying());
+  Frames(48);
+  EXPECT_EQ(Launched().size(), 3u);
+  Frames(2);
+  EXPECT_TRUE(Launched().empty());
+}
+
+TEST_F(FireworksTest, LaunchesNothingByItselfWhileSwitchedOff) {
+  Frames(100);
+  EXPECT_TRUE(Launched().empty());
+  EXPECT_TRUE(audio.starts.empty());
+  EXPECT_FLOAT_EQ(generator->timer1, 0.5f);
+  EXPECT_FLOAT_EQ(generator->timer2, 1.0f);
+}
+
+TEST_F(FireworksTest, TheFirstLaunchesComeOnceEachTimerHasRunOut) {
+  generator->enabled = true;
+  // Quarter-second frames: timer1 reaches exactly 0 after two, which is not yet below 0.
+  const size_t expected[] = {0, 0, 1, 1, 2};
+  for (size_t frame = 0; frame < std::size(expected); ++frame) {
+    scene.Frame(0.25f);
+    EXPECT_EQ(audio.starts.size(), expected[frame]) << "frame " << frame + 1;
+  }
+}
+
+TEST_F(FireworksTest, AutomaticFireworksStayAboveTheBoardNearTheOrigin) {
+  generator->enabled = true;
+  for (int frame = 0; frame < 600; ++frame) {
+    scene.Frame(kStep);
+    for (Object* firework : Launched()) {
+      const glm::vec3 at = firework->WorldPosition();
+      ASSERT_LE(std::abs(at.x), 5.0f);
+      ASSERT_LE(std::abs(at.z), 5.0f);
+      ASSERT_GE(at.y, 1.0f);
+      ASSERT_LE(at.y, 5.0f);
+    }
+  }
+  // Two launchers firing every 0.5 to 2 seconds over 60 seconds.
+  EXPECT_GE(audio.starts.size(), 60u);
+  EXPECT_LE(audio.starts.size(), 240u);
+  EXPECT_EQ(generatorObject->ChildCount(), 3u);
+}
+
+TEST_F(FireworksTest, ARandomFireworkDrawsTemplateThenXZYThenPitch) {
+  for (uint64_t seed : {3u, 11u, 12345u}) {
+    SCOPED_TRACE(seed);
+    scene.random().Seed(seed);
+    Random expected(seed);
+    const int pick = expected.Range(0, 3);
+    const float x = expected.Range(-5.0f, 5.0f);
+    const float z = expected.Range(-5.0f, 5.0f);
+    const float y = expected.Range(1.0f, 5.0f);
+    const float pitch = expected.Range(0.5f, 1.0f);
+
+    generator->FireWork();
+    Object& firework = *scene.root().children().back();
+    EXPECT_EQ(firework.name(), generatorObject->ChildAt(static_cast<size_t>(pick)).name());
+    EXPECT_EQ(firework.WorldPosition(), glm::vec3(x, y, z));
+    EXPECT_FLOAT_EQ(audio.starts.back().pitch, pitch);
+  }
+}
+
+}  // namespace
+}  // namespace tl
