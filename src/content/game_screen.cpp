@@ -1,0 +1,117 @@
+#include "content/game_screen.h"
+
+#include <string>
+
+#include "board/hex_grid.h"
+#include "board/hex_tile.h"
+#include "content/background_content.h"
+#include "content/board_content.h"
+#include "content/camera_content.h"
+#include "content/fireworks_content.h"
+#include "content/interface_content.h"
+#include "content/island_template.h"
+#include "content/sound_content.h"
+#include "engine/collider.h"
+#include "engine/object.h"
+#include "engine/scene.h"
+#include "engine/text3d.h"
+#include "islands/island.h"
+#include "session/main_activity.h"
+#include "session/palette.h"
+#include "session/tutorial_manager.h"
+
+namespace tl {
+namespace {
+
+// The palette row lies this far from the board centre toward the player (the camera stands on the
+// +z side): more than 4 units from every board cell, beyond the reach of the second ring.
+constexpr float kPaletteRowZ = 12.5f;
+// Distance between two palette cells along the row.
+constexpr float kPaletteSpacing = 3.0f;
+// Palette cells stand off the board's coordinates as well: no side or second-ring offset joins
+// one to a board cell or to another palette cell.
+constexpr int32_t kPaletteFirstQ = 10;
+constexpr int32_t kPaletteStepQ = 3;
+
+// One slot of the palette area: a cell of its own (a copy of the board's cell template, without
+// a collider, so no drop ever lands on it) holding the palette and its counter.
+void BuildPaletteSlot(Scene& scene, Object& area, const Object& tileTemplate, size_t k) {
+  Object& cell = scene.Copy(tileTemplate, &area);
+  cell.SetName(std::string(kPaletteTypes[k]));
+  cell.localPosition = PaletteSlotPosition(k) - area.WorldPosition();
+  HexTile& tile = *cell.Get<HexTile>();
+  tile.qC = kPaletteFirstQ + kPaletteStepQ * static_cast<int32_t>(k);
+  tile.rC = 0;
+  tile.index = CubeIndex(tile.qC, tile.rC, -tile.qC - tile.rC);
+
+  Object& stand = scene.Create("Palette", &cell);
+  stand.Add<Palette>().type = std::string(kPaletteTypes[k]);
+  Object& counter = scene.Create("Counter", &stand);
+  counter.localPosition = glm::vec3(0.0f, 0.05f, 1.3f);
+  auto& text = counter.Add<Text3D>();
+  text.text = "0";
+  text.size = 0.8f;
+}
+
+// The palette area: a trigger over the whole row (an island dragged onto it goes back to its
+// palette) with the four slots in the order forest, path, river, village.
+Object& BuildPaletteArea(Scene& scene, const Object& tileTemplate) {
+  Object& area = scene.Create("PaletteGrid");
+  area.localPosition = glm::vec3(0.0f, 0.0f, kPaletteRowZ);
+  auto& trigger = area.Add<Collider>();
+  trigger.isTrigger = true;
+  trigger.boxCenter = glm::vec3(0.0f, 0.5f, 0.0f);
+  trigger.boxSize = glm::vec3(kPaletteSpacing * kPaletteTypes.size(), 2.0f, 2.4f);
+  for (size_t k = 0; k < kPaletteTypes.size(); ++k) BuildPaletteSlot(scene, area, tileTemplate, k);
+  return area;
+}
+
+}  // namespace
+
+glm::vec3 PaletteSlotPosition(size_t k) {
+  const float first = -0.5f * kPaletteSpacing * static_cast<float>(kPaletteTypes.size() - 1);
+  return glm::vec3(first + kPaletteSpacing * static_cast<float>(k), 0.0f, kPaletteRowZ);
+}
+
+void BuildGameScreen(Scene& scene) {
+  BuildSoundManager(scene);
+  BuildCamera(scene);
+  BuildBackgroundGrid(scene);
+  Object& board = BuildStoredBoard(scene);
+  HexGrid& grid = *board.Get<HexGrid>();
+
+  Object& library = scene.Create("Library");
+  library.Hide();
+  const IslandTemplates templates = BuildIslandTemplates(scene, library);
+
+  Object& paletteArea = BuildPaletteArea(scene, *grid.tileObject);
+
+  Object& holder = scene.Create("TutorialManager");
+  TutorialManager& tutorials = holder.Add<TutorialManager>();
+  const GameInterface ui = BuildInterface(scene, tutorials);
+
+  BuildFireworks(scene);
+
+  // Last, so its start handler runs after the palettes have found their cells and counters.
+  Object& controllerObject = scene.Create("MainActivity");
+  MainActivity& controller = controllerObject.Add<MainActivity>();
+  controller.islandObject = templates.island;
+  controller.paletteGrid = &paletteArea;
+  controller.levelCompletePanel = ui.levelCompletePanel;
+  controller.requirementsPanel = ui.requirementsPanel;
+  controller.timerText = ui.timerText;
+  controller.levelText = ui.levelText;
+
+  if (Island* island = templates.island ? templates.island->Get<Island>() : nullptr) {
+    island->hexGrid = &grid;
+    island->mainActivity = &controller;
+  }
+  if (UiButton* next = ui.nextButton.get()) {
+    Ref<MainActivity> level = &controller;
+    next->onClick = [level] {
+      if (MainActivity* active = level.get()) active->ResetScene();
+    };
+  }
+}
+
+}  // namespace tl

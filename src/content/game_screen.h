@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include <glm/glm.hpp>
+
+namespace tl {
+
+class Scene;
+
+// The palette types, in the order of the palette slots and of the level controller's `palettes`.
+inline constexpr std::array<std::string_view, 4> kPaletteTypes = {"forest", "path", "river",
+                                                                  "village"};
+
+// World position of palette slot `k` (0 to 3): a row in front of the board, far enough from
+// every board cell that no palette island is ever a neighbour of a board island.
+glm::vec3 PaletteSlotPosition(size_t k);
+
+// Builds the whole game screen, in this start order: the sound manager, the camera, the
+// background grid, the stored board, the hidden "Library" with the island templates (the island
+// template itself stands shown at the root), the palette area "PaletteGrid" with its four slots,
+// the tutorial holder, the interface canvas, the fireworks generator and, last, the level
+// controller, whose start handler then builds the saved level in the first frame. Suits
+// `Scene::SetBuilder`, so a reload builds the screen anew.
+void BuildGameScreen(Scene& scene);
+
+}  // namespace tl

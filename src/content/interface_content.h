@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/interface.h"
+#include "engine/ref.h"
+
+namespace tl {
+
+class Object;
+class Scene;
+class TutorialManager;
+
+// The interface of the game screen, as the level controller is wired to it.
+struct GameInterface {
+  Ref<Object> canvas;
+  // "Level " and the level's label, at the top.
+  Ref<UiText> levelText;
+  // Five rows (village, crops, lodge, fisher, mine), each with an "Icon" image and the
+  // "Collected" and "Required" texts.
+  Ref<Object> requirementsPanel;
+  // Hidden until the level end shows it.
+  Ref<Object> levelCompletePanel;
+  // The level time on the level-complete panel.
+  Ref<UiText> timerText;
+  // The control on the level-complete panel that moves on to the next level.
+  Ref<UiButton> nextButton;
+};
+
+// Makes the canvas "Canvas" at the root with the level text, the requirements panel, the
+// tutorial panel of `tutorials` and the hidden level-complete panel, drawn in that order.
+GameInterface BuildInterface(Scene& scene, TutorialManager& tutorials);
+
+}  // namespace tl

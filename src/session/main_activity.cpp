@@ -1,0 +1,289 @@
+#include "session/main_activity.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+#include "board/hex_grid.h"
+#include "board/hex_tile.h"
+#include "engine/analytics.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/preferences.h"
+#include "engine/scene.h"
+#include "islands/island.h"
+#include "presentation/fireworks_generator.h"
+#include "presentation/sound_manager.h"
+#include "session/level_table.h"
+#include "session/palette.h"
+#include "session/tutorial_manager.h"
+
+namespace tl {
+namespace {
+
+// Seconds between two rounds of carts.
+constexpr float kCartPeriod = 5.0f;
+// Delay before the level's tutorial opens.
+constexpr float kTutorialDelay = 2.0f;
+// Waits of the level end between its three steps.
+constexpr float kFireworksDelay = 1.0f;
+constexpr float kPanelDelay = 2.0f;
+
+// The palette types in the order of `palettes`, paired with the counters of the level start.
+constexpr std::array<char, 4> kPaletteLetters = {'F', 'P', 'W', 'V'};
+
+// Rounds to the nearest whole number, halves to the even neighbour.
+float RoundHalfEven(float value) {
+  if (std::fabs(value - std::trunc(value)) == 0.5f) return 2.0f * std::round(value / 2.0f);
+  return std::round(value);
+}
+
+// The shortest decimal text that reads back as `value` ("5", "12", "2.5").
+
+std::string ShortestDecimal(float value) {
+  std::array<char, 64> buffer{};
+  auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  return error == std::errc() ? std::string(buffer.data(), end) : std::string();
+}
+
+// The interface text of the child `name` of a requirements row, or null.
+UiText* RowText(const Object& row, std::string_view name) {
+  const Object* child = row.Child(name);
+  return child ? child->Get<UiText>() : nullptr;
+}
+
+// A requirement amount read back from its panel text; text that is no number counts as 0.
+int64_t ParseAmount(const std::string& text) {
+  int64_t value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() ? value : 0;
+}
+
+}  // namespace
+
+std::string LevelTimeText(float minutes, float seconds) {
+  std::string minutesText = ShortestDecimal(minutes);
+  if (minutes < 10.0f) minutesText = "0" + minutesText;
+  const std::string secondsText =
+      seconds < 10.0f ? "0" + ShortestDecimal(RoundHalfEven(seconds)) : ShortestDecimal(seconds);
+  return minutesText + ":" + secondsText;
+}
+
+void SplitLevelTime(float timer, float& minutes, float& seconds) {
+  minutes = std::floor(timer / 60.0f);
+  seconds = RoundHalfEven(std::fmod(timer, 60.0f));
+}
+
+std::string MainActivity::GetType(std::string_view id) {
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 11> kTypes{{
+      {"P", "path"},
+      {"W", "river"},
+      {"F", "forest"},
+      {"M", "mountain"},
+      {"K", "rocks"},
+      {"R", "crops"},
+      {"G", "lodge"},
+      {"S", "fisher"},
+      {"N", "mine"},
+      {"V", "village"},
+      {"C", "city"},
+  }};
+  for (const auto& [letter, type] : kTypes)
+    if (id == letter) return std::string(type);
+  return "";
+}
+
+int32_t MainActivity::ReadLevelNb() {
+  const std::optional<int> stored = scene().preferences().GetInt(kLevelNbKey);
+  if (!stored) return 0;
+  if (*stored < 0 || *stored >= kLevelCount) {
+    scene().log().Warning("saved level number " + std::to_string(*stored) +
+                          " names no level; starting the first level");
+    return 0;
+  }
+  return *stored;
+}
+
+void MainActivity::OnStart() {
+  canClick = true;
+  islandNb = 0;
+  InvokeRepeating([this] { GenerateCarts(); }, 0.0f, kCartPeriod);
+
+  hexGrid = scene().FindSingle<HexGrid>();
+  tutorialManager = scene().FindSingle<TutorialManager>();
+  HexGrid& grid = *hexGrid;
+  Object& board = grid.object();
+
+  if (Object* tileTemplate = grid.tileObject.get()) scene().Remove(*tileTemplate);
+  grid.islands = {};
+  std::vector<Ref<HexTile>> tiles;
+  for (HexTile* tile : board.GetInChildren<HexTile>(true)) tiles.emplace_back(tile);
+  grid.hexTiles = std::move(tiles);
+
+  std::vector<Ref<Palette>> found;
+  for (Palette* palette : scene().root().GetInChildren<Palette>(true)) found.emplace_back(palette);
+  palettes = std::move(found);
+
+  levelNb = ReadLevelNb();
+  scene().analytics().Send(GameStartedEvent(levelNb));
+  if (levelText) levelText->text = "Level " + std::to_string(levelNb + 1);
+
+  tutorialManager->LoadAllLevels();
+  StartRoutine(LevelStartRoutine());
+
+  const std::vector<std::string>& cells = tutorialManager->levelHexes.at(levelNb);
+  const std::vector<std::string>& requirements = tutorialManager->levelRequirements.at(levelNb);
+  std::array<int32_t, kPaletteLetters.size()> paletteCounts{};
+  for (size_t i = 0; i < static_cast<size_t>(kBoardCells) && i < cells.size(); ++i) {
+    const std::string& code = cells[i];
+    if (code == "0" || code.empty()) continue;
+    for (size_t k = 0; k < kPaletteLetters.size(); ++k)
+      if (code[0] == kPaletteLetters[k]) paletteCounts[k] += 1;
+    const bool locked = code == "C" || (code.size() >= 2 && code[1] == 'L');
+    const bool stock = code.size() >= 2 && code[1] == 'S';
+    const std::string type = GetType(code.substr(0, 1));
+    if (stock) {
+      for (const Ref<Palette>& palette : palettes)
+        if (palette && palette->type == type) palette->remaining += 1;
+    } else if (i < board.ChildCount()) {
+      PlaceIsland(type, board.ChildAt(i), locked);
+    }
+  }
+
+  if (Object* panel = requirementsPanel.get()) {
+    const size_t rows = std::min<size_t>(kRequirementCount, panel->ChildCount());
+    for (size_t k = 0; k < rows && k < requirements.size(); ++k) {
+      Object& row = panel->ChildAt(k);
+      if (UiText* collected = RowText(row, "Collected")) collected->text = "0";
+      if (UiText* required = RowText(row, "Required")) required->text = requirements[k];
+      if (requirements[k] == "0") row.Hide();
+    }
+  }
+
+  for (size_t k = 0; k < kPaletteLetters.size() && k < palettes.size(); ++k) {
+    Palette* palette = palettes[k].get();
+    if (!palette) continue;
+    if (paletteCounts[k] != 0) {
+      palette->Instantiate();
+    } else if (Object* slot = palette->object().parent()) {
+      scene().Remove(*slot);
+    }
+  }
+
+  if (islandObject) islandObject->Hide();
+  if (!grid.islands.empty() && grid.islands.front()) grid.islands.front()->CheckAllNeighbours();
+  board.Hide();
+}
+
+void MainActivity::PlaceIsland(const std::string& type, Object& hexTileTransform, bool locked) {
+  HexTile& tile = *hexTileTransform.Get<HexTile>();
+  Object& copy = scene().Copy(*islandObject);
+  copy.SetName(type + std::to_string(islandNb));
+  islandNb += 1;
+  copy.SetWorldPosition(hexTileTransform.WorldPosition());
+
+  Island& island = *copy.Get<Island>();
+  tile.island = &island;
+  island.isVillage = false;
+  island.locked = locked;
+  island.SetMesh(type);
+  island.hexTile = &tile;
+  island.currentHexTile = &tile;
+  island.qC = tile.qC;
+  island.rC = tile.rC;
+  island.placed = true;
+  hexGrid->islands.push_back(&island);
+}
+
+void MainActivity::OnFrame(float dt) {
+  timer += dt;
+  SplitLevelTime(timer, minutes, seconds);
+}
+
+void MainActivity::ResetScene() {
+  scene().Reload();
+}
+
+void MainActivity::CheckRequirements() {
+  // Village, crops, lodge, fisher, mine: the order of the panel rows and the requirements.
+  std::array<int64_t, kRequirementCount> totals{};
+  static constexpr std::array<std::string_view, kRequirementCount> kTypes = {
+      "village", "crops", "lodge", "fisher", "mine"};
+  for (const Ref<Island>& entry : hexGrid->islands) {
+    const Island* island = entry.get();
+    if (!island) continue;
+    if (island->type == kTypes[0]) totals[0] += island->production;
+    if (!island->isProducing) continue;
+    for (size_t k = 1; k < kTypes.size(); ++k)
+      if (island->type == kTypes[k]) totals[k] += island->production;
+  }
+
+  std::array<int64_t, kRequirementCount> required{};
+  if (Object* panel = requirementsPanel.get()) {
+    const size_t rows = std::min<size_t>(kRequirementCount, panel->ChildCount());
+    for (size_t k = 0; k < rows; ++k) {
+      Object& row = panel->ChildAt(k);
+      if (UiText* collected = RowText(row, "Collected"))
+        collected->text = std::to_string(totals[k]);
+      if (UiText* text = RowText(row, "Required")) required[k] = ParseAmount(text->text);
+    }
+  }
+
+  const bool met = totals[1] >= required[1] && totals[2] >= required[2] &&
+                   totals[3] >= required[3] && totals[4] >= required[4] && totals[0] >= required[0];
+  // The level ends once per game screen: a later pass that still finds the requirements met must
+  // not report, store or celebrate the level again.
+  if (!met || levelEnding_) return;
+  levelEnding_ = true;
+  StartRoutine(LevelEndRoutine());
+}
+
+void MainActivity::GenerateCarts() {
+  // Carts leave only while the level is played; sending them belongs to the carts themselves.
+  if (!canClick) return;
+}
+
+Routine MainActivity::LevelEndRoutine() {
+  canClick = false;
+  scene().analytics().Send(GameFinishedEvent(true, 0, levelNb));
+  scene().log().Write("Level Complete: " + std::to_string(levelNb));
+  Ref<FireWorksGenerator> fireworks = scene().FindSingle<FireWorksGenerator>();
+  const std::string levelTime = LevelTimeText(minutes, seconds);
+  if (SoundManager* sound = scene().FindSingle<SoundManager>()) {
+    sound->LastPlace();
+    sound->Fuse();
+  }
+  if (timerText) timerText->text = levelTime;
+  const std::vector<Ref<Island>> islands = hexGrid->islands;
+  for (const Ref<Island>& island : islands) {
+    if (!island) continue;
+    for (const Ref<Object>& cart : island->cartObjects)
+      if (cart) scene().Remove(*cart);
+  }
+  co_await Wait{kFireworksDelay};
+
+  if (FireWorksGenerator* generator = fireworks.get()) {
+    generator->enabled = true;
+    for (const Ref<Island>& island : hexGrid->islands)
+      if (island && island->type == "city") generator->CityFirework(*island);
+  }
+  if (SoundManager* sound = scene().FindSingle<SoundManager>()) sound->LevelWin();
+  co_await Wait{kPanelDelay};
+
+  Preferences& preferences = scene().preferences();
+  preferences.SetInt(kLevelNbKey, levelNb + 1);
+  if (levelNb == kLevelCount - 1) preferences.SetInt(kLevelNbKey, 0);
+  preferences.Save();
+  if (levelCompletePanel) levelCompletePanel->Show();
+  scene().log().Write("WIN");
+}
+
+Routine MainActivity::LevelStartRoutine() {
+  co_await Wait{kTutorialDelay};
+  if (TutorialManager* holder = scene().FindSingle<TutorialManager>())
+    holder->CheckTutorial(levelNb);
+}
+
+}  // namespace tl

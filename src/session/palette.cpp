@@ -1,0 +1,55 @@
+#include "session/palette.h"
+
+#include <string>
+
+#include "board/hex_grid.h"
+#include "board/hex_tile.h"
+#include "engine/object.h"
+#include "engine/scene.h"
+#include "islands/island.h"
+#include "session/main_activity.h"
+
+namespace tl {
+
+void Palette::OnStart() {
+  hexTile = object().GetInParent<HexTile>();
+  textMeshPro = object().GetInChild<Text3D>(true);
+  SetCount(remaining);
+  if (Object* parent = object().parent()) parent->SetName(type);
+}
+
+void Palette::OnPress() {
+  Instantiate();
+}
+
+void Palette::Instantiate() {
+  if (remaining == -1) return;
+  // One controller per game screen: the first lookup holds for the palette's whole life.
+  if (!mainActivity) mainActivity = scene().FindSingle<MainActivity>();
+  MainActivity& controller = *mainActivity;
+
+  Object& copy = scene().Copy(*controller.islandObject);
+  copy.SetName(type + std::to_string(controller.islandNb));
+  controller.islandNb += 1;
+  copy.SetWorldPosition(hexTile->object().WorldPosition());
+
+  Island& island = *copy.Get<Island>();
+  hexTile->island = &island;
+  island.SetMesh(type);
+  island.hexTile = hexTile;
+  island.currentHexTile = hexTile;
+  island.qC = hexTile->qC;
+  island.rC = hexTile->rC;
+  island.palette = this;
+  controller.hexGrid->islands.push_back(&island);
+  copy.Show();
+
+  SetCount(remaining);
+  remaining -= 1;
+}
+
+void Palette::SetCount(int32_t count) {
+  if (textMeshPro) textMeshPro->text = std::to_string(count);
+}
+
+}  // namespace tl
