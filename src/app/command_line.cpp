@@ -6,24 +6,28 @@
 
 #include "app/arguments.h"
 #include "app/author_commands.h"
+#include "app/eval_command.h"
 #include "app/game_command.h"
 
 namespace tl {
 
 namespace {
 
-int Dispatch(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+int Dispatch(std::span<const std::string> args, std::istream& in, std::ostream& out,
+             std::ostream& err) {
   if (args.empty() || args[0].rfind("--", 0) == 0) return RunGame(args, out, err);
   const std::string& command = args[0];
   if (command == "author") return RunAuthor(args.subspan(1), out);
-  throw UsageError("unknown command '" + command + "' (try: author)");
+  if (command == "eval") return RunEval(args.subspan(1), in, out);
+  throw UsageError("unknown command '" + command + "' (try: eval, author)");
 }
 
 }  // namespace
 
-int RunCommandLine(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+int RunCommandLine(std::span<const std::string> args, std::istream& in, std::ostream& out,
+                   std::ostream& err) {
   try {
-    return Dispatch(args, out, err);
+    return Dispatch(args, in, out, err);
   } catch (const UsageError& error) {
     err << "tidelands: " << error.what() << '\n';
     return 2;

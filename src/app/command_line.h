@@ -1,5 +1,6 @@
 #pragma once
 
+#include <istream>
 #include <ostream>
 #include <span>
 #include <string>
@@ -8,6 +9,8 @@ namespace tl {
 
 // Runs the program's command line (without the program name) and returns the exit status:
 // 0 on success, 2 for bad arguments or input (one line on `err`), 1 when the game cannot run.
-int RunCommandLine(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+// Commands that read input (eval) read `in`.
+int RunCommandLine(std::span<const std::string> args, std::istream& in, std::ostream& out,
+                   std::ostream& err);
 
 }  // namespace tl

@@ -133,8 +133,13 @@ void MainActivity::OnStart() {
   tutorialManager->LoadAllLevels();
   StartRoutine(LevelStartRoutine());
 
-  const std::vector<std::string>& cells = tutorialManager->levelHexes.at(levelNb);
-  const std::vector<std::string>& requirements = tutorialManager->levelRequirements.at(levelNb);
+  const std::vector<std::string> cells =
+      customLevel ? std::vector<std::string>(customLevel->cells.begin(), customLevel->cells.end())
+                  : tutorialManager->levelHexes.at(levelNb);
+  const std::vector<std::string> requirements =
+      customLevel ? std::vector<std::string>(customLevel->requirements.begin(),
+                                             customLevel->requirements.end())
+                  : tutorialManager->levelRequirements.at(levelNb);
   std::array<int32_t, kPaletteLetters.size()> paletteCounts{};
   for (size_t i = 0; i < static_cast<size_t>(kBoardCells) && i < cells.size(); ++i) {
     const std::string& code = cells[i];
@@ -173,7 +178,12 @@ void MainActivity::OnStart() {
   }
 
   if (islandObject) islandObject->Hide();
-  if (!grid.islands.empty() && grid.islands.front()) grid.islands.front()->CheckAllNeighbours();
+  // A board without islands still gets its requirements checked, as the pass would end with.
+  if (!grid.islands.empty() && grid.islands.front()) {
+    grid.islands.front()->CheckAllNeighbours();
+  } else {
+    CheckRequirements();
+  }
   board.Hide();
 }
 
@@ -231,6 +241,7 @@ void MainActivity::CheckRequirements() {
     }
   }
 
+  totals_ = totals;
   const bool met = totals[1] >= required[1] && totals[2] >= required[2] &&
                    totals[3] >= required[3] && totals[4] >= required[4] && totals[0] >= required[0];
   // The level ends once per game screen: a later pass that still finds the requirements met must

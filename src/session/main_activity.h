@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "engine/interface.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
+#include "session/level_table.h"
 
 namespace tl {
 
@@ -55,6 +58,8 @@ class MainActivity : public ComponentOf<MainActivity> {
   Ref<UiText> levelText;
   // Index of the current level, 0 to 49.
   int32_t levelNb = 0;
+  // A board built instead of the level table's entry; set by the evaluation tool, never in play.
+  std::optional<LevelData> customLevel;
 
  private:
   Ref<TutorialManager> tutorialManager;
@@ -84,12 +89,15 @@ class MainActivity : public ComponentOf<MainActivity> {
 
   // True once the level end has begun on this game screen.
   bool LevelEnding() const { return levelEnding_; }
+  // The five totals of the last requirements check: village, crops, lodge, fisher, mine.
+  const std::array<int64_t, kRequirementCount>& Totals() const { return totals_; }
 
  private:
   // The saved level index, or 0 (with a warning) when the stored value names no level.
   int32_t ReadLevelNb();
 
   bool levelEnding_ = false;
+  std::array<int64_t, kRequirementCount> totals_{};
 };
 
 // The level time as the level-complete panel shows it: two-digit minutes and seconds, "01:05".
