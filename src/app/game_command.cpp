@@ -1,8 +1,18 @@
 #include "app/game_command.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 
 #include "app/arguments.h"
+#include "content/game_screen.h"
+#include "engine/analytics.h"
+#include "engine/object.h"
+#include "engine/preferences.h"
+#include "engine/scene.h"
+#include "platform/window_game.h"
+#include "session/main_activity.h"
+#include "session/tutorial_manager.h"
 
 namespace tl {
 
@@ -14,20 +24,54 @@ bool HasDisplay() {
   return (x11 && *x11) || (wayland && *wayland);
 }
 
+// Escape closes an open tutorial; otherwise it is left to close the game.
+bool CloseOpenTutorial(Scene& scene) {
+  TutorialManager* tutorials = scene.FindSingle<TutorialManager>();
+  if (!tutorials || !tutorials->panel || !tutorials->panel->Shown()) return false;
+  tutorials->CloseTutorial();
+  return true;
+}
+
+// Saved progress and analytics go to the data folder; without one the game plays from memory.
+void UseDataFolder(Scene& scene, std::filesystem::path folder, std::ostream& err) {
+  auto warn = [&err](const std::string& line) { err << "tidelands: warning: " << line << '\n'; };
+  if (folder.empty()) {
+    warn("no data folder is known (set HOME or use --data-dir); progress will not be saved");
+    return;
+  }
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) warn("cannot make the data folder " + folder.string() + ": " + error.message());
+  scene.SetPreferences(std::make_unique<Preferences>(folder / kPreferencesFileName, warn));
+  scene.SetAnalytics(std::make_unique<JsonLinesAnalytics>(folder / kAnalyticsFileName, warn));
+}
+
 }  // namespace
 
 int RunGame(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
   (void)out;
   Arguments flags(args, {"level", "data-dir", "seed"}, {"mute", "fullscreen"});
-  flags.Integer("level", 0, 49);
-  flags.Integer("seed", 0, 2147483647);
+  const std::optional<int> level = flags.Integer("level", 0, 49);
+  const std::optional<int> seed = flags.Integer("seed", 0, 2147483647);
   if (!HasDisplay()) {
     err << "tidelands: no display found (DISPLAY and WAYLAND_DISPLAY are unset); "
            "the game needs a window\n";
     return 1;
   }
-  err << "tidelands: this build has no window front end yet\n";
-  return 1;
+
+  Scene scene;
+  const auto dataDir = flags.Value("data-dir");
+  UseDataFolder(scene, dataDir ? std::filesystem::path(*dataDir) : DefaultDataDir(), err);
+  if (level) scene.preferences().SetInt(kLevelNbKey, *level);
+  if (seed) scene.random().Seed(static_cast<uint64_t>(*seed));
+  scene.SetBuilder(BuildGameScreen);
+  scene.Build();
+
+  WindowOptions options;
+  options.fullscreen = flags.Has("fullscreen");
+  options.mute = flags.Has("mute");
+  options.onEscape = [&scene] { return CloseOpenTutorial(scene); };
+  return RunWindow(scene, options, err);
 }
 
 }  // namespace tl

@@ -72,6 +72,8 @@ class UiText : public ComponentOf<UiText> {
   TextAlign alignment = TextAlign::Centre;
   // Breaks lines to fit the width of the rectangle.
   bool wrap = true;
+  // Set in the bold face of the interface font.
+  bool bold = false;
 };
 
 // A picture stretched over its object's `UiRect`, tinted by `colour`.

@@ -19,6 +19,8 @@ class Text3D : public ComponentOf<Text3D> {
   float size = 1.0f;
   glm::vec4 colour{1.0f};
   TextAlign alignment = TextAlign::Centre;
+  // Set in the bold face; counters and popups read best bold over the busy board.
+  bool bold = true;
 };
 
 }  // namespace tl

@@ -1,0 +1,275 @@
+#include "platform/window_game.h"
+
+#include <GLFW/glfw3.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/audio.h"
+#include "engine/scene.h"
+#include "platform/openal_audio.h"
+#include "platform/window_fit.h"
+#include "render/renderer.h"
+
+namespace tl {
+namespace {
+
+// The window's size before fitting it to the monitor: a portrait phone screen, in logical units.
+constexpr glm::ivec2 kLogicalSize{540, 960};
+// Seconds to sleep waiting for events while iconified, so a hidden game costs nothing.
+constexpr double kIconifiedWait = 0.25;
+
+// The window library's last error as one line.
+std::string LastWindowError() {
+  const char* description = nullptr;
+  glfwGetError(&description);
+  std::string text = description ? description : "unknown error";
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  return text;
+}
+
+// A hidden, resizable window with an OpenGL ES 3.0 context made through EGL, or through the
+// system's own context interface when EGL is not there; null when neither works.
+GLFWwindow* CreateContextWindow(const std::string& title) {
+  glfwDefaultWindowHints();
+  glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
+  glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+  glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+  glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
+  glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
+  // High-density screens: a window as large as the monitor's scale asks, a framebuffer at full
+  // resolution.
+  glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
+  glfwWindowHint(GLFW_COCOA_RETINA_FRAMEBUFFER, GLFW_TRUE);
+  for (int api : {GLFW_EGL_CONTEXT_API, GLFW_NATIVE_CONTEXT_API}) {
+    glfwWindowHint(GLFW_CONTEXT_CREATION_API, api);
+    GLFWwindow* window =
+        glfwCreateWindow(kLogicalSize.x, kLogicalSize.y, title.c_str(), nullptr, nullptr);
+    if (window) {
+      glfwGetError(nullptr);  // a failed first attempt is no longer news
+      return window;
+    }
+  }
+  return nullptr;
+}
+
+WorkArea WorkAreaOf(GLFWmonitor* monitor) {
+  WorkArea area;
+  if (monitor)
+    glfwGetMonitorWorkarea(monitor, &area.origin.x, &area.origin.y, &area.size.x, &area.size.y);
+  return area;
+}
+
+// The monitor holding the window's centre, else the primary one.
+GLFWmonitor* MonitorUnder(GLFWwindow* window) {
+  glm::ivec2 position, size;
+  glfwGetWindowPos(window, &position.x, &position.y);
+  glfwGetWindowSize(window, &size.x, &size.y);
+  glm::ivec2 centre = position + size / 2;
+  int count = 0;
+  GLFWmonitor** monitors = glfwGetMonitors(&count);
+  for (int i = 0; i < count; ++i) {
+    const GLFWvidmode* mode = glfwGetVideoMode(monitors[i]);
+    if (!mode) continue;
+    glm::ivec2 origin;
+    glfwGetMonitorPos(monitors[i], &origin.x, &origin.y);
+    if (centre.x >= origin.x && centre.y >= origin.y && centre.x < origin.x + mode->width &&
+        centre.y < origin.y + mode->height)
+      return monitors[i];
+  }
+  return glfwGetPrimaryMonitor();
+}
+
+GameWindow& WindowOf(GLFWwindow* window) {
+  return *static_cast<GameWindow*>(glfwGetWindowUserPointer(window));
+}
+
+}  // namespace
+
+std::unique_ptr<GameWindow> GameWindow::Open(Scene& scene, WindowOptions options,
+                                             std::ostream& err) {
+  if (!glfwInit()) {
+    err << "tidelands: cannot open a window: " << LastWindowError() << "\n";
+    return nullptr;
+  }
+  GLFWwindow* window = CreateContextWindow(options.title);
+  if (!window) {
+    err << "tidelands: cannot open a window with OpenGL ES 3.0: " << LastWindowError() << "\n";
+    glfwTerminate();
+    return nullptr;
+  }
+  std::unique_ptr<GameWindow> game(new GameWindow(scene, std::move(options), window));
+  try {
+    game->renderer_ = std::make_unique<Renderer>();
+  } catch (const std::runtime_error& error) {
+    std::string reason = error.what();
+    std::replace(reason.begin(), reason.end(), '\n', ' ');
+    err << "tidelands: cannot draw in the window: " << reason << "\n";
+    return nullptr;
+  }
+  return game;
+}
+
+GameWindow::GameWindow(Scene& scene, WindowOptions options, GLFWwindow* window)
+    : scene_(scene), options_(std::move(options)), window_(window), pointer_(scene) {
+  glfwMakeContextCurrent(window_);
+  glfwSwapInterval(1);  // the display's refresh caps the frame rate
+
+  WorkArea area = WorkAreaOf(glfwGetPrimaryMonitor());
+  glm::ivec2 size;
+  glfwGetWindowSize(window_, &size.x, &size.y);
+  size = FitWindowSize(size, area);
+  glfwSetWindowSize(window_, size.x, size.y);
+  glm::ivec2 position = CentreWindow(size, area);
+  glfwSetWindowPos(window_, position.x, position.y);
+
+  InstallCallbacks();
+  glfwShowWindow(window_);
+  focused_ = glfwGetWindowAttrib(window_, GLFW_FOCUSED) == GLFW_TRUE;
+  iconified_ = glfwGetWindowAttrib(window_, GLFW_ICONIFIED) == GLFW_TRUE;
+  UpdateAudioHold();
+  if (options_.fullscreen) ToggleFullscreen();
+  lastTime_ = glfwGetTime();
+}
+
+GameWindow::~GameWindow() {
+  glfwMakeContextCurrent(window_);
+  renderer_.reset();  // its GL objects go while their context is current
+  if (audioHeld_) scene_.audio().ResumeAll();
+  glfwDestroyWindow(window_);
+  glfwTerminate();
+}
+
+void GameWindow::InstallCallbacks() {
+  glfwSetWindowUserPointer(window_, this);
+  glfwSetKeyCallback(window_, [](GLFWwindow* window, int key, int, int action, int) {
+    WindowOf(window).OnKey(key, action);
+  });
+  glfwSetMouseButtonCallback(window_, [](GLFWwindow* window, int button, int action, int) {
+    glm::dvec2 point;
+    glfwGetCursorPos(window, &point.x, &point.y);
+    WindowOf(window).OnMouseButton(button, action, point);
+  });
+  glfwSetCursorPosCallback(window_, [](GLFWwindow* window, double x, double y) {
+    WindowOf(window).OnCursorPos({x, y});
+  });
+  glfwSetWindowFocusCallback(window_, [](GLFWwindow* window, int focused) {
+    WindowOf(window).OnFocus(focused == GLFW_TRUE);
+  });
+  glfwSetWindowIconifyCallback(window_, [](GLFWwindow* window, int iconified) {
+    WindowOf(window).OnIconify(iconified == GLFW_TRUE);
+  });
+}
+
+bool GameWindow::Step() {
+  if (iconified_)
+    glfwWaitEventsTimeout(kIconifiedWait);
+  else
+    glfwPollEvents();
+  if (glfwWindowShouldClose(window_)) return false;
+
+  double now = glfwGetTime();
+  float dt = std::clamp(static_cast<float>(now - lastTime_), 0.0f, options_.maxFrameTime);
+  lastTime_ = now;
+  glm::ivec2 size = framebufferSize();
+  // An iconified window has nothing to draw; its game waits.
+  if (iconified_ || size.x <= 0 || size.y <= 0) return true;
+
+  float gameTime = paused() ? 0.0f : dt;
+  scene_.SetScreenSize(glm::vec2(size));
+  scene_.Frame(gameTime);
+  // Lets the sound device let go of finished sounds even when no source ran this frame.
+  scene_.audio().Tick(scene_.frameCount(), gameTime);
+  renderer_->Render(scene_, size);
+  if (options_.onFrameDrawn) options_.onFrameDrawn(size);
+  glfwSwapBuffers(window_);
+  return !glfwWindowShouldClose(window_);
+}
+
+void GameWindow::ToggleFullscreen() {
+  if (fullscreen()) {
+    glfwSetWindowMonitor(window_, nullptr, windowedPosition_.x, windowedPosition_.y,
+                         windowedSize_.x, windowedSize_.y, GLFW_DONT_CARE);
+    return;
+  }
+  GLFWmonitor* monitor = MonitorUnder(window_);
+  const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
+  if (!mode) return;
+  glfwGetWindowPos(window_, &windowedPosition_.x, &windowedPosition_.y);
+  glfwGetWindowSize(window_, &windowedSize_.x, &windowedSize_.y);
+  glfwSetWindowMonitor(window_, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
+}
+
+bool GameWindow::fullscreen() const {
+  return glfwGetWindowMonitor(window_) != nullptr;
+}
+
+glm::ivec2 GameWindow::framebufferSize() const {
+  glm::ivec2 size;
+  glfwGetFramebufferSize(window_, &size.x, &size.y);
+  return size;
+}
+
+void GameWindow::OnKey(int key, int action) {
+  if (action != GLFW_PRESS) return;
+  if (key == GLFW_KEY_F11) {
+    ToggleFullscreen();
+  } else if (key == GLFW_KEY_ESCAPE) {
+    bool handled = options_.onEscape && options_.onEscape();
+    if (!handled) glfwSetWindowShouldClose(window_, GLFW_TRUE);
+  }
+}
+
+void GameWindow::OnMouseButton(int button, int action, glm::dvec2 windowPoint) {
+  if (button != GLFW_MOUSE_BUTTON_LEFT) return;
+  UpdatePointerSizes();
+  if (action == GLFW_PRESS)
+    pointer_.Down(PointerInput::kMouse, windowPoint);
+  else if (action == GLFW_RELEASE)
+    pointer_.Up(PointerInput::kMouse, windowPoint);
+}
+
+void GameWindow::OnCursorPos(glm::dvec2 windowPoint) {
+  UpdatePointerSizes();
+  pointer_.Move(PointerInput::kMouse, windowPoint);
+}
+
+void GameWindow::OnFocus(bool focused) {
+  focused_ = focused;
+  UpdateAudioHold();
+}
+
+void GameWindow::OnIconify(bool iconified) {
+  iconified_ = iconified;
+  UpdateAudioHold();
+}
+
+void GameWindow::UpdatePointerSizes() {
+  glm::ivec2 windowSize;
+  glfwGetWindowSize(window_, &windowSize.x, &windowSize.y);
+  pointer_.SetSizes(windowSize, framebufferSize());
+}
+
+void GameWindow::UpdateAudioHold() {
+  if (paused() == audioHeld_) return;
+  audioHeld_ = paused();
+  if (audioHeld_)
+    scene_.audio().PauseAll();
+  else
+    scene_.audio().ResumeAll();
+}
+
+int RunWindow(Scene& scene, const WindowOptions& options, std::ostream& err) {
+  auto window = GameWindow::Open(scene, options, err);
+  if (!window) return 1;
+  scene.SetAudio(OpenAudioDevice(err, options.mute));
+  if (window->paused()) scene.audio().PauseAll();
+  while (window->Step()) {
+  }
+  window.reset();
+  scene.SetAudio(nullptr);  // closes the sound device with the window
+  return 0;
+}
+
+}  // namespace tl

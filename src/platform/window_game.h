@@ -1,0 +1,96 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/pointer_input.h"
+
+struct GLFWwindow;
+
+namespace tl {
+
+class Scene;
+class Renderer;
+
+// How the game window opens and whom it tells about keys and frames.
+struct WindowOptions {
+  // Opens covering the monitor instead of as a window.
+  bool fullscreen = false;
+  // Plays no sound: `RunWindow` then opens no sound device.
+  bool mute = false;
+  // The title bar text.
+  std::string title = "Tidelands";
+  // Called when Escape is pressed; returns whether it handled the key. Unhandled, Escape closes
+  // the window.
+  std::function<bool()> onEscape;
+  // Called after each frame is drawn and before it is shown, with the window's context current and
+  // the framebuffer size in pixels (screenshots of the live window, tests).
+  std::function<void(glm::ivec2)> onFrameDrawn;
+  // The longest frame time handed to the scene, so a stall does not make the game jump.
+  float maxFrameTime = 0.1f;
+};
+
+// The desktop window the game is played in: an OpenGL ES 3.0 context, the renderer, the pointer
+// and the keys. Each `Step` is one frame, so a browser can call it as its frame function. One game
+// window exists at a time (it owns the window library's setup).
+class GameWindow {
+ public:
+  // Opens the window on `scene` with the renderer; null, with one line on `err`, when no window
+  // or context can be made.
+  static std::unique_ptr<GameWindow> Open(Scene& scene, WindowOptions options, std::ostream& err);
+  ~GameWindow();
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+
+  // Runs one frame: handles window events, advances the scene by the clamped frame time (by 0
+  // while paused), draws it and shows it. Returns false once the window is to close; then it
+  // runs no frame.
+  bool Step();
+
+  // Switches between a window and covering the monitor the window stands on.
+  void ToggleFullscreen();
+  bool fullscreen() const;
+  // True while the window is unfocused or iconified: the scene gets no game time, sound is held.
+  bool paused() const { return !focused_ || iconified_; }
+  glm::ivec2 framebufferSize() const;
+  GLFWwindow* handle() const { return window_; }
+
+  // The window events, as the window library reports them; its callbacks call these.
+  void OnKey(int key, int action);
+  // A button went down or up with the cursor at `windowPoint`.
+  void OnMouseButton(int button, int action, glm::dvec2 windowPoint);
+  void OnCursorPos(glm::dvec2 windowPoint);
+  void OnFocus(bool focused);
+  void OnIconify(bool iconified);
+
+ private:
+  GameWindow(Scene& scene, WindowOptions options, GLFWwindow* window);
+  // Tells the pointer path the window's current sizes.
+  void UpdatePointerSizes();
+  // Holds or resumes the scene's sound when the paused state changed.
+  void UpdateAudioHold();
+  void InstallCallbacks();
+
+  Scene& scene_;
+  WindowOptions options_;
+  GLFWwindow* window_;
+  std::unique_ptr<Renderer> renderer_;
+  PointerInput pointer_;
+  bool focused_ = true;
+  bool iconified_ = false;
+  bool audioHeld_ = false;
+  double lastTime_ = 0.0;
+  // Where the window stood before going fullscreen, to come back there.
+  glm::ivec2 windowedPosition_{0};
+  glm::ivec2 windowedSize_{0};
+};
+
+// Plays `scene` in a window until it is closed, with the sound device as the scene's audio (none
+// when muted). Returns 0, or 1 with one line on `err` when no window can be made.
+int RunWindow(Scene& scene, const WindowOptions& options, std::ostream& err);
+
+}  // namespace tl

@@ -1,0 +1,83 @@
+#include "render/font_cache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace tl {
+namespace {
+
+// Frames an atlas may go undrawn before it is dropped (a few seconds at 60 frames a second).
+constexpr uint64_t kUnusedFrames = 300;
+
+}  // namespace
+
+FontCache::FontCache(const std::string& regularPath, const std::string& boldPath) {
+  try {
+    regular_ = std::make_unique<FontFace>(regularPath);
+  } catch (const std::exception& failure) {
+    error_ = failure.what();
+    return;
+  }
+  try {
+    bold_ = std::make_unique<FontFace>(boldPath);
+  } catch (const std::exception&) {
+    bold_.reset();
+  }
+}
+
+FontCache::~FontCache() {
+  for (auto& [key, atlas] : atlases_)
+    if (atlas->texture) glDeleteTextures(1, &atlas->texture);
+}
+
+FontAtlas* FontCache::Get(bool bold, float pixelSize) {
+  if (!regular_) return nullptr;
+  const FontFace& face = bold && bold_ ? *bold_ : *regular_;
+  int size = std::clamp(static_cast<int>(std::lround(pixelSize)), 1, kLargestBakedText);
+  auto& slot = atlases_[{bold && bold_, size}];
+  if (!slot) slot = std::make_unique<FontAtlas>(face, size);
+  slot->lastUsedFrame = frame_;
+  return slot.get();
+}
+
+GLuint FontCache::Upload(FontAtlas& atlas) {
+  GlyphAtlas& glyphs = atlas.glyphs;
+  const bool fresh = atlas.texture == 0;
+  if (fresh) {
+    glGenTextures(1, &atlas.texture);
+    glBindTexture(GL_TEXTURE_2D, atlas.texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
+  if (!fresh && !glyphs.grown() && glyphs.dirtyTop() == glyphs.dirtyBottom()) return atlas.texture;
+  glBindTexture(GL_TEXTURE_2D, atlas.texture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (fresh || glyphs.grown()) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, glyphs.width(), glyphs.height(), 0, GL_RED,
+                 GL_UNSIGNED_BYTE, glyphs.pixels().data());
+  } else {
+    const int top = glyphs.dirtyTop();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, glyphs.width(), glyphs.dirtyBottom() - top, GL_RED,
+                    GL_UNSIGNED_BYTE,
+                    glyphs.pixels().data() + static_cast<size_t>(top) * glyphs.width());
+  }
+  glyphs.MarkClean();
+  return atlas.texture;
+}
+
+void FontCache::EndFrame() {
+  ++frame_;
+  for (auto it = atlases_.begin(); it != atlases_.end();) {
+    if (frame_ - it->second->lastUsedFrame > kUnusedFrames) {
+      if (it->second->texture) glDeleteTextures(1, &it->second->texture);
+      it = atlases_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace tl

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <GLES3/gl3.h>
+
+#include "render/font.h"
+
+namespace tl {
+
+// A glyph atlas of one face and pixel size with its texture.
+struct FontAtlas {
+  FontAtlas(const FontFace& face, int pixelSize) : glyphs(face, pixelSize) {}
+  GlyphAtlas glyphs;
+  GLuint texture = 0;
+  uint64_t lastUsedFrame = 0;
+};
+
+// The interface fonts, each baked at every pixel size text is drawn at, so glyphs map one to
+// one onto screen pixels. Atlases not drawn for a while are dropped.
+class FontCache {
+ public:
+  // Loads the regular and bold faces; a missing bold face falls back to the regular one. When
+  // the regular face cannot be loaded no text is drawn and `error()` says why.
+  FontCache(const std::string& regularPath, const std::string& boldPath);
+  ~FontCache();
+  FontCache(const FontCache&) = delete;
+  FontCache& operator=(const FontCache&) = delete;
+
+  // True when text can be drawn.
+  bool available() const { return regular_ != nullptr; }
+  // Why no text can be drawn, or empty.
+  const std::string& error() const { return error_; }
+  // The atlas for text `pixelSize` pixels high (sizes are rounded; very large text uses the
+  // largest atlas, scaled). Null when no font is available.
+  FontAtlas* Get(bool bold, float pixelSize);
+  // Sends the atlas's newly baked glyphs to its texture; returns the texture.
+  GLuint Upload(FontAtlas& atlas);
+  // Counts a frame and drops atlases unused for many frames.
+  void EndFrame();
+
+ private:
+  std::unique_ptr<FontFace> regular_;
+  std::unique_ptr<FontFace> bold_;
+  std::string error_;
+  std::map<std::pair<bool, int>, std::unique_ptr<FontAtlas>> atlases_;
+  uint64_t frame_ = 0;
+};
+
+// The largest pixel size an atlas is baked at.
+inline constexpr int kLargestBakedText = 256;
+
+}  // namespace tl

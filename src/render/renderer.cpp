@@ -1,0 +1,331 @@
+#include "render/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/camera.h"
+#include "engine/display.h"
+#include "engine/effects.h"
+#include "engine/interface.h"
+#include "engine/object.h"
+#include "engine/scene.h"
+#include "engine/text3d.h"
+
+namespace tl {
+namespace {
+
+constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+// The clear colour when no camera is shown.
+constexpr glm::vec4 kNoCameraBackground{0.1f, 0.1f, 0.12f, 1.0f};
+// A control with no panel or picture of its own still shows where it is.
+constexpr glm::vec4 kButtonBackground{1.0f, 1.0f, 1.0f, 0.85f};
+// Meshes whose tint is at least this opaque are drawn as solid.
+constexpr float kOpaque = 0.999f;
+
+// The world matrix's scale along its local y axis: how tall the object's own units are.
+float HeightScale(const glm::mat4& world) {
+  return glm::length(glm::vec3(world[1]));
+}
+
+// A repeatable seed from where and what a burst is, so screenshots come out the same.
+uint32_t BurstSeed(const glm::vec3& origin, const ParticleEffect& effect) {
+  auto quantise = [](float v) {
+    return static_cast<uint32_t>(static_cast<int32_t>(std::clamp(v * 64.0f, -1e9f, 1e9f)));
+  };
+  uint32_t seed = quantise(origin.x) * 73856093U ^ quantise(origin.y) * 19349663U ^
+                  quantise(origin.z) * 83492791U;
+  seed ^= static_cast<uint32_t>(effect.count) * 2654435761U;
+  for (char c : effect.kind) seed = seed * 31U + static_cast<unsigned char>(c);
+  return seed;
+}
+
+// A gentle lean of a swaying look: the object's tops move sideways, its base stays put.
+glm::mat4 Sway(const glm::mat4& world, float time) {
+  glm::vec3 at(world[3]);
+  float phase = at.x * 1.3f + at.z * 0.7f;
+  glm::mat4 shear(1.0f);
+  shear[1][0] = 0.07f * std::sin(2.1f * time + phase);
+  shear[1][2] = 0.04f * std::sin(1.7f * time + phase * 1.3f);
+  return world * shear;
+}
+
+}  // namespace
+
+// The view of one frame: camera axes, transforms and the sizes in both pixel kinds.
+struct Renderer::Frame {
+  glm::mat4 viewProjection{1.0f};
+  glm::vec3 eye{0.0f};
+  glm::vec3 forward{0.0f, 0.0f, -1.0f};
+  glm::vec3 right{1.0f, 0.0f, 0.0f};
+  glm::vec3 up{0.0f, 1.0f, 0.0f};
+  // Interface pixels (the scene's screen size) and framebuffer pixels.
+  glm::vec2 screen{1.0f};
+  glm::vec2 framebuffer{1.0f};
+  // Framebuffer pixels per interface pixel.
+  glm::vec2 density{1.0f};
+};
+
+Renderer::Renderer() : fonts_(kRegularFont, kBoldFont) {
+  if (!fonts_.available())
+    std::fprintf(stderr, "%s No text will be drawn.\n", fonts_.error().c_str());
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::RegisterSprite(const std::string& name, std::function<Image()> make) {
+  sprites_.RegisterSprite(name, std::move(make));
+}
+
+void Renderer::Render(Scene& scene, glm::ivec2 framebufferSize) {
+  if (framebufferSize.x <= 0 || framebufferSize.y <= 0) return;
+  GLint destination = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &destination);
+  target_.Begin(framebufferSize, static_cast<GLuint>(destination));
+  glViewport(0, 0, framebufferSize.x, framebufferSize.y);
+  stats_ = RenderStats{};
+  batch_.ResetCounters();
+
+  Frame frame;
+  frame.framebuffer = glm::vec2(framebufferSize);
+  frame.screen = scene.screenSize();
+  if (frame.screen.x <= 0.0f || frame.screen.y <= 0.0f) frame.screen = frame.framebuffer;
+  frame.density = frame.framebuffer / frame.screen;
+
+  CollectFrameItems(scene.root(), items_);
+  const Camera* camera = scene.mainCamera();
+  glm::vec4 background = camera ? camera->background : kNoCameraBackground;
+  glClearColor(background.r, background.g, background.b, background.a);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_CULL_FACE);
+
+  if (camera) {
+    glm::mat4 view = camera->ViewMatrix();
+    glm::mat4 placement = glm::inverse(view);
+    frame.viewProjection = camera->ProjectionMatrix(frame.screen) * view;
+    frame.eye = glm::vec3(placement[3]);
+    frame.right = glm::normalize(glm::vec3(placement[0]));
+    frame.up = glm::normalize(glm::vec3(placement[1]));
+    frame.forward = -glm::normalize(glm::vec3(placement[2]));
+    DrawWorld(*camera, frame, scene.time());
+  }
+  DrawInterface(frame);
+
+  target_.End();
+  stats_.quadDrawCalls = batch_.drawCalls();
+  meshes_.Sweep();
+  fonts_.EndFrame();
+}
+
+void Renderer::DrawWorld(const Camera& camera, const Frame& frame, float time) {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  float aspect = frame.screen.x / frame.screen.y;
+  glm::mat4 placement(1.0f);
+  placement[0] = glm::vec4(frame.right, 0.0f);
+  placement[1] = glm::vec4(frame.up, 0.0f);
+  placement[2] = glm::vec4(-frame.forward, 0.0f);
+  placement[3] = glm::vec4(frame.eye, 1.0f);
+  seaPass_.Draw(SeaAreaInView(placement, {camera.size * aspect, camera.size}), time,
+                frame.viewProjection, lighting_);
+  DrawMeshes(frame);
+
+  // See-through pieces test against the solid world but leave its depth alone.
+  glDepthMask(GL_FALSE);
+  batch_.Begin(frame.viewProjection);
+  DrawLines(frame);
+  DrawSprites(frame);
+  DrawEffects(frame);
+  batch_.Flush();
+  glDepthMask(GL_TRUE);
+  glDisable(GL_DEPTH_TEST);
+  DrawWorldText(frame, camera.size);
+}
+
+void Renderer::DrawMeshes(const Frame& frame) {
+  opaque_.clear();
+  seeThrough_.clear();
+  for (const PlacedMesh& placed : items_.meshes) {
+    const GpuMesh* gpu = meshes_.Get(placed.display->mesh);
+    if (!gpu) continue;
+    MeshItem item;
+    item.gpu = gpu;
+    item.model = placed.swayTime >= 0.0f ? Sway(placed.world, placed.swayTime) : placed.world;
+    item.tint = placed.display->material.colour;
+    if (item.tint.a <= 0.0f) continue;
+    item.depth = glm::dot(glm::vec3(placed.world[3]) - frame.eye, frame.forward);
+    item.mirrored = glm::determinant(glm::mat3(item.model)) < 0.0f;
+    (item.tint.a >= kOpaque ? opaque_ : seeThrough_).push_back(item);
+  }
+  stats_.meshes = static_cast<int>(opaque_.size() + seeThrough_.size());
+  meshPass_.Draw(opaque_, seeThrough_, frame.viewProjection, lighting_);
+  // One draw call per run of one mesh among the solid ones, one per see-through mesh.
+  size_t runs = seeThrough_.size();
+  for (size_t i = 0; i < opaque_.size(); ++i)
+    if (i == 0 || opaque_[i].gpu != opaque_[i - 1].gpu) ++runs;
+  stats_.meshDrawCalls = static_cast<int>(runs);
+}
+
+void Renderer::DrawLines(const Frame& frame) {
+  if (items_.lines.empty()) return;
+  batch_.SetState({sprites_.Texture("white"), false, glm::vec2(1.0f)});
+  const glm::vec2 uv[4] = {glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.5f)};
+  for (const auto& placed : items_.lines) {
+    const LineDisplay& line = *placed.component;
+    if (line.points.size() < 2) continue;
+    points_.clear();
+    for (const glm::vec3& p : line.points)
+      points_.push_back(line.worldSpace ? p : glm::vec3(placed.world * glm::vec4(p, 1.0f)));
+    LineStyle style;
+    style.startWidth = line.startWidth;
+    style.endWidth = line.endWidth;
+    style.startColour = line.startColour * line.material.colour;
+    style.endColour = line.endColour * line.material.colour;
+    lineQuads_.clear();
+    lineBuilder_.Build(points_, style, frame.forward, lineQuads_);
+    for (const LineQuad& quad : lineQuads_) batch_.Add(quad.corners, uv, quad.colours);
+  }
+}
+
+void Renderer::DrawSprites(const Frame& frame) {
+  // Lower orders first; within one order, far to near.
+  order_.clear();
+  for (size_t i = 0; i < items_.sprites.size(); ++i) {
+    const glm::vec3 at(items_.sprites[i].world[3]);
+    order_.push_back({glm::dot(at - frame.eye, frame.forward), i});
+  }
+  std::sort(order_.begin(), order_.end(), [this](const auto& a, const auto& b) {
+    int orderA = items_.sprites[a.second].component->order;
+    int orderB = items_.sprites[b.second].component->order;
+    if (orderA != orderB) return orderA < orderB;
+    return a.first > b.first;
+  });
+  // The picture's top edge lies toward local -z, its left edge toward local -x.
+  const glm::vec2 uv[4] = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}};
+  for (const auto& [depth, index] : order_) {
+    const auto& placed = items_.sprites[index];
+    const SpriteDisplay& sprite = *placed.component;
+    if (sprite.colour.a <= 0.0f) continue;
+    glm::vec2 half = sprite.size * 0.5f;
+    auto corner = [&placed](float x, float z) {
+      return glm::vec3(placed.world * glm::vec4(x, 0.0f, z, 1.0f));
+    };
+    const glm::vec3 corners[4] = {corner(-half.x, -half.y), corner(half.x, -half.y),
+                                  corner(half.x, half.y), corner(-half.x, half.y)};
+    batch_.SetState({sprites_.Texture(sprite.sprite.name), false, glm::vec2(1.0f)});
+    batch_.Add(corners, uv, sprite.colour);
+  }
+}
+
+void Renderer::DrawEffects(const Frame& frame) {
+  const glm::vec2 uv[4] = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}};
+  const GLuint dot = sprites_.Texture("particle");
+  for (const auto& placed : items_.effects) {
+    const ParticleEffect& effect = *placed.component;
+    BurstState burst;
+    burst.kind = effect.kind;
+    burst.count = effect.count;
+    burst.lifetime = effect.lifetime;
+    burst.age = effect.age();
+    burst.origin = glm::vec3(placed.world[3]);
+    burst.scale = HeightScale(placed.world);
+    burst.colour = effect.colour;
+    burst.seed = BurstSeed(burst.origin, effect);
+    particles_.clear();
+    SimulateBurst(burst, particles_);
+    batch_.SetState({dot, false, glm::vec2(1.0f)});
+    for (const Particle& p : particles_) {
+      glm::vec3 r = frame.right * p.radius;
+      glm::vec3 u = frame.up * p.radius;
+      const glm::vec3 corners[4] = {p.position - r + u, p.position + r + u, p.position + r - u,
+                                    p.position - r - u};
+      batch_.Add(corners, uv, p.colour);
+    }
+  }
+}
+
+void Renderer::DrawWorldText(const Frame& frame, float cameraSize) {
+  if (items_.texts.empty()) return;
+  batch_.Begin(glm::ortho(0.0f, frame.framebuffer.x, frame.framebuffer.y, 0.0f, -1.0f, 1.0f));
+  // Far texts first, so nearer ones are drawn over them.
+  order_.clear();
+  for (size_t i = 0; i < items_.texts.size(); ++i) {
+    const glm::vec3 at(items_.texts[i].world[3]);
+    order_.push_back({glm::dot(at - frame.eye, frame.forward), i});
+  }
+  std::sort(order_.begin(), order_.end(),
+            [](const auto& a, const auto& b) { return a.first > b.first; });
+  // World units to framebuffer pixels: the camera fits 2 * size units into the height.
+  const float pixelsPerUnit = frame.framebuffer.y / (2.0f * std::max(cameraSize, 1e-6f));
+  for (const auto& [depth, index] : order_) {
+    const auto& placed = items_.texts[index];
+    const Text3D& text = *placed.component;
+    glm::vec4 clip = frame.viewProjection * placed.world[3];
+    if (clip.w <= 0.0f || clip.z < -clip.w || clip.z > clip.w) continue;
+    glm::vec2 ndc = glm::vec2(clip) / clip.w;
+    glm::vec2 at((ndc.x * 0.5f + 0.5f) * frame.framebuffer.x,
+                 (0.5f - ndc.y * 0.5f) * frame.framebuffer.y);
+    float pixels = text.size * HeightScale(placed.world) * pixelsPerUnit;
+    DrawText(text.text, text.bold, pixels, PixelRect{at.x, at.y, 0.0f, 0.0f}, text.alignment, false,
+             text.colour);
+  }
+  batch_.Flush();
+}
+
+void Renderer::DrawInterface(const Frame& frame) {
+  if (items_.interface.empty()) return;
+  glDisable(GL_DEPTH_TEST);
+  batch_.Begin(glm::ortho(0.0f, frame.framebuffer.x, frame.framebuffer.y, 0.0f, -1.0f, 1.0f));
+  const GLuint white = sprites_.Texture("white");
+  for (const InterfaceItem& item : items_.interface) {
+    PixelRect r = item.rect->ScreenRect(frame.screen);
+    PixelRect box{r.x * frame.density.x, r.y * frame.density.y, r.w * frame.density.x,
+                  r.h * frame.density.y};
+    glm::vec2 min(box.x, box.y), max(box.x + box.w, box.y + box.h);
+    if (item.panel && item.panel->colour.a > 0.0f) {
+      batch_.SetState({white, false, glm::vec2(1.0f)});
+      batch_.AddRect(min, max, glm::vec2(0.5f), glm::vec2(0.5f), item.panel->colour);
+    }
+    if (item.image && item.image->colour.a > 0.0f) {
+      batch_.SetState({sprites_.Texture(item.image->sprite.name), false, glm::vec2(1.0f)});
+      batch_.AddRect(min, max, glm::vec2(0.0f), glm::vec2(1.0f), item.image->colour);
+    }
+    if (item.button && !item.panel && !item.image) {
+      batch_.SetState({sprites_.Texture("rounded_square"), false, glm::vec2(1.0f)});
+      batch_.AddRect(min, max, glm::vec2(0.0f), glm::vec2(1.0f), kButtonBackground);
+    }
+    if (item.text && !item.text->text.empty()) {
+      float pixels = item.text->fontSize * item.rect->Scale(frame.screen) * frame.density.y;
+      DrawText(item.text->text, item.text->bold, pixels, box, item.text->alignment, item.text->wrap,
+               item.text->colour);
+    }
+  }
+  batch_.Flush();
+}
+
+void Renderer::DrawText(const std::string& text, bool bold, float pixelSize, const PixelRect& box,
+                        TextAlign alignment, bool wrap, const glm::vec4& colour) {
+  if (text.empty() || pixelSize < 1.0f || colour.a <= 0.0f) return;
+  FontAtlas* atlas = fonts_.Get(bold, pixelSize);
+  if (!atlas) return;
+  glyphs_.clear();
+  TextStyle style;
+  style.pixelSize = pixelSize;
+  style.alignment = alignment;
+  style.wrap = wrap;
+  layout_.Layout(atlas->glyphs, text, box, style, glyphs_);
+  const GlyphAtlas& glyphs = atlas->glyphs;
+  // Quads collected before new glyphs were baked go out with the texture they were made for.
+  if (glyphs.grown() || glyphs.dirtyTop() != glyphs.dirtyBottom()) batch_.Flush();
+  GLuint texture = fonts_.Upload(*atlas);
+  batch_.SetState({texture, true, glm::vec2(glyphs.width(), glyphs.height())});
+  for (const PlacedGlyph& glyph : glyphs_)
+    batch_.AddRect(glyph.min, glyph.max, glyph.atlasMin, glyph.atlasMax, colour);
+  stats_.textGlyphs += static_cast<int>(glyphs_.size());
+}
+
+}  // namespace tl

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "render/font_cache.h"
+#include "render/frame_items.h"
+#include "render/image.h"
+#include "render/lighting.h"
+#include "render/line_geometry.h"
+#include "render/mesh_cache.h"
+#include "render/mesh_pass.h"
+#include "render/particles.h"
+#include "render/quad_batch.h"
+#include "render/render_target.h"
+#include "render/sea_pass.h"
+#include "render/sprite_textures.h"
+#include "render/text_layout.h"
+
+namespace tl {
+
+class Scene;
+class Camera;
+
+// What the last frame drew, for benchmarks and tests.
+struct RenderStats {
+  int meshes = 0;
+  int meshDrawCalls = 0;
+  int quadDrawCalls = 0;
+  int textGlyphs = 0;
+};
+
+// Draws a scene and its interface with OpenGL ES 3.0: the sea, the meshes, lines, sprites,
+// particles and 3D text of the main camera's view, then the interface in screen space.
+class Renderer {
+ public:
+  // Needs a current OpenGL ES 3.0 context, which must outlive the renderer; throws
+  // std::runtime_error when the context cannot run its shaders.
+  Renderer();
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Draws one frame of `scene` into the framebuffer bound at the call, which is
+  // `framebufferSize` pixels. The scene's screen size sets the interface layout and the camera's
+  // aspect; the framebuffer may have more pixels (a dense display) and text is baked to match.
+  void Render(Scene& scene, glm::ivec2 framebufferSize);
+
+  // Makes sprites and interface images named `name` draw the picture `make` returns.
+  void RegisterSprite(const std::string& name, std::function<Image()> make);
+  // Meshes that have GPU buffers now.
+  size_t cachedMeshCount() const { return meshes_.size(); }
+  // Why no text is drawn, or empty when the fonts loaded.
+  const std::string& fontError() const { return fonts_.error(); }
+  // What the last frame drew.
+  const RenderStats& stats() const { return stats_; }
+  // Samples per pixel of the multisampled frame (0 when drawn without).
+  int samples() const { return target_.samples(); }
+
+ private:
+  struct Frame;
+  void DrawWorld(const Camera& camera, const Frame& frame, float time);
+  void DrawMeshes(const Frame& frame);
+  void DrawLines(const Frame& frame);
+  void DrawSprites(const Frame& frame);
+  void DrawEffects(const Frame& frame);
+  void DrawWorldText(const Frame& frame, float cameraSize);
+  void DrawInterface(const Frame& frame);
+  void DrawText(const std::string& text, bool bold, float pixelSize, const PixelRect& box,
+                TextAlign alignment, bool wrap, const glm::vec4& colour);
+
+  MultisampleTarget target_;
+  MeshCache meshes_;
+  MeshPass meshPass_;
+  SeaPass seaPass_;
+  QuadBatch batch_;
+  SpriteTextures sprites_;
+  FontCache fonts_;
+  TextLayout layout_;
+  LineBuilder lineBuilder_;
+  Lighting lighting_;
+  RenderStats stats_;
+
+  // Working lists kept between frames so a frame allocates little.
+  FrameItems items_;
+  std::vector<MeshItem> opaque_;
+  std::vector<MeshItem> seeThrough_;
+  std::vector<glm::vec3> points_;
+  std::vector<LineQuad> lineQuads_;
+  std::vector<Particle> particles_;
+  std::vector<PlacedGlyph> glyphs_;
+  std::vector<std::pair<float, size_t>> order_;
+};
+
+}  // namespace tl

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "render/image.h"
+
+namespace tl {
+
+// The pictures sprites and interface images are drawn with, by name. Each is made in code the
+// first time it is asked for; unknown names get a plain rounded square to tint.
+class SpriteImages {
+ public:
+  // Knows the built-in pictures ("cell_outline", "cell_filled", "cross", "grid_dot", ...).
+  SpriteImages();
+
+  // Makes `name` draw the picture `make` returns; replaces an earlier one of that name.
+  void RegisterSprite(const std::string& name, std::function<Image()> make);
+  // True when a picture of that name is registered.
+  bool Has(const std::string& name) const;
+  // The picture for `name`, made on first use; the fallback for an unknown name or a maker that
+  // returned an empty picture.
+  const Image& Get(const std::string& name);
+  // The picture drawn for unknown names: a white rounded square.
+  const Image& Fallback() const { return fallback_; }
+
+ private:
+  struct Entry {
+    std::function<Image()> make;
+    Image image;
+    bool made = false;
+  };
+  std::unordered_map<std::string, Entry> entries_;
+  Image fallback_;
+};
+
+}  // namespace tl

@@ -1,0 +1,51 @@
+#include "render/sprite_textures.h"
+
+#include <utility>
+
+namespace tl {
+
+SpriteTextures::~SpriteTextures() {
+  for (auto& [name, texture] : textures_)
+    if (texture != fallback_) glDeleteTextures(1, &texture);
+  if (fallback_) glDeleteTextures(1, &fallback_);
+}
+
+void SpriteTextures::RegisterSprite(const std::string& name, std::function<Image()> make) {
+  images_.RegisterSprite(name, std::move(make));
+  auto found = textures_.find(name);
+  if (found == textures_.end()) return;
+  if (found->second != fallback_) glDeleteTextures(1, &found->second);
+  textures_.erase(found);
+}
+
+GLuint SpriteTextures::Texture(const std::string& name) {
+  auto found = textures_.find(name);
+  if (found != textures_.end()) return found->second;
+  const Image& image = images_.Get(name);
+  GLuint texture = 0;
+  if (&image == &images_.Fallback()) {
+    if (!fallback_) fallback_ = Upload(image);
+    texture = fallback_;
+  } else {
+    texture = Upload(image);
+  }
+  textures_.emplace(name, texture);
+  return texture;
+}
+
+GLuint SpriteTextures::Upload(const Image& image) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               image.pixels.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return texture;
+}
+
+}  // namespace tl

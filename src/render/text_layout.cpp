@@ -1,0 +1,143 @@
+#include "render/text_layout.h"
+
+#include <cmath>
+
+namespace tl {
+namespace {
+
+constexpr uint32_t kReplacement = 0xFFFD;
+
+float AlignmentShare(TextAlign alignment) {
+  switch (alignment) {
+    case TextAlign::Left:
+      return 0.0f;
+    case TextAlign::Right:
+      return 1.0f;
+    case TextAlign::Centre:
+      break;
+  }
+  return 0.5f;
+}
+
+}  // namespace
+
+void DecodeUtf8(std::string_view text, std::vector<uint32_t>& out) {
+  size_t i = 0;
+  while (i < text.size()) {
+    auto byte = static_cast<unsigned char>(text[i]);
+    int extra = byte < 0x80           ? 0
+                : (byte >> 5) == 0x6  ? 1
+                : (byte >> 4) == 0xE  ? 2
+                : (byte >> 3) == 0x1E ? 3
+                                      : -1;
+    if (extra < 0 || i + extra >= text.size()) {
+      out.push_back(kReplacement);
+      ++i;
+      continue;
+    }
+    uint32_t cp = extra == 0 ? byte : byte & (0x3F >> extra);
+    bool valid = true;
+    for (int k = 1; k <= extra; ++k) {
+      auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) {
+        valid = false;
+        break;
+      }
+      cp = (cp << 6) | (next & 0x3F);
+    }
+    static constexpr uint32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+    if (!valid || cp < kSmallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+      out.push_back(kReplacement);
+      ++i;
+      continue;
+    }
+    out.push_back(cp);
+    i += extra + 1;
+  }
+}
+
+float TextLayout::Measure(GlyphAtlas& atlas, float scale, size_t begin, size_t end) {
+  while (end > begin && codepoints_[end - 1] == ' ') --end;
+  float pen = 0.0f;
+  for (size_t i = begin; i < end; ++i) {
+    if (i > begin) pen += atlas.Kerning(codepoints_[i - 1], codepoints_[i]) * scale;
+    pen += atlas.Get(codepoints_[i]).advance * scale;
+  }
+  return pen;
+}
+
+void TextLayout::BreakLines(GlyphAtlas& atlas, float scale, float maxWidth, bool wrap) {
+  const size_t n = codepoints_.size();
+  size_t begin = 0;
+  while (begin <= n) {
+    size_t end = n;
+    size_t next = n + 1;
+    size_t lastSpace = n;
+    float pen = 0.0f;
+    for (size_t i = begin; i < n; ++i) {
+      uint32_t cp = codepoints_[i];
+      if (cp == '\n') {
+        end = i;
+        next = i + 1;
+        break;
+      }
+      float advance = atlas.Get(cp).advance * scale;
+      if (i > begin) advance += atlas.Kerning(codepoints_[i - 1], cp) * scale;
+      if (wrap && cp != ' ' && i > begin && pen + advance > maxWidth) {
+        end = lastSpace < n ? lastSpace : i;
+        next = end == i ? i : lastSpace + 1;
+        while (next < n && codepoints_[next] == ' ') ++next;
+        break;
+      }
+      if (cp == ' ') lastSpace = i;
+      pen += advance;
+    }
+    lines_.push_back({begin, end, Measure(atlas, scale, begin, end)});
+    begin = next;
+  }
+}
+
+TextExtent TextLayout::Layout(GlyphAtlas& atlas, std::string_view text, const PixelRect& box,
+                              const TextStyle& style, std::vector<PlacedGlyph>& out) {
+  codepoints_.clear();
+  lines_.clear();
+  DecodeUtf8(text, codepoints_);
+  const float scale = style.pixelSize / static_cast<float>(atlas.pixelSize());
+  BreakLines(atlas, scale, box.w, style.wrap && box.w > 0.0f);
+
+  const float ascent = atlas.ascent() * scale;
+  const float lineHeight = atlas.lineHeight() * scale;
+  const float blockHeight = (atlas.ascent() - atlas.descent()) * scale +
+                            lineHeight * static_cast<float>(lines_.size() - 1);
+  const float share = AlignmentShare(style.alignment);
+  auto place = [&style](float v) { return style.snap ? std::round(v) : v; };
+
+  TextExtent extent;
+  extent.lines = static_cast<int>(lines_.size());
+  extent.size.y = blockHeight;
+  float baseline = box.y + (box.h - blockHeight) * 0.5f + ascent;
+  for (const Line& line : lines_) {
+    extent.size.x = std::max(extent.size.x, line.width);
+    float pen = box.x + (box.w - line.width) * share;
+    float lineBase = place(baseline);
+    for (size_t i = line.begin; i < line.end; ++i) {
+      uint32_t cp = codepoints_[i];
+      if (i > line.begin) pen += atlas.Kerning(codepoints_[i - 1], cp) * scale;
+      const Glyph& glyph = atlas.Get(cp);
+      if (glyph.width > 0.0f) {
+        PlacedGlyph placed;
+        placed.min = {place(pen + glyph.left * scale), lineBase + glyph.top * scale};
+        if (style.snap) placed.min.y = std::round(placed.min.y);
+        placed.max = placed.min + glm::vec2(glyph.width, glyph.height) * scale;
+        placed.atlasMin = {glyph.atlasX, glyph.atlasY};
+        placed.atlasMax = placed.atlasMin + glm::vec2(glyph.width, glyph.height);
+        out.push_back(placed);
+      }
+      pen += glyph.advance * scale;
+    }
+    baseline += lineHeight;
+  }
+  return extent;
+}
+
+}  // namespace tl
