@@ -8,6 +8,7 @@
 #include "app/author_commands.h"
 #include "app/eval_command.h"
 #include "app/game_command.h"
+#include "app/screenshot_command.h"
 
 namespace tl {
 
@@ -19,7 +20,8 @@ int Dispatch(std::span<const std::string> args, std::istream& in, std::ostream& 
   const std::string& command = args[0];
   if (command == "author") return RunAuthor(args.subspan(1), out);
   if (command == "eval") return RunEval(args.subspan(1), in, out);
-  throw UsageError("unknown command '" + command + "' (try: eval, author)");
+  if (command == "screenshot") return RunScreenshot(args.subspan(1), out, err);
+  throw UsageError("unknown command '" + command + "' (try: eval, screenshot, author)");
 }
 
 }  // namespace
