@@ -8,19 +8,15 @@
 #include "engine/scene.h"
 
 namespace tl {
-namespace {
 
-// `position` as a place in `clip` for a source that loops or not; empty when past the end.
-std::optional<float> PlaceInClip(float position, const AudioClip& clip, bool loop) {
-  float length = clip.Length();
+std::optional<float> AudioClip::PlaceInClip(float position, bool loop) const {
+  float length = Length();
   position = std::max(position, 0.0f);
   if (length <= 0.0f) return std::nullopt;
   if (loop) return std::fmod(position, length);
   if (position >= length) return std::nullopt;
   return position;
 }
-
-}  // namespace
 
 float AudioClip::Length() const {
   if (sampleRate <= 0 || channels <= 0) return 0.0f;
@@ -128,7 +124,7 @@ void NullAudioBackend::Play(AudioSource& source, float position) {
   DropGone();
   std::erase_if(voices_, [&](const Voice& voice) { return voice.source.lock().get() == &source; });
   if (!source.clip) return;
-  auto place = PlaceInClip(position, *source.clip, source.loop);
+  auto place = source.clip->PlaceInClip(position, source.loop);
   if (!place) return;
   voices_.push_back({source.weak_from_this(), source.clip, *place, false});
 }
@@ -149,7 +145,7 @@ void NullAudioBackend::UnPause(const AudioSource& source) {
 void NullAudioBackend::Seek(const AudioSource& source, float position) {
   Voice* voice = Find(source);
   if (!voice) return;
-  if (auto place = PlaceInClip(position, *voice->clip, source.loop))
+  if (auto place = voice->clip->PlaceInClip(position, source.loop))
     voice->position = *place;
   else
     Stop(source);
@@ -178,7 +174,7 @@ void NullAudioBackend::Update(float dt) {
     if (voice.paused) return false;
     auto source = std::static_pointer_cast<AudioSource>(voice.source.lock());
     auto place =
-        PlaceInClip(voice.position + dt * std::max(source->pitch, 0.0f), *voice.clip, source->loop);
+        voice.clip->PlaceInClip(voice.position + dt * std::max(source->pitch, 0.0f), source->loop);
     if (!place) return true;
     voice.position = *place;
     return false;

@@ -21,6 +21,8 @@ struct AudioClip {
 
   // Duration in seconds at pitch 1; 0 for a clip without a valid rate or channel count.
   float Length() const;
+  // `position` as a place in the clip for a source that loops or not; empty when past the end.
+  std::optional<float> PlaceInClip(float position, bool loop) const;
 };
 
 class AudioBackend;

@@ -15,16 +15,6 @@ namespace {
 // Playbacks at once; later ones play nothing until one ends.
 constexpr size_t kMaxSources = 64;
 
-// `position` as a place in `clip` for a source that loops or not; empty when past the end.
-std::optional<float> PlaceInClip(float position, const AudioClip& clip, bool loop) {
-  float length = clip.Length();
-  position = std::max(position, 0.0f);
-  if (length <= 0.0f) return std::nullopt;
-  if (loop) return std::fmod(position, length);
-  if (position >= length) return std::nullopt;
-  return position;
-}
-
 // The device format for the clip's channels; 0 for channel counts the device cannot take.
 ALenum FormatOf(const AudioClip& clip) {
   if (clip.channels == 1) return AL_FORMAT_MONO16;
@@ -205,7 +195,7 @@ void OpenAlAudioBackend::Play(AudioSource& source, float position) {
   DropGone();
   Stop(source);
   if (!source.clip) return;
-  auto place = PlaceInClip(position, *source.clip, source.loop);
+  auto place = source.clip->PlaceInClip(position, source.loop);
   if (!place) return;
   ALuint buffer = BufferFor(source.clip);
   if (buffer == 0) return;
@@ -242,7 +232,7 @@ void OpenAlAudioBackend::UnPause(const AudioSource& source) {
 void OpenAlAudioBackend::Seek(const AudioSource& source, float position) {
   Voice* voice = Find(source);
   if (!voice || !Sounding(*voice)) return;
-  auto place = PlaceInClip(position, *voice->clip, source.loop);
+  auto place = voice->clip->PlaceInClip(position, source.loop);
   if (!place) {
     Stop(source);
     return;
