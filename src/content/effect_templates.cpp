@@ -11,6 +11,7 @@
 #include "engine/scene.h"
 #include "engine/text3d.h"
 #include "presentation/decoration.h"
+#include "transport/cart.h"
 
 namespace tl {
 
@@ -72,8 +73,10 @@ Object& LockedPopup(Scene& scene, Object& library) {
   return popup;
 }
 
-// A trigger box around a moving cart part, so it touches the islands' "Center" triggers.
-void AddTrigger(Object& part, const glm::vec3& size) {
+// Makes `part` a moving cart part: its steering and a trigger box around it, so it touches the
+// islands' "Center" triggers.
+void MakeMover(Object& part, const glm::vec3& size) {
+  part.Add<Cart>();
   auto& trigger = part.Add<Collider>();
   trigger.boxCenter = glm::vec3(0.0f, size.y * 0.5f, 0.0f);
   trigger.boxSize = size;
@@ -99,11 +102,11 @@ Mesh HorseBody() {
   return horse;
 }
 
-Object& Cart(Scene& scene, Object& library) {
+Object& CartTemplate(Scene& scene, Object& library) {
   Object& cart = scene.Create("Cart", &library);
   Object& wagon = Part(scene, cart, "Wagon", WagonBody(c::kWood));
   wagon.localPosition = glm::vec3(0.0f, 0.0f, -0.12f);
-  AddTrigger(wagon, glm::vec3(0.18f, 0.16f, 0.26f));
+  MakeMover(wagon, glm::vec3(0.18f, 0.16f, 0.26f));
   Object& cargo = Holder(scene, wagon, "Props");
   Mesh lumber;
   for (float x : {-0.04f, 0.0f, 0.04f})
@@ -120,14 +123,14 @@ Object& Cart(Scene& scene, Object& library) {
 
   Object& horse = Part(scene, cart, "Horse", HorseBody());
   horse.localPosition = glm::vec3(0.0f, 0.0f, 0.14f);
-  AddTrigger(horse, glm::vec3(0.1f, 0.24f, 0.2f));
+  MakeMover(horse, glm::vec3(0.1f, 0.24f, 0.2f));
   return cart;
 }
 
 Object& WinCart(Scene& scene, Object& library) {
   Object& cart = scene.Create("WinCart", &library);
   Object& wagon = Part(scene, cart, "Wagon", WagonBody(c::kRoof));
-  AddTrigger(wagon, glm::vec3(0.18f, 0.16f, 0.52f));
+  MakeMover(wagon, glm::vec3(0.18f, 0.16f, 0.52f));
   Object& horse = Part(scene, wagon, "Horse", HorseBody());
   horse.localPosition = glm::vec3(0.0f, 0.0f, 0.26f);
   Mesh flag = shapes::Cylinder(glm::vec3(0.0f, 0.11f, -0.08f), 0.008f, 0.3f, 4, c::kWood);
@@ -148,7 +151,7 @@ EffectTemplates BuildEffectTemplates(Scene& scene, Object& library) {
   templates.poof = Ref<Object>(&Effect(scene, library, "Poof", "smoke", c::kSnow, 20, 1.2f));
   templates.productionPopup = Ref<Object>(&ProductionPopup(scene, library));
   templates.lockedPopup = Ref<Object>(&LockedPopup(scene, library));
-  templates.cart = Ref<Object>(&Cart(scene, library));
+  templates.cart = Ref<Object>(&CartTemplate(scene, library));
   templates.winCart = Ref<Object>(&WinCart(scene, library));
   return templates;
 }

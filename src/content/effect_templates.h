@@ -23,11 +23,11 @@ struct EffectTemplates {
   Ref<Object> productionPopup;
   // Popup over a pressed locked island: "Popup"/"Sprite", rising.
   Ref<Object> lockedPopup;
-  // A cart: "Wagon" (trigger collider; "Props" with hidden "Lumber", "Hay", "Fish", "Rocks")
-  // ahead of which goes "Horse" (trigger collider); both face +z.
+  // A cart: "Wagon" (a `Cart` and a trigger collider; "Props" with hidden "Lumber", "Hay",
+  // "Fish", "Rocks") ahead of which goes "Horse" (a `Cart` and a trigger collider); both face +z.
   Ref<Object> cart;
-  // The celebration cart: one moving part "Wagon" (trigger collider) carrying its "Horse" and a
-  // "Flag".
+  // The celebration cart: one moving part "Wagon" (a `Cart` and a trigger collider) carrying its
+  // "Horse" and a "Flag".
   Ref<Object> winCart;
 };
 

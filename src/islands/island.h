@@ -146,6 +146,35 @@ class Island : public ComponentOf<Island> {
   // Gives a fresh copy its type's looks and starting state; called once, right after the copy.
   void SetMesh(const std::string& islandType);
 
+  // --- dragging and dropping ---
+  // A press: a locked island hops and shows its popup; a free one is lifted off its cell (its
+  // palette puts out the next one), the board is shown, a pass runs and the preview is drawn.
+  void OnPress() override;
+  // A release drops the held island: it lands on a free cell under it or goes back.
+  void OnRelease() override;
+  // Follows the pointer 0.5 above the board while held; otherwise hovers, settles and glides to
+  // `currentPosition`.
+  void OnFrame(float dt) override;
+  // Touching the palette area sends a placed path, river, forest or village island back to the
+  // palette of its type.
+  void OnTriggerEnter(Collider& other) override;
+  // The point of the board plane (y = 0, whatever `z`) under the pointer.
+  glm::vec3 GetWorldPosition(float z) const;
+  // The drop: lands the island or sends it back, splashes, hides the board and the preview, and
+  // 0.2 s later runs a pass and plays the water sound when the island stands on the board.
+  Routine MouseUpRoutine();
+  // Sends the island back to `returnPalette`: out of the board's islands at once, counted back
+  // into the palette's stock and removed 0.5 s later.
+  Routine DestroyRoutine(Ref<Palette> returnPalette);
+
+  // --- placement preview ---
+  // On the held island: outlines every cell, fills the free cells where it would be fed or
+  // connected, crosses every rocks island and, for a lodge, counts the fed forests by cell.
+  void ShowNeighbours();
+  // On the released island: puts it on the free board cell its collider overlaps whose centre is
+  // nearest its own, or back on the cell it was lifted from.
+  void CheckIntersections();
+
   // --- rules: the evaluation pass and what it applies to each island ---
   // Recomputes the whole board from where the islands stand (links, chain flags, production,
   // looks, city routes), then runs the level controller's requirements check.
@@ -161,6 +190,14 @@ class Island : public ComponentOf<Island> {
   // its working look, keeps or replaces its route, removes its carts when it stops producing
   // and shows a popup when its counted production changed. Other islands are left untouched.
   void CheckPaths(const rules::CityRoute& route, std::span<Island* const> islands);
+
+  // --- carts ---
+  // Sends a cart along `currentCityPath` from the island's place, loaded with its cargo, and
+  // lists it in `cartObjects`; sends nothing while the island has no route.
+  void GenerateCart();
+  // Sends the level end's celebration cart along `currentCityPath`: faster, staying at the city
+  // and not listed; sends nothing while the island has no route.
+  void GenerateWinCart();
 };
 
 }  // namespace tl

@@ -252,8 +252,11 @@ void MainActivity::CheckRequirements() {
 }
 
 void MainActivity::GenerateCarts() {
-  // Carts leave only while the level is played; sending them belongs to the carts themselves.
-  if (!canClick) return;
+  // Carts leave only while the level is played.
+  if (!canClick || !hexGrid) return;
+  const std::vector<Ref<Island>> islands = hexGrid->islands;
+  for (const Ref<Island>& island : islands)
+    if (island && island->isProducing) island->GenerateCart();
 }
 
 Routine MainActivity::LevelEndRoutine() {
@@ -272,6 +275,7 @@ Routine MainActivity::LevelEndRoutine() {
     if (!island) continue;
     for (const Ref<Object>& cart : island->cartObjects)
       if (cart) scene().Remove(*cart);
+    if (island->isProducing) island->GenerateWinCart();
   }
   co_await Wait{kFireworksDelay};
 

@@ -35,6 +35,7 @@ class FireworksTest : public ::testing::Test {
     city.localPosition = glm::vec3(3.0f, 0.0f, -4.5f);
     island = &city.Add<Island>();
     island->type = "city";
+    island->currentPosition = city.localPosition;
     scene.Frame(kStep);
   }
   void Frames(int count, float step = kStep) {

@@ -1,0 +1,162 @@
+#include <algorithm>
+#include <string_view>
+
+#include "board/hex_grid.h"
+#include "board/hex_tile.h"
+#include "engine/camera.h"
+#include "engine/collider.h"
+#include "engine/object.h"
+#include "engine/scene.h"
+#include "islands/island.h"
+#include "presentation/sound_manager.h"
+#include "session/main_activity.h"
+#include "session/palette.h"
+
+namespace tl {
+
+namespace {
+
+// A held island floats this far above the board plane.
+constexpr float kHeldHeight = 0.5f;
+// A pressed locked island jumps up this far and glides back.
+constexpr float kHopHeight = 1.0f;
+// After a release the island glides at this height for `kHoverTime` seconds, then settles.
+constexpr float kHoverHeight = 1.0f;
+constexpr float kHoverTime = 0.2f;
+// Share of the way to `currentPosition` covered per second of glide (capped at all of it).
+constexpr float kGlideRate = 10.0f;
+// Lifetimes of the locked popup and the splash.
+constexpr float kLockedPopupLife = 1.0f;
+constexpr float kSplashLife = 2.0f;
+// The pass after a drop waits for the island to reach its cell.
+constexpr float kPassDelay = 0.2f;
+// An island going back to its palette glides for this long before it is removed.
+constexpr float kReturnDelay = 0.5f;
+
+// The types whose placed islands go back to their palette when dragged onto the palette area.
+bool ReturnsToPalette(std::string_view type) {
+  return type == "path" || type == "river" || type == "forest" || type == "village";
+}
+
+// Places a copy of `original` at `position` and removes it `seconds` later.
+void ShowFor(Scene& scene, const Ref<Object>& original, const glm::vec3& position, float seconds) {
+  const Object* source = original.get();
+  if (!source) return;
+  Object& copy = scene.Copy(*source);
+  copy.SetWorldPosition(position);
+  scene.RemoveAfter(copy, seconds);
+}
+
+}  // namespace
+
+void Island::OnPress() {
+  Object& self = object();
+  if (locked) {
+    self.SetWorldPosition(self.WorldPosition() + glm::vec3(0.0f, kHopHeight, 0.0f));
+    ShowFor(scene(), lockedPopupObject, self.WorldPosition(), kLockedPopupLife);
+    return;
+  }
+  const MainActivity* activity = mainActivity.get();
+  if (!activity || !activity->canClick) return;
+
+  if (Palette* stock = palette.get()) {
+    if (stock->remaining == -1) return;
+    stock->Instantiate();
+  }
+  // The palette's cell now holds its next island: only a cell still holding this one is freed.
+  if (HexTile* tile = hexTile.get(); tile && tile->island == this) tile->island = {};
+  hexTile = {};
+  if (HexGrid* grid = hexGrid.get()) grid->object().Show();
+  isDragging = true;
+  if (Object* column = columnObject.get()) column->Hide();
+  if (SoundManager* sound = scene().FindSingle<SoundManager>()) sound->Pop();
+  CheckAllNeighbours();
+  ShowNeighbours();
+}
+
+void Island::OnRelease() {
+  if (locked) return;
+  // A held island is always dropped, even once the level has ended, so none stays on the pointer.
+  if (!isDragging) {
+    const MainActivity* activity = mainActivity.get();
+    if (!activity || !activity->canClick) return;
+    const Palette* stock = palette.get();
+    if (stock && stock->remaining == -1) return;
+  }
+  StartRoutine(MouseUpRoutine());
+}
+
+void Island::OnFrame(float dt) {
+  Object& self = object();
+  if (isDragging) {
+    self.SetWorldPosition(GetWorldPosition(0.0f) + glm::vec3(0.0f, kHeldHeight, 0.0f));
+    return;
+  }
+  hoverTimer -= dt;
+  if (hoverTimer > 0.0f) {
+    currentPosition.y = kHoverHeight;
+  } else {
+    currentPosition.y = 0.0f;
+    if (Object* column = columnObject.get()) column->Show();
+  }
+  const glm::vec3 at = self.WorldPosition();
+  self.SetWorldPosition(at + (currentPosition - at) * std::min(1.0f, kGlideRate * dt));
+}
+
+void Island::OnTriggerEnter(Collider& other) {
+  Object& area = other.object();
+  if (area.name() != "PaletteGrid" || palette || !ReturnsToPalette(type)) return;
+  const Object* slot = area.Child(type);
+  Palette* target = slot ? slot->GetInChild<Palette>(true) : nullptr;
+  // A level without this type's palette has removed its slot: the island is dropped as usual.
+  if (!target || !target->hexTile) return;
+  currentPosition = target->hexTile->object().WorldPosition();
+  StartRoutine(DestroyRoutine(target));
+}
+
+glm::vec3 Island::GetWorldPosition(float z) const {
+  const Camera* camera = scene().mainCamera();
+  if (!camera) return object().WorldPosition();
+  const Ray ray = camera->ScreenPointToRay(scene().pointerPosition(), scene().screenSize());
+  // The plane through (0, 0, z) facing straight up; the camera looks down, so the ray meets it.
+  const glm::vec3 planePoint(0.0f, 0.0f, z);
+  const glm::vec3 up(0.0f, 1.0f, 0.0f);
+  const float distance = glm::dot(planePoint - ray.origin, up) / glm::dot(ray.direction, up);
+  return ray.origin + ray.direction * distance;
+}
+
+Routine Island::MouseUpRoutine() {
+  hoverTimer = kHoverTime;
+  isDragging = false;
+  CheckIntersections();
+  ShowFor(scene(), splashObject, currentPosition, kSplashLife);
+  if (HexGrid* grid = hexGrid.get()) {
+    grid->object().Hide();
+    if (const Object* helpers = grid->helpers.get())
+      for (const auto& marker : helpers->children()) scene().Remove(*marker);
+  }
+  if (!placed) StartRoutine(DestroyRoutine(palette));
+
+  co_await Wait{kPassDelay};
+  CheckAllNeighbours();
+  if (placed)
+    if (SoundManager* sound = scene().FindSingle<SoundManager>()) sound->WaterPlop();
+}
+
+Routine Island::DestroyRoutine(Ref<Palette> returnPalette) {
+  isDragging = false;
+  locked = true;
+  if (HexGrid* grid = hexGrid.get()) {
+    std::erase_if(grid->islands, [this](const Ref<Island>& entry) { return entry == this; });
+    grid->object().Hide();
+  }
+
+  co_await Wait{kReturnDelay};
+  if (Palette* stock = returnPalette.get()) {
+    stock->remaining += 1;
+    stock->SetCount(stock->remaining + 1);
+  }
+  scene().Remove(object());
+}
+
+}  // namespace tl

@@ -1,0 +1,126 @@
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "board/hex_grid.h"
+#include "board/hex_tile.h"
+#include "engine/collider.h"
+#include "engine/object.h"
+#include "engine/scene.h"
+#include "islands/island.h"
+
+namespace tl {
+
+namespace {
+
+// True when an island of `held` type dropped next to `cur` would be fed or connected by it.
+bool Feeds(const std::string& held, const Island& cur) {
+  const std::string& type = cur.type;
+  if (held == "path")
+    return (type == "path" && cur.isWorkShopConnected) || cur.isWorkshop || type == "city";
+  if (held == "forest")
+    return (type == "river" && cur.isMountainConnected) ||
+           (type == "forest" && cur.isRiverConnected);
+  if (held == "village")
+    return cur.isWorkShopConnected || cur.isWorkshop || type == "city" ||
+           (type == "village" && cur.isVillageConnected);
+  if (held == "river") return (type == "river" && cur.isMountainConnected) || type == "mountain";
+  return false;
+}
+
+// The cells beside `island` that hold no island, in slot order.
+std::vector<HexTile*> FreeNeighbourTiles(const Island& island) {
+  std::vector<HexTile*> free;
+  if (!island.neighbourHexes) return free;
+  for (const Ref<HexTile>& slot : *island.neighbourHexes)
+    if (HexTile* tile = slot.get(); tile && !tile->island) free.push_back(tile);
+  return free;
+}
+
+bool IsBoardTile(const HexGrid& grid, const HexTile* tile) {
+  return tile && std::any_of(grid.hexTiles.begin(), grid.hexTiles.end(),
+                             [tile](const Ref<HexTile>& entry) { return entry == tile; });
+}
+
+// The free board cell whose collider box overlaps the island's and whose centre lies nearest the
+// island's centre; of equally near ones the later in board order. Null when none is overlapped.
+HexTile* LandingTile(const HexGrid& grid, const Object& island) {
+  const Collider* own = island.Get<Collider>();
+  if (!own) return nullptr;
+  const Bounds bounds = own->WorldBounds();
+  const glm::vec3 centre = island.WorldPosition();
+  HexTile* landing = nullptr;
+  float nearest = std::numeric_limits<float>::infinity();
+  for (const Ref<HexTile>& entry : grid.hexTiles) {
+    HexTile* tile = entry.get();
+    if (!tile || tile->island) continue;
+    const Collider* cell = tile->object().Get<Collider>();
+    if (!cell || !cell->WorldBounds().Intersects(bounds)) continue;
+    const glm::vec3 at = tile->object().WorldPosition();
+    const float dx = at.x - centre.x;
+    const float dz = at.z - centre.z;
+    const float distance = dx * dx + dz * dz;
+    if (distance <= nearest) {
+      nearest = distance;
+      landing = tile;
+    }
+  }
+  return landing;
+}
+
+}  // namespace
+
+void Island::ShowNeighbours() {
+  HexGrid* grid = hexGrid.get();
+  if (!grid) return;
+  for (const Ref<HexTile>& entry : grid->hexTiles) {
+    if (HexTile* tile = entry.get()) {
+      tile->SetOutline();
+      tile->production = 0;
+    }
+  }
+  Object* helpers = grid->helpers.get();
+  if (helpers)
+    for (const auto& marker : helpers->children()) scene().Remove(*marker);
+
+  std::vector<HexTile*> fill;
+  for (const Ref<Island>& entry : grid->islands) {
+    const Island* cur = entry.get();
+    if (!cur) continue;
+    if (cur->type == "rocks" && helpers && grid->crossObject) {
+      Object& cross = scene().Copy(*grid->crossObject, helpers);
+      cross.SetWorldPosition(cur->object().WorldPosition());
+    }
+    const bool feeds = Feeds(type, *cur);
+    const bool feedsLodge = type == "lodge" && cur->type == "forest" && cur->isRiverConnected;
+    if (!feeds && !feedsLodge) continue;
+    for (HexTile* tile : FreeNeighbourTiles(*cur)) {
+      if (feeds && std::find(fill.begin(), fill.end(), tile) == fill.end()) fill.push_back(tile);
+      if (feedsLodge) tile->production += 1;
+    }
+  }
+  for (HexTile* tile : fill) tile->SetFilled();
+}
+
+void Island::CheckIntersections() {
+  HexGrid* grid = hexGrid.get();
+  if (!grid) return;
+  if (HexTile* landing = LandingTile(*grid, object())) {
+    hexTile = landing;
+    currentHexTile = landing;
+    landing->island = this;
+    currentPosition = landing->object().WorldPosition();
+    qC = landing->qC;
+    rC = landing->rC;
+  } else {
+    hexTile = currentHexTile;
+    if (HexTile* back = hexTile.get(); IsBoardTile(*grid, back)) back->island = this;
+  }
+  if (IsBoardTile(*grid, hexTile.get())) {
+    palette = {};
+    placed = true;
+  }
+}
+
+}  // namespace tl

@@ -1,0 +1,61 @@
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/object.h"
+#include "engine/scene.h"
+#include "islands/island.h"
+#include "transport/cart.h"
+
+namespace tl {
+
+namespace {
+
+// The celebration cart is quicker than the everyday ones.
+constexpr float kWinCartSpeed = 5.0f;
+
+// The cargo child of "Wagon"/"Props" that a workshop's carts carry.
+constexpr std::pair<std::string_view, std::string_view> kCargo[] = {
+    {"lodge", "Lumber"}, {"crops", "Hay"}, {"fisher", "Fish"}, {"mine", "Rocks"}};
+
+// The first island of `route` while it is still on the screen, or null.
+const Island* FirstOnRoute(const SharedIslands& route) {
+  return route && !route->empty() ? route->front().get() : nullptr;
+}
+
+// Places `cart` on the board plane under `sender` and turns it towards `first`.
+void PlaceCart(Object& cart, const Island& sender, const Island& first) {
+  const glm::vec3 here = sender.object().WorldPosition();
+  cart.SetWorldPosition(glm::vec3(here.x, 0.0f, here.z));
+  FacePoint(cart, first.object().WorldPosition());
+}
+
+}  // namespace
+
+void Island::GenerateCart() {
+  const Island* first = FirstOnRoute(currentCityPath);
+  if (!first || !cartObject) return;
+  Object& cart = scene().Copy(*cartObject);
+  PlaceCart(cart, *this, *first);
+  StartCartParts(cart, currentCityPath, this);
+  cartObjects.emplace_back(&cart);
+  for (const auto& [sender, cargo] : kCargo)
+    if (type == sender)
+      if (Object* load = cart.Find("Wagon/Props/" + std::string(cargo))) load->Show();
+}
+
+void Island::GenerateWinCart() {
+  const Island* first = FirstOnRoute(currentCityPath);
+  if (!first || !winCartObject) return;
+  Object& cart = scene().Copy(*winCartObject);
+  // Placed and turned before its part sets off, so the part's own turn is made from where it
+  // really stands.
+  PlaceCart(cart, *this, *first);
+  if (Cart* part = cart.GetInChild<Cart>(true)) {
+    part->speed = kWinCartSpeed;
+    part->destroy = false;
+    part->Initialize(currentCityPath, this);
+  }
+}
+
+}  // namespace tl

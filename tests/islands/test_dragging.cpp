@@ -1,0 +1,542 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/hex_grid.h"
+#include "board/hex_tile.h"
+#include "content/game_screen.h"
+#include "engine/audio.h"
+#include "engine/camera.h"
+#include "engine/object.h"
+#include "engine/preferences.h"
+#include "engine/scene.h"
+#include "engine/text3d.h"
+#include "islands/island.h"
+#include "presentation/sound_manager.h"
+#include "session/level_table.h"
+#include "session/main_activity.h"
+#include "session/palette.h"
+
+namespace tl {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+// A level without a tutorial, so no panel takes the pointer.
+constexpr int kQuietLevel = 3;
+// Requirements no test board reaches.
+const std::array<std::string, kRequirementCount> kOutOfReach = {"99", "99", "99", "99", "99"};
+
+// Board positions of the main test board, with their axial (q, r).
+constexpr size_t kCity = 36;           // (0, 0)
+constexpr size_t kFreeRiver = 14;      // (-2, 0)
+constexpr size_t kLockedRiver = 25;    // (-1, 0)
+constexpr size_t kFreeVillage = 60;    // (2, 2)
+constexpr size_t kFreeMine = 66;       // (3, -3)
+constexpr size_t kRocks = 70;          // (3, 1)
+constexpr size_t kFreeCell = 16;       // (-2, 2)
+constexpr size_t kCityNeighbour = 37;  // (0, 1)
+
+// Palette slots in the order of `kPaletteTypes`.
+constexpr size_t kPathSlot = 1;
+constexpr size_t kVillageSlot = 3;
+
+// A sea point beside the board that no cell's box reaches.
+const glm::vec3 kOpenSea{6.2f, 0.0f, 0.0f};
+
+// A silent backend that notes the clip of every playback start.
+class ClipLog : public NullAudioBackend {
+ public:
+  void Play(AudioSource& source, float position) override {
+    clips.push_back(source.clip);
+    NullAudioBackend::Play(source, position);
+  }
+  std::vector<std::shared_ptr<const AudioClip>> clips;
+};
+
+// The main test board: a city, free and locked islands, rocks, and `pathStock` path islands on
+// the path palette (the river and village palettes show an island that cannot be taken).
+std::map<size_t, std::string> MainBoard(int pathStock) {
+  std::map<size_t, std::string> codes = {{kCity, "C"},         {kFreeRiver, "W"},
+                                         {kLockedRiver, "WL"}, {kFreeVillage, "V"},
+                                         {kFreeMine, "N"},     {kRocks, "K"}};
+  for (int k = 0; k < pathStock; ++k) codes[static_cast<size_t>(k)] = "PS";
+  return codes;
+}
+
+// A real game screen on a board of the test's choosing, played through the scene's pointer path.
+class DragTest : public ::testing::Test {
+ protected:
+  void Start(const std::map<size_t, std::string>& codes,
+             const std::array<std::string, kRequirementCount>& requirements = kOutOfReach) {
+    auto audio = std::make_unique<ClipLog>();
+    clips_ = &audio->clips;
+    scene.SetAudio(std::move(audio));
+    scene.preferences().SetInt(kLevelNbKey, kQuietLevel);
+    scene.SetBuilder(BuildGameScreen);
+    scene.Build();
+    LevelData level;
+    level.cells.fill("0");
+    for (const auto& [position, code] : codes) level.cells[position] = code;
+    level.requirements = requirements;
+    Activity().customLevel = level;
+    // Past the opening zoom, so screen points stay put during a drag.
+    RunFor(4.0f);
+  }
+
+  MainActivity& Activity() const { return *scene.FindSingle<MainActivity>(); }
+  HexGrid& Grid() const { return *scene.FindSingle<HexGrid>(); }
+  Object& Board() const { return Grid().object(); }
+  HexTile& Cell(size_t position) const { return *Board().ChildAt(position).Get<HexTile>(); }
+  glm::vec3 At(size_t position) const { return Cell(position).object().WorldPosition(); }
+  Island& IslandAt(size_t position) const { return *Cell(position).island; }
+  Palette& PaletteOf(size_t slot) const { return *Activity().palettes.at(slot); }
+  Island& OnShow(size_t slot) const { return *PaletteOf(slot).hexTile->island; }
+  std::string Counter(size_t slot) const { return PaletteOf(slot).textMeshPro->text; }
+  glm::vec3 SlotPosition(size_t slot) const { return PaletteSlotPosition(slot); }
+
+  glm::vec2 ScreenOf(const glm::vec3& world) const {
+    return scene.mainCamera()->WorldToScreenPoint(world, scene.screenSize());
+  }
+  void Press(const glm::vec3& world, int pointer = 0) {
+    scene.PointerDown(ScreenOf(world), pointer);
+    scene.Frame(kFrame);
+  }
+  // Moves the pointer to `world` in ten frames; `each` runs after every frame.
+  template <class Check>
+  void DragTo(const glm::vec3& world, Check each, int pointer = 0) {
+    const glm::vec2 from = scene.pointerPosition();
+    const glm::vec2 to = ScreenOf(world);
+    for (int step = 1; step <= 10; ++step) {
+      scene.PointerMove(from + (to - from) * (static_cast<float>(step) / 10.0f), pointer);
+      scene.Frame(kFrame);
+      each();
+    }
+  }
+  void DragTo(const glm::vec3& world, int pointer = 0) {
+    DragTo(
+        world, [] {}, pointer);
+  }
+  void Release(int pointer = 0) {
+    scene.PointerUp(scene.pointerPosition(), pointer);
+    scene.Frame(kFrame);
+  }
+  void RunFor(float seconds) {
+    for (int k = 0; k < static_cast<int>(std::ceil(seconds / kFrame)); ++k) scene.Frame(kFrame);
+  }
+
+  size_t Pops() const {
+    const SoundManager& sound = *scene.FindSingle<SoundManager>();
+    return static_cast<size_t>(std::count(clips_->begin(), clips_->end(), sound.islandPop));
+  }
+  size_t Plops() const {
+    const SoundManager& sound = *scene.FindSingle<SoundManager>();
+    return static_cast<size_t>(std::count_if(clips_->begin(), clips_->end(), [&](const auto& c) {
+      return std::find(sound.waterPlops.begin(), sound.waterPlops.end(), c) !=
+             sound.waterPlops.end();
+    }));
+  }
+  size_t Sounds() const { return clips_->size(); }
+  // Live copies of a template, which all stand at the root under the template's name.
+  size_t Copies(const std::string& name) const {
+    const auto& children = scene.root().children();
+    return static_cast<size_t>(std::count_if(children.begin(), children.end(), [&](const auto& c) {
+      return c->name() == name && !c->IsRemoved();
+    }));
+  }
+  bool Listed(const Island& island) const {
+    const auto& islands = Grid().islands;
+    return std::any_of(islands.begin(), islands.end(),
+                       [&](const Ref<Island>& entry) { return entry == &island; });
+  }
+  static float Flat(const glm::vec3& a, const glm::vec3& b) {
+    return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
+  }
+
+  Scene scene;
+
+ private:
+  std::vector<std::shared_ptr<const AudioClip>>* clips_ = nullptr;
+};
+
+TEST_F(DragTest, DragAndDropOnAFreeCell) {
+  Start(MainBoard(1));
+  Island& river = IslandAt(kFreeRiver);
+  const Ref<Island> held(&river);
+
+  Press(At(kFreeRiver));
+  EXPECT_TRUE(river.isDragging);
+  EXPECT_FALSE(river.hexTile);
+  EXPECT_FALSE(Cell(kFreeRiver).island);
+  EXPECT_EQ(river.currentHexTile, &Cell(kFreeRiver));
+  EXPECT_TRUE(Board().shownSelf());
+  EXPECT_FALSE(river.columnObject->shownSelf());
+  EXPECT_EQ(Pops(), 1u);
+  // The preview ran: the rocks carry a cross.
+  EXPECT_EQ(Grid().helpers->ChildCount(), 1u);
+
+  // Held: 0.5 above the board plane right under the pointer, with no lag.
+  DragTo(At(kFreeCell), [&] {
+    const glm::vec3 at = river.object().WorldPosition();
+    EXPECT_NEAR(at.y, 0.5f, 1e-4f);
+    const glm::vec2 drawn = ScreenOf(at - glm::vec3(0.0f, 0.5f, 0.0f));
+    EXPECT_NEAR(drawn.x, scene.pointerPosition().x, 0.05f);
+    EXPECT_NEAR(drawn.y, scene.pointerPosition().y, 0.05f);
+  });
+
+  Release();
+  EXPECT_FALSE(river.isDragging);
+  EXPECT_EQ(Cell(kFreeCell).island, &river);
+  EXPECT_EQ(river.hexTile, &Cell(kFreeCell));
+  EXPECT_EQ(river.currentHexTile, &Cell(kFreeCell));
+  EXPECT_EQ(river.qC, Cell(kFreeCell).qC);
+  EXPECT_EQ(river.rC, Cell(kFreeCell).rC);
+  EXPECT_FALSE(Cell(kFreeRiver).island);
+  EXPECT_FALSE(Board().shownSelf());
+  EXPECT_EQ(Grid().helpers->ChildCount(), 0u);
+  EXPECT_EQ(Copies("Splash"), 1u);
+  EXPECT_EQ(Plops(), 0u);
+
+  // Glides at the hover height, then settles on its cell with its column shown.
+  RunFor(0.1f);
+  EXPECT_GT(river.object().WorldPosition().y, 0.5f);
+  RunFor(0.5f);
+  EXPECT_EQ(Plops(), 1u);
+  RunFor(1.0f);
+  EXPECT_LT(Flat(river.object().WorldPosition(), At(kFreeCell)), 1e-3f);
+  EXPECT_NEAR(river.object().WorldPosition().y, 0.0f, 1e-3f);
+  EXPECT_TRUE(river.columnObject->shownSelf());
+  EXPECT_EQ(Copies("Splash"), 1u);
+  RunFor(0.5f);
+  EXPECT_EQ(Copies("Splash"), 0u);
+  EXPECT_TRUE(held);
+  EXPECT_EQ(Pops(), 1u);
+  EXPECT_EQ(Plops(), 1u);
+}
+
+TEST_F(DragTest, LockedIslandHopsAndShowsItsPopupWithoutSound) {
+  Start(MainBoard(1));
+  Island& locked = IslandAt(kLockedRiver);
+  const size_t sounds = Sounds();
+
+  Press(At(kLockedRiver));
+  // Up by 1 at once, then one frame of gliding back.
+  EXPECT_NEAR(locked.object().WorldPosition().y, 1.0f - 10.0f * kFrame, 1e-4f);
+  EXPECT_EQ(Copies("LockedPopup"), 1u);
+  EXPECT_FALSE(locked.isDragging);
+  EXPECT_EQ(locked.hexTile, &Cell(kLockedRiver));
+  EXPECT_EQ(Cell(kLockedRiver).island, &locked);
+  EXPECT_FALSE(Board().shownSelf());
+  Release();
+
+  RunFor(1.0f);
+  EXPECT_EQ(Copies("LockedPopup"), 0u);
+  EXPECT_NEAR(locked.object().WorldPosition().y, 0.0f, 1e-3f);
+  EXPECT_LT(Flat(locked.object().WorldPosition(), At(kLockedRiver)), 1e-3f);
+  EXPECT_EQ(Sounds(), sounds);
+  EXPECT_EQ(Copies("Splash"), 0u);
+}
+
+TEST_F(DragTest, ExhaustedPaletteIgnoresPressAndRelease) {
+  Start(MainBoard(1));
+  constexpr size_t kRiverSlot = 2;
+  ASSERT_EQ(PaletteOf(kRiverSlot).remaining, -1);
+  Island& inert = OnShow(kRiverSlot);
+  const glm::vec3 before = inert.object().WorldPosition();
+  const size_t islands = Grid().islands.size();
+
+  Press(before);
+  EXPECT_FALSE(inert.isDragging);
+  EXPECT_FALSE(Board().shownSelf());
+  DragTo(At(kFreeCell));
+  Release();
+  RunFor(0.5f);
+
+  EXPECT_EQ(&OnShow(kRiverSlot), &inert);
+  EXPECT_EQ(inert.hexTile, PaletteOf(kRiverSlot).hexTile);
+  EXPECT_LT(glm::length(inert.object().WorldPosition() - before), 1e-4f);
+  EXPECT_EQ(Grid().islands.size(), islands);
+  EXPECT_EQ(PaletteOf(kRiverSlot).remaining, -1);
+  EXPECT_EQ(Counter(kRiverSlot), "0");
+  EXPECT_EQ(Copies("Splash"), 0u);
+  EXPECT_EQ(Pops(), 0u);
+}
+
+TEST_F(DragTest, LastIslandOfAPaletteLeavesAnInertOneAndIsDroppedNormally) {
+  Start(MainBoard(1));
+  Palette& paths = PaletteOf(kPathSlot);
+  ASSERT_EQ(paths.remaining, 0);
+  ASSERT_EQ(Counter(kPathSlot), "1");
+  Island& taken = OnShow(kPathSlot);
+
+  Press(taken.object().WorldPosition());
+  ASSERT_TRUE(taken.isDragging);
+  ASSERT_TRUE(paths.hexTile->island);
+  Island& next = OnShow(kPathSlot);
+  EXPECT_NE(&next, &taken);
+  EXPECT_EQ(next.palette, &paths);
+  EXPECT_EQ(next.hexTile, paths.hexTile);
+  EXPECT_EQ(paths.remaining, -1);
+  EXPECT_EQ(Counter(kPathSlot), "0");
+
+  DragTo(At(kCityNeighbour));
+  Release();
+  EXPECT_EQ(Cell(kCityNeighbour).island, &taken);
+  EXPECT_TRUE(taken.placed);
+  EXPECT_FALSE(taken.palette);
+  // The palette cell still records the island on show.
+  EXPECT_EQ(paths.hexTile->island, &next);
+  RunFor(0.5f);
+  EXPECT_EQ(Plops(), 1u);
+
+  // The island left on show cannot be taken.
+  Press(next.object().WorldPosition());
+  EXPECT_FALSE(next.isDragging);
+  Release();
+  EXPECT_EQ(&OnShow(kPathSlot), &next);
+  EXPECT_EQ(paths.remaining, -1);
+}
+
+// Where a palette island is released without a free cell under it.
+struct NoCellCase {
+  const char* name;
+  bool overOccupiedCell;
+};
+
+class PaletteIslandWithoutCell : public DragTest,
+                                 public ::testing::WithParamInterface<NoCellCase> {};
+
+TEST_P(PaletteIslandWithoutCell, GlidesBackAndReturnsToTheStock) {
+  Start(MainBoard(2));
+  Palette& paths = PaletteOf(kPathSlot);
+  ASSERT_EQ(Counter(kPathSlot), "2");
+  Island& taken = OnShow(kPathSlot);
+  const Ref<Island> handle(&taken);
+  const glm::vec3 home = paths.hexTile->object().WorldPosition();
+
+  Press(home);
+  EXPECT_EQ(paths.remaining, 0);
+  EXPECT_EQ(Counter(kPathSlot), "1");
+  DragTo(GetParam().overOccupiedCell ? At(kCity) : kOpenSea);
+  const float away = Flat(taken.object().WorldPosition(), home);
+  Release();
+  EXPECT_FALSE(taken.placed);
+  EXPECT_TRUE(taken.locked);
+  EXPECT_FALSE(Listed(taken));
+  EXPECT_FALSE(Board().shownSelf());
+  EXPECT_EQ(IslandAt(kCity).type, "city");
+
+  // Hovers on its way back, then settles toward the palette's cell.
+  RunFor(0.15f);
+  EXPECT_GT(taken.object().WorldPosition().y, 0.5f);
+  EXPECT_LT(Flat(taken.object().WorldPosition(), home), away);
+  RunFor(0.25f);
+  EXPECT_LT(taken.object().WorldPosition().y, 0.5f);
+  EXPECT_TRUE(handle);
+  EXPECT_EQ(paths.remaining, 0);
+
+  RunFor(0.2f);
+  EXPECT_FALSE(handle);
+  EXPECT_EQ(paths.remaining, 1);
+  EXPECT_EQ(Counter(kPathSlot), "2");
+  RunFor(0.5f);
+  EXPECT_EQ(Plops(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drops, PaletteIslandWithoutCell,
+                         ::testing::Values(NoCellCase{"OpenSea", false},
+                                           NoCellCase{"OccupiedCell", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class BoardIslandWithoutCell : public DragTest, public ::testing::WithParamInterface<NoCellCase> {};
+
+TEST_P(BoardIslandWithoutCell, FallsBackToItsCell) {
+  Start(MainBoard(1));
+  Island& river = IslandAt(kFreeRiver);
+
+  Press(At(kFreeRiver));
+  DragTo(GetParam().overOccupiedCell ? At(kCity) : kOpenSea);
+  Release();
+  EXPECT_EQ(Cell(kFreeRiver).island, &river);
+  EXPECT_EQ(river.hexTile, &Cell(kFreeRiver));
+  EXPECT_TRUE(river.placed);
+  EXPECT_TRUE(Listed(river));
+  EXPECT_EQ(IslandAt(kCity).type, "city");
+
+  RunFor(1.5f);
+  EXPECT_LT(Flat(river.object().WorldPosition(), At(kFreeRiver)), 1e-3f);
+  EXPECT_NEAR(river.object().WorldPosition().y, 0.0f, 1e-3f);
+  EXPECT_EQ(Plops(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drops, BoardIslandWithoutCell,
+                         ::testing::Values(NoCellCase{"OpenSea", false},
+                                           NoCellCase{"OccupiedCell", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Which placed islands go back to their palette when dragged onto the palette area.
+struct PaletteAreaCase {
+  const char* name;
+  size_t position;
+  bool returns;
+};
+
+class PaletteArea : public DragTest, public ::testing::WithParamInterface<PaletteAreaCase> {};
+
+TEST_P(PaletteArea, TakesBackOnlyPaletteTypes) {
+  const PaletteAreaCase& c = GetParam();
+  Start(MainBoard(1));
+  Palette& villages = PaletteOf(kVillageSlot);
+  ASSERT_EQ(villages.remaining, -1);
+  Island& island = IslandAt(c.position);
+  const Ref<Island> handle(&island);
+
+  Press(At(c.position));
+  ASSERT_TRUE(island.isDragging);
+  DragTo(SlotPosition(kPathSlot));
+  EXPECT_EQ(island.isDragging, !c.returns);
+  EXPECT_EQ(Listed(island), !c.returns);
+  Release();
+  RunFor(0.3f);
+
+  if (c.returns) {
+    // Flies to the village palette whatever slot it entered over, and nothing is dropped.
+    EXPECT_LT(Flat(island.object().WorldPosition(), villages.hexTile->object().WorldPosition()),
+              Flat(island.object().WorldPosition(), SlotPosition(kPathSlot)));
+    EXPECT_EQ(Copies("Splash"), 0u);
+    RunFor(0.3f);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(villages.remaining, 0);
+    EXPECT_EQ(Counter(kVillageSlot), "1");
+    EXPECT_FALSE(Cell(c.position).island);
+    EXPECT_EQ(Plops(), 0u);
+  } else {
+    RunFor(0.3f);
+    EXPECT_TRUE(handle);
+    EXPECT_EQ(Cell(c.position).island, &island);
+    EXPECT_EQ(villages.remaining, -1);
+    EXPECT_EQ(Counter(kVillageSlot), "0");
+    EXPECT_EQ(Plops(), 1u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, PaletteArea,
+                         ::testing::Values(PaletteAreaCase{"Village", kFreeVillage, true},
+                                           PaletteAreaCase{"Mine", kFreeMine, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DragTest, PressingThePaletteBesideItsIslandPutsOutNothing) {
+  Start(MainBoard(2));
+  Palette& paths = PaletteOf(kPathSlot);
+  Island& shown = OnShow(kPathSlot);
+  const size_t islands = Grid().islands.size();
+
+  // Inside the palette's cell, off the island's own box.
+  Press(SlotPosition(kPathSlot) + glm::vec3(0.8f, 0.0f, 0.0f));
+  Release();
+  RunFor(0.5f);
+
+  EXPECT_EQ(Grid().islands.size(), islands);
+  EXPECT_EQ(&OnShow(kPathSlot), &shown);
+  EXPECT_FALSE(shown.isDragging);
+  EXPECT_EQ(paths.remaining, 1);
+  EXPECT_EQ(Counter(kPathSlot), "2");
+  EXPECT_EQ(Pops(), 0u);
+}
+
+TEST_F(DragTest, ASecondPointerIsIgnored) {
+  Start(MainBoard(1));
+  Island& river = IslandAt(kFreeRiver);
+  Island& mine = IslandAt(kFreeMine);
+
+  Press(At(kFreeRiver), 0);
+  DragTo(At(kFreeCell), 0);
+  const glm::vec3 held = river.object().WorldPosition();
+
+  Press(At(kFreeMine), 1);
+  EXPECT_FALSE(mine.isDragging);
+  EXPECT_EQ(mine.hexTile, &Cell(kFreeMine));
+  DragTo(At(kCityNeighbour), 1);
+  EXPECT_LT(glm::length(river.object().WorldPosition() - held), 1e-4f);
+  Release(1);
+  EXPECT_TRUE(river.isDragging);
+  EXPECT_EQ(Pops(), 1u);
+
+  // The first pointer is still followed; its release drops the river where it was taken.
+  scene.PointerUp(ScreenOf(At(kFreeCell)), 0);
+  scene.Frame(kFrame);
+  EXPECT_FALSE(river.isDragging);
+  EXPECT_EQ(Cell(kFreeCell).island, &river);
+  EXPECT_FALSE(Cell(kCityNeighbour).island);
+}
+
+// Level 0's board with a free forest in a far corner; the path on the city's neighbour wins it.
+std::map<size_t, std::string> WinnableBoard() {
+  const LevelData level = LevelTable().at(0);
+  std::map<size_t, std::string> codes;
+  for (size_t k = 0; k < level.cells.size(); ++k)
+    if (level.cells[k] != "0") codes[k] = level.cells[k];
+  codes[0] = "F";
+  return codes;
+}
+const std::array<std::string, kRequirementCount> kLevelZeroRequirements = {"0", "3", "0", "0", "0"};
+constexpr size_t kCorner = 0;
+constexpr size_t kNearCorner = 2;
+
+TEST_F(DragTest, NoIslandCanBeTakenOnceTheLevelHasEnded) {
+  Start(WinnableBoard(), kLevelZeroRequirements);
+  Press(OnShow(kPathSlot).object().WorldPosition());
+  DragTo(At(kCityNeighbour));
+  Release();
+  RunFor(0.5f);
+  ASSERT_FALSE(Activity().canClick);
+
+  Island& forest = IslandAt(kCorner);
+  const size_t pops = Pops();
+  Press(At(kCorner));
+  EXPECT_FALSE(forest.isDragging);
+  EXPECT_EQ(forest.hexTile, &Cell(kCorner));
+  EXPECT_FALSE(Board().shownSelf());
+  DragTo(At(kNearCorner));
+  Release();
+  RunFor(0.5f);
+  EXPECT_EQ(Cell(kCorner).island, &forest);
+  EXPECT_FALSE(Cell(kNearCorner).island);
+  EXPECT_EQ(Pops(), pops);
+
+  // A locked island still hops.
+  constexpr size_t kLevelZeroLockedRiver = 28;
+  Press(At(kLevelZeroLockedRiver));
+  EXPECT_GT(IslandAt(kLevelZeroLockedRiver).object().WorldPosition().y, 0.5f);
+  EXPECT_EQ(Copies("LockedPopup"), 1u);
+  Release();
+}
+
+TEST_F(DragTest, AnIslandHeldWhenTheLevelEndsIsStillDropped) {
+  Start(WinnableBoard(), kLevelZeroRequirements);
+  Press(OnShow(kPathSlot).object().WorldPosition());
+  DragTo(At(kCityNeighbour));
+  Release();
+
+  // Taken before the drop's pass; the pass of this press already finds the level won.
+  Island& forest = IslandAt(kCorner);
+  Press(At(kCorner));
+  ASSERT_TRUE(forest.isDragging);
+  EXPECT_FALSE(Activity().canClick);
+
+  DragTo(At(kNearCorner));
+  Release();
+  EXPECT_FALSE(forest.isDragging);
+  EXPECT_EQ(Cell(kNearCorner).island, &forest);
+  EXPECT_FALSE(Board().shownSelf());
+  RunFor(1.0f);
+  EXPECT_LT(Flat(forest.object().WorldPosition(), At(kNearCorner)), 1e-3f);
+}
+
+}  // namespace
+}  // namespace tl

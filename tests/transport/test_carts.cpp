@@ -1,0 +1,404 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/hex_grid.h"
+#include "board/hex_tile.h"
+#include "content/game_screen.h"
+#include "engine/collider.h"
+#include "engine/interface.h"
+#include "engine/object.h"
+#include "engine/scene.h"
+#include "islands/island.h"
+#include "session/main_activity.h"
+#include "transport/cart.h"
+
+namespace tl::test {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// The real game screen with the level's islands cleared, so a test puts its own islands on the
+// board by axial coordinates. Requirements are out of reach until a test lowers them.
+class CartBoard {
+ public:
+  CartBoard() {
+    scene.SetBuilder(BuildGameScreen);
+    scene.Build();
+    scene.Frame(kFrame);
+    HexGrid& board = grid();
+    for (const Ref<Island>& entry : board.islands) {
+      Island* island = entry.get();
+      if (!island) continue;
+      if (HexTile* tile = island->hexTile.get()) tile->island = {};
+      scene.RemoveNow(island->object());
+    }
+    board.islands = {};
+    SetRequired("999");
+  }
+
+  Scene scene;
+
+  HexGrid& grid() const { return *scene.FindSingle<HexGrid>(); }
+  MainActivity& activity() const { return *scene.FindSingle<MainActivity>(); }
+
+  // Puts an island of `type` on the board cell at axial (q, r) as the level start does.
+  Island& Place(const std::string& type, int32_t q, int32_t r) {
+    for (const Ref<HexTile>& entry : grid().hexTiles) {
+      HexTile* tile = entry.get();
+      if (!tile || tile->qC != q || tile->rC != r) continue;
+      activity().PlaceIsland(type, tile->object(), false);
+      Island& island = *grid().islands.back();
+      island.object().Show();  // the level start has hidden the template
+      return island;
+    }
+    ADD_FAILURE() << "no board cell at (" << q << ", " << r << ")";
+    return *grid().islands.back();
+  }
+
+  void Evaluate() { grid().islands.front()->CheckAllNeighbours(); }
+
+  // Writes `amount` into every requirement row.
+  void SetRequired(const std::string& amount) {
+    for (const auto& row : activity().requirementsPanel->children())
+      row->Child("Required")->Get<UiText>()->text = amount;
+  }
+
+  void Run(float seconds) {
+    for (int frame = 0; frame < static_cast<int>(std::lround(seconds / kFrame)); ++frame)
+      scene.Frame(kFrame);
+  }
+
+  // The live copies named `name` standing directly below the scene root.
+  std::vector<Object*> Copies(const std::string& name) const {
+    std::vector<Object*> found;
+    for (const auto& child : scene.root().children())
+      if (child->name() == name && !child->IsRemoved()) found.push_back(child.get());
+    return found;
+  }
+};
+
+Cart& Part(Object& cart, const char* name) {
+  return *cart.Child(name)->Get<Cart>();
+}
+
+glm::vec3 CentreOf(const Island& island) {
+  return island.object().Child("Center")->WorldPosition();
+}
+
+std::vector<std::string> Names(const IslandList& route) {
+  std::vector<std::string> names;
+  for (const Ref<Island>& island : route) names.push_back(island ? island->object().name() : "");
+  return names;
+}
+
+// The distinct islands a part headed for over a run, in order.
+void NoteTarget(std::vector<std::string>& targets, const Cart& part) {
+  const Island* next = part.nextIsland.get();
+  const std::string name = next ? next->object().name() : "";
+  if (targets.empty() || targets.back() != name) targets.push_back(name);
+}
+
+// A mine next to a city, fed by a mountain: producing with the route [city].
+struct MineByTheCity {
+  CartBoard board;
+  Island& mine = board.Place("mine", 0, 0);
+  Island& city = board.Place("city", 0, -1);
+  Island& mountain = board.Place("mountain", 1, -1);
+};
+
+TEST(Carts, ProducingWorkshopSendsOneCartEveryFiveSeconds) {
+  MineByTheCity level;
+  CartBoard& board = level.board;
+  Island& idle = board.Place("crops", -2, 2);  // a workshop without water: not producing
+  board.Evaluate();
+  ASSERT_TRUE(level.mine.isProducing);
+  ASSERT_TRUE(idle.isWorkshop);
+  ASSERT_FALSE(idle.isProducing);
+
+  std::vector<float> sent;
+  for (int frame = 0; frame < 16 * 60; ++frame) {
+    const size_t before = level.mine.cartObjects.size();
+    board.scene.Frame(kFrame);
+    if (level.mine.cartObjects.size() == before) continue;
+    EXPECT_EQ(level.mine.cartObjects.size(), before + 1);
+    sent.push_back(board.scene.time());
+    ASSERT_TRUE(level.mine.cartObjects.back()) << "a new cart is on the road";
+    Object& cart = *level.mine.cartObjects.back();
+    EXPECT_EQ(cart.parent(), &board.scene.root());
+    EXPECT_EQ(Part(cart, "Wagon").path, level.mine.currentCityPath);
+    EXPECT_EQ(Part(cart, "Horse").path, level.mine.currentCityPath);
+  }
+  ASSERT_EQ(sent.size(), 3u);
+  EXPECT_NEAR(sent[1] - sent[0], 5.0f, 1e-3f);
+  EXPECT_NEAR(sent[2] - sent[1], 5.0f, 1e-3f);
+  EXPECT_TRUE(idle.cartObjects.empty());
+}
+
+TEST(Carts, CartIsSentFromTheSenderFacingItsFirstIsland) {
+  MineByTheCity level;
+  level.board.Evaluate();
+  level.mine.GenerateCart();
+  Object& cart = *level.mine.cartObjects.back();
+
+  const glm::vec3 from = level.mine.object().WorldPosition();
+  EXPECT_NEAR(glm::distance(cart.WorldPosition(), glm::vec3(from.x, 0.0f, from.z)), 0.0f, 1e-5f);
+  glm::vec3 toCity = level.city.object().WorldPosition() - cart.WorldPosition();
+  toCity.y = 0.0f;
+  const glm::vec3 forward = cart.WorldRotation() * glm::vec3(0.0f, 0.0f, 1.0f);
+  EXPECT_NEAR(glm::dot(forward, glm::normalize(toCity)), 1.0f, 1e-4f);
+  for (const char* name : {"Wagon", "Horse"}) {
+    const Cart& part = Part(cart, name);
+    EXPECT_EQ(part.index, 0) << name;
+    EXPECT_EQ(part.nextIsland.get(), &level.city) << name;
+    EXPECT_EQ(part.startIsland.get(), &level.mine) << name;
+    EXPECT_EQ(part.speed, 1.0f) << name;
+    EXPECT_TRUE(part.destroy) << name;
+  }
+}
+
+TEST(Carts, CartFollowsItsRouteAndIsRemovedAtTheCity) {
+  CartBoard board;
+  Island& mine = board.Place("mine", 0, 0);
+  board.Place("mountain", 0, 1);
+  Island& first = board.Place("path", 0, -1);
+  Island& turn = board.Place("path", 1, -2);
+  Island& city = board.Place("city", 2, -2);
+  board.Evaluate();
+  ASSERT_TRUE(mine.isProducing);
+  const std::vector<std::string> route = {first.object().name(), turn.object().name(),
+                                          city.object().name()};
+  ASSERT_EQ(Names(*mine.currentCityPath), route);
+
+  mine.GenerateCart();
+  Ref<Object> cart = mine.cartObjects.back();
+  Ref<Object> wagon = cart->Child("Wagon");
+  Ref<Object> horse = cart->Child("Horse");
+  std::vector<std::string> wagonTargets, horseTargets;
+  glm::vec3 lastWagon{0.0f}, lastHorse{0.0f};
+  float removedAt = -1.0f;
+  for (int frame = 0; frame < 10 * 60 && removedAt < 0.0f; ++frame) {
+    NoteTarget(wagonTargets, *wagon->Get<Cart>());
+    NoteTarget(horseTargets, *horse->Get<Cart>());
+    lastWagon = wagon->WorldPosition();
+    lastHorse = horse->WorldPosition();
+    board.scene.Frame(kFrame);
+    // Both parts go in the same frame as the cart.
+    EXPECT_EQ(static_cast<bool>(wagon), static_cast<bool>(cart));
+    EXPECT_EQ(static_cast<bool>(horse), static_cast<bool>(cart));
+    if (!cart) removedAt = board.scene.time();
+    if (cart) {
+      // Never faster than 1 unit per second.
+      EXPECT_LE(glm::distance(wagon->WorldPosition(), lastWagon), kFrame + 1e-5f);
+    }
+  }
+  EXPECT_EQ(wagonTargets, route);
+  EXPECT_EQ(horseTargets, route);
+  // About three steps of √3 at 1 unit per second.
+  EXPECT_GT(removedAt, 4.0f);
+  EXPECT_LT(removedAt, 7.0f);
+  // Removed on arriving: the leading part was at the city's "Center".
+  const float nearest =
+      std::min(glm::distance(lastWagon, CentreOf(city)), glm::distance(lastHorse, CentreOf(city)));
+  EXPECT_LT(nearest, 0.35f);
+  // The list still names the cart that is gone; removing it again does nothing.
+  EXPECT_EQ(mine.cartObjects.front().get(), nullptr);
+}
+
+TEST(Carts, CartPassingAnotherIslandsCentreKeepsHeadingForItsNextIsland) {
+  CartBoard board;
+  Island& sender = board.Place("mine", 0, 0);
+  Island& between = board.Place("path", 0, -1);
+  Island& city = board.Place("city", 0, -2);
+  const auto route = std::make_shared<const IslandList>(IslandList{Ref<Island>(&city)});
+
+  Object& cart = board.scene.Copy(*sender.cartObject);
+  cart.SetWorldPosition(sender.object().WorldPosition());
+  StartCartParts(cart, route, &sender);
+  Ref<Object> wagon = cart.Child("Wagon");
+  const Collider& centre = *between.object().Child("Center")->Get<Collider>();
+  bool crossed = false;
+  for (int frame = 0; frame < 6 * 60 && wagon; ++frame) {
+    board.scene.Frame(kFrame);
+    if (!wagon) break;
+    const Cart& part = *wagon->Get<Cart>();
+    crossed = crossed || wagon->Get<Collider>()->WorldBounds().Intersects(centre.WorldBounds());
+    EXPECT_EQ(part.index, 0);
+    EXPECT_EQ(part.nextIsland.get(), &city);
+  }
+  EXPECT_TRUE(crossed);
+  EXPECT_FALSE(wagon) << "the cart reaches the city and is removed there";
+}
+
+TEST(Carts, PartStopsWhenItsNextIslandIsRemoved) {
+  MineByTheCity level;
+  level.board.Evaluate();
+  level.mine.GenerateCart();
+  Object& cart = *level.mine.cartObjects.back();
+  level.board.Run(0.5f);
+  level.board.scene.RemoveNow(level.city.object());
+  const glm::vec3 stopped = cart.Child("Wagon")->WorldPosition();
+  level.board.Run(1.0f);
+  EXPECT_EQ(cart.Child("Wagon")->WorldPosition(), stopped);
+}
+
+struct CargoCase {
+  const char* type;
+  std::vector<std::string> cargo;
+};
+
+TEST(Carts, CargoShownByTheSendersType) {
+  const CargoCase cases[] = {{"crops", {"Hay"}},  {"lodge", {"Lumber"}}, {"fisher", {"Fish"}},
+                             {"mine", {"Rocks"}}, {"path", {}},          {"village", {}}};
+  for (const CargoCase& c : cases) {
+    CartBoard board;
+    Island& sender = board.Place(c.type, 0, 0);
+    Island& city = board.Place("city", 0, -1);
+    sender.currentCityPath = std::make_shared<const IslandList>(IslandList{Ref<Island>(&city)});
+    sender.GenerateCart();
+    ASSERT_EQ(sender.cartObjects.size(), 1u) << c.type;
+    std::vector<std::string> shown;
+    for (const auto& load : sender.cartObjects.back()->Find("Wagon/Props")->children())
+      if (load->shownSelf()) shown.push_back(load->name());
+    EXPECT_EQ(shown, c.cargo) << c.type;
+  }
+}
+
+TEST(Carts, NoRouteSendsNothing) {
+  CartBoard board;
+  Island& sender = board.Place("mine", 0, 0);
+  Island& gone = board.Place("city", 0, -1);
+  const SharedIslands routes[] = {
+      nullptr, std::make_shared<const IslandList>(),
+      std::make_shared<const IslandList>(IslandList{Ref<Island>(&gone)})};
+  board.scene.RemoveNow(gone.object());
+  for (const SharedIslands& route : routes) {
+    sender.currentCityPath = route;
+    sender.GenerateCart();
+    sender.GenerateWinCart();
+  }
+  EXPECT_TRUE(sender.cartObjects.empty());
+  EXPECT_TRUE(board.Copies("Cart").empty());
+  EXPECT_TRUE(board.Copies("WinCart").empty());
+}
+
+TEST(Carts, CartsKeepTheirRouteWhenTheSendersRouteChanges) {
+  CartBoard board;
+  Island& mine = board.Place("mine", 0, 0);
+  board.Place("mountain", 0, 1);
+  Island& road = board.Place("path", 0, -1);
+  Island& farCity = board.Place("city", 0, -2);
+  board.Evaluate();
+  const SharedIslands oldRoute = mine.currentCityPath;
+  ASSERT_EQ(Names(*oldRoute),
+            (std::vector<std::string>{road.object().name(), farCity.object().name()}));
+  mine.GenerateCart();
+  Ref<Object> cart = mine.cartObjects.back();
+  board.Run(0.5f);
+
+  Island& nearCity = board.Place("city", 1, -1);
+  board.Evaluate();
+  ASSERT_TRUE(mine.isProducing);
+  ASSERT_EQ(Names(*mine.currentCityPath), std::vector<std::string>{nearCity.object().name()});
+  ASSERT_TRUE(cart) << "a sender that keeps producing keeps its carts on the road";
+  for (const char* name : {"Wagon", "Horse"}) {
+    EXPECT_EQ(Part(*cart, name).path, oldRoute) << name;
+    EXPECT_EQ(Part(*cart, name).nextIsland.get(), &road) << name;
+  }
+  EXPECT_EQ(Names(*oldRoute),
+            (std::vector<std::string>{road.object().name(), farCity.object().name()}));
+
+  // The cart goes on to the far city; the next one takes the new route.
+  std::vector<std::string> targets;
+  glm::vec3 last{0.0f};
+  for (int frame = 0; frame < 6 * 60 && cart; ++frame) {
+    NoteTarget(targets, Part(*cart, "Horse"));
+    last = cart->Child("Horse")->WorldPosition();
+    board.scene.Frame(kFrame);
+  }
+  EXPECT_FALSE(cart);
+  EXPECT_EQ(targets, (std::vector<std::string>{road.object().name(), farCity.object().name()}));
+  EXPECT_LT(glm::distance(last, CentreOf(farCity)), 0.35f);
+  mine.GenerateCart();
+  EXPECT_EQ(Part(*mine.cartObjects.back(), "Wagon").path, mine.currentCityPath);
+}
+
+TEST(Carts, LevelEndSendsACelebrationCartThatStaysAndNoMoreCarts) {
+  MineByTheCity level;
+  CartBoard& board = level.board;
+  board.Evaluate();
+  board.Run(5.2f);  // the round of carts at 5 s is on the road
+  ASSERT_EQ(level.mine.cartObjects.size(), 1u);
+  Ref<Object> onTheRoad = level.mine.cartObjects.back();
+  ASSERT_TRUE(onTheRoad);
+
+  board.SetRequired("0");
+  board.Evaluate();
+  ASSERT_FALSE(board.activity().canClick);
+  board.scene.Frame(kFrame);
+  EXPECT_FALSE(onTheRoad) << "carts on the road are removed at the level end";
+  const std::vector<Object*> winCarts = board.Copies("WinCart");
+  ASSERT_EQ(winCarts.size(), 1u);
+  Ref<Object> winCart = winCarts.front();
+  EXPECT_EQ(level.mine.cartObjects.size(), 1u) << "the celebration cart is not listed";
+
+  Object& wagon = *winCart->Child("Wagon");
+  const Cart& part = *wagon.Get<Cart>();
+  EXPECT_EQ(part.speed, 5.0f);
+  EXPECT_FALSE(part.destroy);
+  EXPECT_EQ(part.path, level.mine.currentCityPath);
+  EXPECT_EQ(part.startIsland.get(), &level.mine);
+  // It sets off facing the city.
+  glm::vec3 facing = wagon.WorldRotation() * glm::vec3(0.0f, 0.0f, 1.0f);
+  glm::vec3 toCity = level.city.object().WorldPosition() - wagon.WorldPosition();
+  facing.y = toCity.y = 0.0f;
+  EXPECT_GT(glm::dot(glm::normalize(facing), glm::normalize(toCity)), 0.999f);
+  const glm::vec3 before = wagon.WorldPosition();
+  board.scene.Frame(kFrame);
+  EXPECT_NEAR(glm::distance(wagon.WorldPosition(), before), 5.0f * kFrame, 1e-4f);
+
+  board.Run(12.0f);  // past the rounds at 10 and 15 s
+  ASSERT_TRUE(winCart) << "the celebration cart stays at the city";
+  EXPECT_LT(glm::distance(wagon.WorldPosition(), CentreOf(level.city)), 1e-4f);
+  EXPECT_TRUE(board.Copies("Cart").empty());
+  EXPECT_EQ(level.mine.cartObjects.size(), 1u);
+}
+
+TEST(Carts, RegenerateSendsAnUnlistedCartFromThePartsPlace) {
+  MineByTheCity level;
+  level.board.Evaluate();
+  level.mine.GenerateCart();
+  Object& cart = *level.mine.cartObjects.back();
+  level.board.Run(0.5f);
+  Cart& horse = Part(cart, "Horse");
+  horse.Regenerate();
+
+  const std::vector<Object*> carts = level.board.Copies("Cart");
+  ASSERT_EQ(carts.size(), 2u);
+  Object& fresh = *carts.back();
+  EXPECT_EQ(level.mine.cartObjects.size(), 1u);
+  EXPECT_NEAR(glm::distance(fresh.WorldPosition(), horse.object().WorldPosition()), 0.0f, 1e-5f);
+  EXPECT_EQ(Part(fresh, "Wagon").path, horse.path);
+  EXPECT_EQ(Part(fresh, "Wagon").nextIsland.get(), &level.city);
+  for (const auto& load : fresh.Find("Wagon/Props")->children())
+    EXPECT_FALSE(load->shownSelf()) << load->name();
+}
+
+TEST(Carts, RotateTowardsTurnsByAtMostTheStep) {
+  const glm::vec3 x{1.0f, 0.0f, 0.0f};
+  const glm::vec3 z{0.0f, 0.0f, 1.0f};
+  const glm::vec3 half = RotateTowards(z, x * 3.0f, 0.25f);
+  EXPECT_NEAR(glm::length(half), 1.0f, 1e-5f);
+  EXPECT_NEAR(std::acos(glm::dot(half, z)), 0.25f, 1e-4f);
+  EXPECT_GT(half.x, 0.0f);
+  EXPECT_NEAR(glm::distance(RotateTowards(z, x, 2.0f), x), 0.0f, 1e-5f);
+  const glm::vec3 back = RotateTowards(z, -z, 0.5f);
+  EXPECT_NEAR(std::acos(glm::dot(back, z)), 0.5f, 1e-4f);
+  EXPECT_EQ(RotateTowards(z, glm::vec3(0.0f), 0.5f), z);
+}
+
+}  // namespace
+}  // namespace tl::test
