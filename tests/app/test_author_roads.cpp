@@ -10,28 +10,15 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "app/command_line.h"
 #include "board/hex_grid.h"
 #include "content/board_content.h"
 #include "engine/display.h"
 #include "engine/object.h"
 #include "engine/scene.h"
+#include "tests/app/command_outcome.h"
 
 namespace tl {
 namespace {
-
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Outcome RunArgs(std::vector<std::string> args) {
-  std::istringstream in;
-  std::ostringstream out, err;
-  const int status = RunCommandLine(args, in, out, err);
-  return {status, out.str(), err.str()};
-}
 
 // Name, road mesh name and whole degrees about y of one road overlay.
 using Road = std::tuple<std::string, std::string, int>;
@@ -72,7 +59,7 @@ std::vector<Road> TextRoads(const std::string& text) {
 }
 
 TEST(AuthorRoads, PrintsEachRoadOverlayAndTheCount) {
-  const Outcome run = RunArgs({"author", "roads"});
+  const CommandOutcome run = RunCommand({"author", "roads"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(run.err.empty());
   const std::vector<Road> printed = TextRoads(run.out);
@@ -83,9 +70,9 @@ TEST(AuthorRoads, PrintsEachRoadOverlayAndTheCount) {
 }
 
 TEST(AuthorRoads, JsonHoldsTheSameRoads) {
-  const Outcome json = RunArgs({"author", "roads", "--json"});
+  const CommandOutcome json = RunCommand({"author", "roads", "--json"});
   ASSERT_EQ(json.status, 0) << json.err;
-  const std::vector<Road> roads = TextRoads(RunArgs({"author", "roads"}).out);
+  const std::vector<Road> roads = TextRoads(RunCommand({"author", "roads"}).out);
   ASSERT_EQ(roads.size(), 63u);
   std::string expected = "{\"roads\":[";
   for (const auto& [name, mesh, yaw] : roads) {
@@ -103,7 +90,7 @@ TEST(AuthorRoads, BadArgumentsGiveOneLineAndStatusTwo) {
       {"author", "roads", "--json", "--json"},
   };
   for (const auto& args : cases) {
-    const Outcome run = RunArgs(args);
+    const CommandOutcome run = RunCommand(args);
     EXPECT_EQ(run.status, 2) << args.back();
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     EXPECT_TRUE(run.out.empty()) << args.back();

@@ -1,4 +1,4 @@
-#include "app/command_line.h"
+#include "tests/app/command_outcome.h"
 
 #include <gtest/gtest.h>
 
@@ -11,19 +11,6 @@
 
 namespace tl {
 namespace {
-
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Outcome RunArgs(std::vector<std::string> args) {
-  std::istringstream in;
-  std::ostringstream out, err;
-  int status = RunCommandLine(args, in, out, err);
-  return {status, out.str(), err.str()};
-}
 
 size_t CountLines(const std::string& text) {
   return std::count(text.begin(), text.end(), '\n');
@@ -52,7 +39,7 @@ TEST(CommandLine, BadArgumentsGiveOneLineAndStatusTwo) {
       {"--windowed"},
   };
   for (const auto& args : cases) {
-    Outcome run = RunArgs(args);
+    CommandOutcome run = RunCommand(args);
     std::string joined;
     for (const auto& a : args) joined += a + " ";
     EXPECT_EQ(run.status, 2) << joined;
@@ -63,7 +50,7 @@ TEST(CommandLine, BadArgumentsGiveOneLineAndStatusTwo) {
 }
 
 TEST(CommandLine, AuthorBoardPrintsTheStoredCellsInChildOrder) {
-  Outcome run = RunArgs({"author", "board"});
+  CommandOutcome run = RunCommand({"author", "board"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(CountLines(run.out), 73u);
   std::istringstream lines(run.out);
@@ -75,7 +62,7 @@ TEST(CommandLine, AuthorBoardPrintsTheStoredCellsInChildOrder) {
 }
 
 TEST(CommandLine, AuthorBoardJsonHoldsEveryCell) {
-  Outcome run = RunArgs({"author", "board", "--json"});
+  CommandOutcome run = RunCommand({"author", "board", "--json"});
   ASSERT_EQ(run.status, 0) << run.err;
   const std::regex cell(
       R"re(\{"name":"(-?\d+),(-?\d+)","index":\[(-?\d+),(-?\d+),(-?\d+)\],"qC":(-?\d+),)re"
@@ -114,7 +101,7 @@ TEST(CommandLine, AuthorGridBuildsEachShape) {
   for (const auto& c : cases) {
     std::vector<std::string> args = {"author", "grid"};
     args.insert(args.end(), c.flags.begin(), c.flags.end());
-    Outcome run = RunArgs(args);
+    CommandOutcome run = RunCommand(args);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(CountLines(run.out), c.cells) << c.flags[1];
     EXPECT_EQ(run.out.substr(0, c.firstLine.size()), c.firstLine) << c.flags[1];
