@@ -63,6 +63,7 @@ void Object::SetParent(Object& parent, bool keepWorld) {
   glm::quat worldRotation = WorldRotation();
   glm::vec3 worldScale = LossyScale(*this);
 
+  scene_->startsMayBeDue_ = true;  // under a shown parent, waiting components may start
   std::shared_ptr<Object> self = shared_from_this();
   if (parent_) {
     auto& siblings = parent_->children_;
@@ -91,6 +92,7 @@ bool Object::Shown() const {
 }
 
 void Object::Show(bool shown) {
+  if (shown && !shown_) scene_->startsMayBeDue_ = true;
   shown_ = shown;
 }
 

@@ -174,11 +174,14 @@ void Scene::Frame(float dt) {
 void Scene::Register(const std::shared_ptr<Component>& component) {
   components_.push_back(component);
   unstarted_.push_back(component);
+  startsMayBeDue_ = true;
   if (auto collider = std::dynamic_pointer_cast<Collider>(component)) physics_->Add(collider);
   if (auto camera = std::dynamic_pointer_cast<Camera>(component)) cameras_.push_back(camera);
 }
 
 void Scene::RunStarts() {
+  if (!startsMayBeDue_) return;
+  startsMayBeDue_ = false;
   // Components made by these handlers wait for the next frame.
   const size_t count = unstarted_.size();
   for (size_t i = 0; i < count; ++i) {

@@ -135,6 +135,9 @@ class Scene {
   std::vector<std::shared_ptr<Object>> graveyard_;
   std::vector<std::weak_ptr<Camera>> cameras_;
   bool removedSinceSweep_ = false;
+  // Set when a component was made or an object shown or moved: only then can a waiting start
+  // handler have become due, so frames without such a change skip the scan.
+  bool startsMayBeDue_ = false;
   std::unique_ptr<Physics> physics_;
   std::unique_ptr<Preferences> preferences_;
   std::unique_ptr<AnalyticsSink> analytics_;
