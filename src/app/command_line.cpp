@@ -8,6 +8,7 @@
 #include "app/author_commands.h"
 #include "app/eval_command.h"
 #include "app/game_command.h"
+#include "app/play_command.h"
 #include "app/screenshot_command.h"
 
 namespace tl {
@@ -21,7 +22,8 @@ int Dispatch(std::span<const std::string> args, std::istream& in, std::ostream& 
   if (command == "author") return RunAuthor(args.subspan(1), out);
   if (command == "eval") return RunEval(args.subspan(1), in, out);
   if (command == "screenshot") return RunScreenshot(args.subspan(1), out, err);
-  throw UsageError("unknown command '" + command + "' (try: eval, screenshot, author)");
+  if (command == "play") return RunPlay(args.subspan(1), out);
+  throw UsageError("unknown command '" + command + "' (try: play, eval, screenshot, author)");
 }
 
 }  // namespace

@@ -1,0 +1,77 @@
+#include "app/play_command.h"
+
+#include <array>
+#include <optional>
+#include <sstream>
+#include <string_view>
+
+#include "app/arguments.h"
+#include "app/board_report.h"
+#include "app/move_script.h"
+#include "app/play_session.h"
+#include "engine/analytics.h"
+#include "engine/json.h"
+#include "engine/preferences.h"
+#include "engine/scene.h"
+#include "session/level_table.h"
+#include "session/main_activity.h"
+
+namespace tl {
+namespace {
+
+constexpr std::array<std::string_view, kRequirementCount> kTotalNames = {"village", "crops",
+                                                                         "lodge", "fisher", "mine"};
+
+std::string JsonReport(const PlaySession& session, std::optional<int> storedLevel) {
+  JsonWriter json;
+  json.BeginObject();
+  WriteBoardState(session.scene(), json);
+  json.Key("levelEnded").Bool(session.LevelEnded());
+  json.Key("storedLevel");
+  if (storedLevel)
+    json.Int(*storedLevel);
+  else
+    json.Raw("null");
+  json.Key("movesMade").Int(session.movesMade());
+  json.Key("events").BeginArray();
+  for (const AnalyticsEvent& event : session.analytics().events()) json.Raw(ToJson(event));
+  json.EndArray().EndObject();
+  return json.str() + '\n';
+}
+
+std::string Summary(const PlaySession& session, int levelNb, size_t moveCount,
+                    std::optional<int> storedLevel) {
+  std::ostringstream text;
+  text << "level " << levelNb << ": " << session.movesMade() << " of " << moveCount
+       << " moves made; " << (session.LevelEnded() ? "the level ended" : "the level goes on")
+       << '\n';
+  text << "totals:";
+  const auto& totals = session.level().Totals();
+  for (size_t k = 0; k < totals.size(); ++k)
+    text << (k ? ", " : " ") << kTotalNames[k] << ' ' << totals[k];
+  text << "\nstored level: " << (storedLevel ? std::to_string(*storedLevel) : "none") << '\n';
+  text << "events:";
+  for (const AnalyticsEvent& event : session.analytics().events()) text << ' ' << event.name;
+  text << '\n';
+  return text.str();
+}
+
+}  // namespace
+
+int RunPlay(std::span<const std::string> args, std::ostream& out) {
+  Arguments flags(args, {"level", "moves"}, {"json"});
+  const std::optional<int> levelNb = flags.Integer("level", 0, kLevelCount - 1);
+  if (!levelNb)
+    throw UsageError("play needs --level N (0 to " + std::to_string(kLevelCount - 1) + ")");
+  const std::vector<Move> moves = ParseMoves(flags.Required("moves"));
+
+  PlaySession session(*levelNb);
+  session.Play(moves);
+  session.FinishLevelEnd();
+  const std::optional<int> storedLevel = session.scene().preferences().GetInt(kLevelNbKey);
+  out << (flags.Has("json") ? JsonReport(session, storedLevel)
+                            : Summary(session, *levelNb, moves.size(), storedLevel));
+  return 0;
+}
+
+}  // namespace tl

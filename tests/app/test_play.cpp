@@ -1,0 +1,280 @@
+#include "app/play_command.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/arguments.h"
+#include "app/command_line.h"
+#include "app/move_script.h"
+#include "app/play_session.h"
+#include "board/hex_grid.h"
+#include "board/hex_tile.h"
+#include "engine/analytics.h"
+#include "engine/object.h"
+#include "engine/preferences.h"
+#include "engine/scene.h"
+#include "islands/island.h"
+#include "presentation/fireworks_generator.h"
+#include "session/main_activity.h"
+#include "session/palette.h"
+#include "session/tutorial_manager.h"
+#include "transport/cart.h"
+
+namespace tl {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Outcome RunPlayArgs(std::vector<std::string> args) {
+  args.insert(args.begin(), "play");
+  std::istringstream in;
+  std::ostringstream out, err;
+  const int status = RunCommandLine(args, in, out, err);
+  return {status, out.str(), err.str()};
+}
+
+Island* IslandAt(const PlaySession& session, size_t position) {
+  const HexGrid* grid = session.scene().FindSingle<HexGrid>();
+  return grid && position < grid->hexTiles.size() && grid->hexTiles[position]
+             ? grid->hexTiles[position]->island.get()
+             : nullptr;
+}
+
+Palette* PaletteOf(const PlaySession& session, const std::string& type) {
+  for (const Ref<Palette>& palette : session.level().palettes)
+    if (palette && palette->type == type) return palette.get();
+  return nullptr;
+}
+
+TEST(MoveScript, ReadsPositionsPalettesAndThePaletteArea) {
+  const std::vector<Move> moves = ParseMoves(" path>37; 60 > 46 ;72>palette;village>0");
+  ASSERT_EQ(moves.size(), 4u);
+  EXPECT_EQ(std::get<std::string>(moves[0].from), "path");
+  EXPECT_EQ(moves[0].to, 37);
+  EXPECT_EQ(std::get<int>(moves[1].from), 60);
+  EXPECT_EQ(moves[1].to, 46);
+  EXPECT_EQ(std::get<int>(moves[2].from), 72);
+  EXPECT_FALSE(moves[2].to.has_value());
+  EXPECT_EQ(std::get<std::string>(moves[3].from), "village");
+  EXPECT_EQ(moves[3].to, 0);
+  EXPECT_TRUE(ParseMoves("").empty());
+  EXPECT_TRUE(ParseMoves("  ").empty());
+}
+
+TEST(MoveScript, MalformedMovesNameTheirNumber) {
+  struct Case {
+    const char* script;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"path-37", "move 1 (path-37): a move is FROM>TO"},
+      {"path>37;", "move 2 (): a move is FROM>TO"},
+      {"path>>37", "move 1 (path>>37): a move is FROM>TO"},
+      {"path>", "move 1 (path>): the target '' is neither"},
+      {">37", "move 1 (>37): the island's place '' is neither"},
+      {"city>37", "move 1 (city>37): the island's place 'city' is neither"},
+      {"Path>37", "move 1 (Path>37): the island's place 'Path' is neither"},
+      {"10>-1", "move 1 (10>-1): the target '-1' is neither"},
+      {"10>37x", "move 1 (10>37x): the target '37x' is neither"},
+      {"path>37;10>73", "move 2 (10>73): the target 73 is off the board"},
+      {"99999999999>3", "move 1 (99999999999>3): the island's place 99999999999 is off the board"},
+  };
+  for (const Case& c : cases) {
+    try {
+      ParseMoves(c.script);
+      ADD_FAILURE() << c.script << " was read";
+    } catch (const UsageError& error) {
+      EXPECT_THAT(error.what(), StartsWith(c.message)) << c.script;
+    }
+  }
+}
+
+// The first level is won by its one path placed between the mill and the city: the level ends,
+// celebrates and stores the next level, all through the pointer.
+TEST(Play, PathOnThirtySevenWinsTheFirstLevel) {
+  PlaySession session(0);
+  session.Play(ParseMoves("path>37"));
+  session.FinishLevelEnd();
+
+  EXPECT_EQ(session.movesMade(), 1);
+  ASSERT_TRUE(session.LevelEnded());
+  Island* path = IslandAt(session, 37);
+  ASSERT_NE(path, nullptr);
+  EXPECT_EQ(path->type, "path");
+  EXPECT_TRUE(path->placed);
+  EXPECT_FALSE(path->palette);
+  EXPECT_EQ(session.scene().preferences().GetInt(kLevelNbKey), 1);
+  EXPECT_EQ(session.analytics().events(), (std::vector<AnalyticsEvent>{
+                                              GameStartedEvent(0),
+                                              GameFinishedEvent(true, 0, 0),
+                                          }));
+  ASSERT_TRUE(session.level().levelCompletePanel);
+  EXPECT_TRUE(session.level().levelCompletePanel->Shown());
+
+  // The mill sent its celebration cart, which stays.
+  Island* mill = IslandAt(session, 38);
+  ASSERT_NE(mill, nullptr);
+  const auto carts = session.scene().root().GetInChildren<Cart>(true);
+  EXPECT_TRUE(std::any_of(carts.begin(), carts.end(), [&](const Cart* cart) {
+    return !cart->destroy && cart->startIsland == mill;
+  }));
+
+  // Fireworks went up at the city and the generator launches more.
+  const FireWorksGenerator* generator = session.scene().FindSingle<FireWorksGenerator>();
+  ASSERT_NE(generator, nullptr);
+  EXPECT_TRUE(generator->enabled);
+  size_t launched = 0;
+  for (const auto& child : session.scene().root().children())
+    if (child->Shown() && generator->object().Child(child->name()) != nullptr) ++launched;
+  EXPECT_GT(launched, 0u);
+}
+
+TEST(Play, TheJsonReportHoldsTheBoardTheEndTheSavedLevelAndTheEvents) {
+  const Outcome run = RunPlayArgs({"--level", "0", "--moves", "path>37", "--json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(run.err.empty()) << run.err;
+  EXPECT_THAT(run.out, StartsWith(R"({"totals":[0,3,0,0,0],"won":true,"islands":[)"));
+  EXPECT_THAT(run.out, HasSubstr(R"({"position":37,"type":"path","production":0,)"));
+  EXPECT_THAT(run.out, HasSubstr(R"("currentCityPath":[37,36]})"));
+  EXPECT_THAT(run.out,
+              HasSubstr(R"(],"levelEnded":true,"storedLevel":1,"movesMade":1,"events":[)"
+                        R"({"event":"game_started","level":"0"},)"
+                        R"({"event":"game_finished","completed":true,"score":0,"level":"0"}]})"
+                        "\n"));
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1);
+}
+
+TEST(Play, AnUnfinishedLevelKeepsItsSavedNumberAndSendsOnlyTheStart) {
+  const Outcome run = RunPlayArgs({"--level", "7", "--moves", "", "--json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_THAT(run.out, HasSubstr(R"("won":false,)"));
+  EXPECT_THAT(run.out, HasSubstr(R"("levelEnded":false,"storedLevel":7,"movesMade":0,)"
+                                 R"("events":[{"event":"game_started","level":"7"}]})"));
+}
+
+TEST(Play, TheSummaryTellsMovesEndTotalsSavedLevelAndEvents) {
+  const Outcome run = RunPlayArgs({"--level", "0", "--moves", "path>37"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "level 0: 1 of 1 moves made; the level ended\n"
+            "totals: village 0, crops 3, lodge 0, fisher 0, mine 0\n"
+            "stored level: 1\n"
+            "events: game_started game_finished\n");
+}
+
+TEST(Play, MovesAfterTheLevelEndAreNotMade) {
+  // The second move would be refused (no island at 3) if it were made.
+  const Outcome run = RunPlayArgs({"--level", "0", "--moves", "path>37;3>4", "--json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_THAT(run.out, HasSubstr(R"("levelEnded":true,"storedLevel":1,"movesMade":1,)"));
+}
+
+TEST(Play, MovesThatCannotBeMadeAreOneLineAndStatusTwo) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"--level", "0", "--moves", "3>4"}, "tidelands: move 1 (3>4): there is no island at 3\n"},
+      {{"--level", "0", "--moves", "28>10"},
+       "tidelands: move 1 (28>10): the river island at 28 is locked\n"},
+      {{"--level", "0", "--moves", "36>10"},
+       "tidelands: move 1 (36>10): the city island at 36 is locked\n"},
+      {{"--level", "0", "--moves", "river>10"},
+       "tidelands: move 1 (river>10): the river palette is empty\n"},
+      {{"--level", "0", "--moves", "forest>10"},
+       "tidelands: move 1 (forest>10): there is no forest palette in this level\n"},
+      {{"--level", "0", "--moves", "path>10;path>11"},
+       "tidelands: move 2 (path>11): the path palette is empty\n"},
+      {{"--level", "0", "--moves", "path>10;37>11"},
+       "tidelands: move 2 (37>11): there is no island at 37\n"},
+      {{"--level", "0", "--moves", "path>10;10>80"},
+       "tidelands: move 2 (10>80): the target 80 is off the board (positions run from 0 to 72)\n"},
+      {{"--level", "0", "--moves", "path:37"},
+       "tidelands: move 1 (path:37): a move is FROM>TO, as in path>37 or 60>46\n"},
+      {{"--moves", "path>37"}, "tidelands: play needs --level N (0 to 49)\n"},
+      {{"--level", "50", "--moves", "path>37"},
+       "tidelands: --level must be between 0 and 49, not 50\n"},
+      {{"--level", "0"}, "tidelands: --moves is required\n"},
+      {{"--level", "0", "--moves", "path>37", "--fast"}, nullptr},
+      {{"--level", "0", "--moves", "path>37", "extra"}, nullptr},
+  };
+  for (const Case& c : cases) {
+    const Outcome run = RunPlayArgs(c.args);
+    std::string joined;
+    for (const auto& a : c.args) joined += a + " ";
+    EXPECT_EQ(run.status, 2) << joined;
+    EXPECT_TRUE(run.out.empty()) << joined << run.out;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << joined << run.err;
+    if (c.message) {
+      EXPECT_EQ(run.err, c.message) << joined;
+    }
+  }
+}
+
+// A board island moved by position, a drop on an occupied cell the game refuses, and a return to
+// the palette that the palette offers again, with the tutorial that opened meanwhile closed.
+TEST(Play, BoardIslandsMoveFallBackAndReturnToTheirPalette) {
+  PlaySession session(0);
+  session.Play(ParseMoves("path>10;10>36"));
+  EXPECT_EQ(session.movesMade(), 2);
+  Island* path = IslandAt(session, 10);
+  ASSERT_NE(path, nullptr);
+  EXPECT_EQ(path->type, "path");
+  EXPECT_EQ(IslandAt(session, 36)->type, "city");
+  EXPECT_FALSE(path->isDragging);
+  // The wait after each move lets the island settle on its cell.
+  const glm::vec3 cell =
+      session.scene().FindSingle<HexGrid>()->hexTiles[10]->object().WorldPosition();
+  EXPECT_NEAR(glm::distance(path->object().WorldPosition(), cell), 0.0f, 1e-3f);
+
+  // Two seconds in, the tutorial is open; the next move closes it first.
+  const TutorialManager* tutorials = session.scene().FindSingle<TutorialManager>();
+  ASSERT_TRUE(tutorials && tutorials->panel);
+  EXPECT_TRUE(tutorials->panel->Shown());
+  session.Play(ParseMoves("10>palette"));
+  EXPECT_FALSE(tutorials->panel->Shown());
+  EXPECT_EQ(IslandAt(session, 10), nullptr);
+  ASSERT_NE(PaletteOf(session, "path"), nullptr);
+  EXPECT_EQ(PaletteOf(session, "path")->remaining, 0);
+  EXPECT_FALSE(session.LevelEnded());
+
+  session.Play(ParseMoves("path>37"));
+  EXPECT_EQ(session.movesMade(), 4);
+  EXPECT_TRUE(session.LevelEnded());
+}
+
+TEST(Play, ThePaletteAreaTakesBackItsOwnTypesOnly) {
+  // Level 19 places villages from the table; level 13 an unlocked mine.
+  PlaySession villages(19);
+  Palette* palette = PaletteOf(villages, "village");
+  ASSERT_NE(palette, nullptr);
+  const int32_t before = palette->remaining;
+  villages.Play(ParseMoves("27>palette;village>27"));
+  EXPECT_EQ(villages.movesMade(), 2);
+  EXPECT_EQ(palette->remaining, before);
+  ASSERT_NE(IslandAt(villages, 27), nullptr);
+  EXPECT_EQ(IslandAt(villages, 27)->type, "village");
+
+  PlaySession mine(13);
+  mine.Play(ParseMoves("59>palette"));
+  EXPECT_EQ(mine.movesMade(), 1);
+  ASSERT_NE(IslandAt(mine, 59), nullptr);
+  EXPECT_EQ(IslandAt(mine, 59)->type, "mine");
+}
+
+}  // namespace
+}  // namespace tl
