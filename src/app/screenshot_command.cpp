@@ -3,11 +3,10 @@
 #include <cmath>
 
 #include "app/arguments.h"
-#include "content/game_screen.h"
-#include "engine/preferences.h"
+#include "app/move_script.h"
+#include "app/play_session.h"
 #include "engine/scene.h"
 #include "render/offscreen.h"
-#include "session/main_activity.h"
 
 namespace tl {
 
@@ -44,21 +43,20 @@ float ParseTime(const std::string& text) {
 }  // namespace
 
 int RunScreenshot(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-  Arguments flags(args, {"level", "out", "size", "time"}, {});
+  Arguments flags(args, {"level", "out", "size", "time", "moves"}, {});
   const int level = ParseInteger(flags.Required("level"), 0, 49, "--level");
   const std::string path = flags.Required("out");
   const glm::ivec2 size = ParseSize(flags.Value("size").value_or("1080x1920"));
   const float seconds = flags.Value("time") ? ParseTime(*flags.Value("time")) : kDefaultTime;
+  const std::vector<Move> moves = ParseMoves(flags.Value("moves").value_or(""));
 
   OffscreenRenderer renderer;
-  Scene scene;
+  PlaySession session(level);
+  Scene& scene = session.scene();
   scene.SetScreenSize(size);
-  scene.preferences().SetInt(kLevelNbKey, level);
-  scene.SetBuilder(BuildGameScreen);
-  scene.Build();
-  scene.Frame(kFrame);
-  for (float passed = kFrame; passed + kFrame * 0.5f < seconds; passed += kFrame)
-    scene.Frame(kFrame);
+  session.Play(moves);
+  if (session.LevelEnded()) session.FinishLevelEnd();
+  while (scene.time() + kFrame * 0.5f < seconds) scene.Frame(kFrame);
 
   std::string error;
   if (!renderer.RenderToPng(scene, size, path, &error)) {

@@ -6,8 +6,9 @@
 
 namespace tl {
 
-// `tidelands screenshot --level N --out F.png [--size WxH] [--time T]`: starts level N headless,
-// lets T seconds of game time pass and writes what the game shows as a PNG.
+// `tidelands screenshot --level N --out F.png [--size WxH] [--moves …] [--time T]`: starts level N
+// headless, plays the moves as `play` does (and the level end to its panel, if they win), runs on
+// until at least T seconds of game time have passed and writes what the game shows as a PNG.
 int RunScreenshot(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 
 }  // namespace tl
