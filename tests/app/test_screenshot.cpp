@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/app/command_outcome.h"
+
+namespace tl {
+namespace {
+
+TEST(Screenshot, WritesThePictureOfALevel) {
+  const auto path = std::filesystem::temp_directory_path() / "tidelands-screenshot-test.png";
+  std::filesystem::remove(path);
+  const CommandOutcome run = RunCommand(
+      {"screenshot", "--level", "0", "--out", path.string(), "--size", "90x160", "--time", "0"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::ifstream file(path, std::ios::binary);
+  std::string header(8, '\0');
+  file.read(header.data(), 8);
+  EXPECT_EQ(header, "\x89PNG\r\n\x1a\n");
+  std::filesystem::remove(path);
+}
+
+TEST(Screenshot, BadArgumentsWriteNothing) {
+  const auto path = std::filesystem::temp_directory_path() / "tidelands-screenshot-bad.png";
+  std::filesystem::remove(path);
+  const std::vector<std::vector<std::string>> cases = {
+      {"screenshot", "--out", path.string()},
+      {"screenshot", "--level", "0"},
+      {"screenshot", "--level", "0", "--out", path.string(), "--size", "wide"},
+      {"screenshot", "--level", "0", "--out", path.string(), "--size", "8x8"},
+      {"screenshot", "--level", "0", "--out", path.string(), "--time", "-1"},
+      {"screenshot", "--level", "0", "--out", path.string(), "--moves", "path>99"},
+  };
+  for (const auto& args : cases) {
+    const CommandOutcome run = RunCommand(args);
+    EXPECT_EQ(run.status, 2) << args.back() << ": " << run.err;
+    EXPECT_FALSE(std::filesystem::exists(path)) << args.back();
+  }
+}
+
+}  // namespace
+}  // namespace tl
