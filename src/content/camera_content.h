@@ -1,13 +1,36 @@
 #pragma once
 
+#include <glm/glm.hpp>
+
+#include "engine/component.h"
+
 namespace tl {
 
 class Object;
 class Scene;
 
+// Keeps the main camera aimed so the board and the palette row sit well on the screen: on a
+// portrait screen it looks at `portraitFocus`, leaving room above the board for the interface
+// strip; on a landscape screen at `landscapeFocus`, so board and palettes are centred with the
+// panels beside them. The camera stays `distance` back along its view direction.
+class CameraFraming : public ComponentOf<CameraFraming> {
+ public:
+  glm::vec3 portraitFocus{0.0f};
+  glm::vec3 landscapeFocus{0.0f};
+  float distance = 40.0f;
+
+  // Aims the camera for the screen it starts on.
+  void OnStart() override;
+  // Follows a change of the screen's shape (a turned phone, a resized window).
+  void OnFrame(float dt) override;
+  // Places the camera object for a screen of `screenSize` pixels.
+  void Aim(glm::vec2 screenSize);
+};
+
 // Makes the object "Main Camera" at the root: an orthographic camera on the +z side of the board,
-// tilted down toward the board centre (screen up is world -z, screen right world +x), with the
-// opening zoom `PanZoom`.
+// tilted down toward the board (screen up is world -z, screen right world +x), with the opening
+// zoom `PanZoom` and the framing `CameraFraming`. On narrow phones the view widens so the board
+// keeps its full width.
 Object& BuildCamera(Scene& scene);
 
 }  // namespace tl

@@ -1,8 +1,8 @@
 #include "content/interface_content.h"
 
-#include <iterator>
 #include <string>
 
+#include "content/interface_layout.h"
 #include "content/tutorial_content.h"
 #include "engine/object.h"
 #include "engine/scene.h"
@@ -10,10 +10,23 @@
 namespace tl {
 namespace {
 
-// Layout in reference pixels of a 1080 x 1920 portrait screen.
-constexpr float kMargin = 32.0f;
-constexpr float kRowHeight = 88.0f;
-constexpr float kRowWidth = 300.0f;
+// Layout in reference pixels: portrait screens are laid out on 1080 x 1920, landscape ones on
+// 1600 x 900 (see `ScreenLayout`). On portrait screens the level label and the requirements run
+// across the top, above the board; on landscape screens they stand in a column left of it.
+constexpr float kMargin = 40.0f;
+constexpr float kLabelTop = 24.0f;
+constexpr glm::vec2 kLabelSize{320.0f, 88.0f};
+constexpr float kRequirementsTop = 124.0f;
+// Landscape: the column's middle line, this far from the left edge.
+constexpr float kColumnMiddle = 280.0f;
+// Landscape: the middle line of the column right of the board, this far from the right edge.
+constexpr float kSideColumn = 310.0f;
+// Five chips and their gaps fit across a portrait screen.
+constexpr glm::vec2 kChipSize{202.0f, 92.0f};
+constexpr float kChipSpacing = 8.0f;
+constexpr float kNumberFont = 42.0f;
+
+const glm::vec4 kChipColour{0.04f, 0.12f, 0.19f, 0.62f};
 
 // The requirement rows in the order of the five totals, with the icon each row shows.
 struct RequirementRow {
@@ -26,86 +39,110 @@ constexpr RequirementRow kRequirementRows[] = {{"Village", "icon_village"},
                                                {"Fisher", "icon_fisher"},
                                                {"Mine", "icon_mine"}};
 
-UiRect& Place(Object& object, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 offset, glm::vec2 size) {
-  auto& rect = object.Add<UiRect>();
-  rect.anchor = anchor;
-  rect.pivot = pivot;
-  rect.offset = offset;
-  rect.size = size;
-  return rect;
-}
-
 UiText& AddText(Object& object, std::string text, float fontSize, TextAlign alignment) {
   auto& label = object.Add<UiText>();
   label.text = std::move(text);
   label.fontSize = fontSize;
   label.alignment = alignment;
   label.wrap = false;
+  label.bold = true;
   return label;
+}
+
+// A place `left` reference pixels in from a chip's left edge, centred on its height.
+UiPlacement InChip(float left, glm::vec2 size) {
+  return UiPlacement{{0.0f, 0.5f}, {0.0f, 0.5f}, {left, 0.0f}, size};
 }
 
 UiText& BuildLevelText(Scene& scene, Object& canvas) {
   Object& object = scene.Create("LevelText", &canvas);
-  Place(object, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, kMargin}, {640.0f, 96.0f});
-  return AddText(object, "Level", 72.0f, TextAlign::Centre);
+  PlaceShaped(object, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, kLabelTop}, kLabelSize},
+              {{0.0f, 0.0f}, {0.5f, 0.0f}, {kColumnMiddle, kLabelTop}, kLabelSize});
+  AddRoundedLook(object, kChipColour, kLabelSize.y * 0.5f);
+  return AddText(object, "Level", 58.0f, TextAlign::Centre);
 }
 
-// One row: the type's icon, then "collected / required".
-void BuildRequirementRow(Scene& scene, Object& panel, const RequirementRow& kind, size_t index) {
+// One row, a chip: the type's icon, then "collected / required".
+void BuildRequirementRow(Scene& scene, Object& panel, const RequirementRow& kind) {
   Object& row = scene.Create(kind.name, &panel);
-  Place(row, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, kRowHeight * static_cast<float>(index)},
-        {kRowWidth, kRowHeight - 8.0f});
+  Place(row, {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, kChipSize});
+  AddRoundedLook(row, kChipColour, 26.0f);
 
   Object& icon = scene.Create("Icon", &row);
-  Place(icon, {0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f}, {72.0f, 72.0f});
+  Place(icon, InChip(8.0f, {64.0f, 64.0f}));
   icon.Add<UiImage>().sprite = Sprite{kind.icon};
 
   Object& collected = scene.Create("Collected", &row);
-  Place(collected, {0.0f, 0.5f}, {0.0f, 0.5f}, {88.0f, 0.0f}, {90.0f, 72.0f});
-  AddText(collected, "0", 52.0f, TextAlign::Right);
+  // Two bold digits fit each number's box.
+  Place(collected, InChip(76.0f, {52.0f, 72.0f}));
+  AddText(collected, "0", kNumberFont, TextAlign::Right);
 
   Object& slash = scene.Create("Slash", &row);
-  Place(slash, {0.0f, 0.5f}, {0.0f, 0.5f}, {182.0f, 0.0f}, {28.0f, 72.0f});
-  AddText(slash, "/", 52.0f, TextAlign::Centre);
+  Place(slash, InChip(128.0f, {14.0f, 72.0f}));
+  AddText(slash, "/", kNumberFont, TextAlign::Centre).colour = glm::vec4(1.0f, 1.0f, 1.0f, 0.7f);
 
   Object& required = scene.Create("Required", &row);
-  Place(required, {0.0f, 0.5f}, {0.0f, 0.5f}, {212.0f, 0.0f}, {90.0f, 72.0f});
-  AddText(required, "0", 52.0f, TextAlign::Left);
+  Place(required, InChip(142.0f, {52.0f, 72.0f}));
+  AddText(required, "0", kNumberFont, TextAlign::Left);
 }
 
+// The rows line up across the top on portrait screens and down the left column on landscape
+// ones; the rows the level does not use are hidden and take no room.
 Object& BuildRequirementsPanel(Scene& scene, Object& canvas) {
   Object& panel = scene.Create("Requirements", &canvas);
-  const float rows = static_cast<float>(std::size(kRequirementRows));
-  Place(panel, {0.0f, 0.0f}, {0.0f, 0.0f}, {kMargin, kMargin + 112.0f},
-        {kRowWidth, kRowHeight * rows});
-  for (size_t k = 0; k < std::size(kRequirementRows); ++k)
-    BuildRequirementRow(scene, panel, kRequirementRows[k], k);
+  PlaceShaped(panel, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, kRequirementsTop}, kChipSize},
+              {{0.0f, 0.0f}, {0.5f, 0.0f}, {kColumnMiddle, kRequirementsTop}, kChipSize});
+  auto& stack = panel.Add<UiStack>();
+  stack.spacing = kChipSpacing;
+  for (const RequirementRow& kind : kRequirementRows) BuildRequirementRow(scene, panel, kind);
+  stack.Apply(false);
   return panel;
 }
 
-// A full-screen panel that holds the pointer, with the level time and the next-level control.
+// The level-complete panel holds the pointer over the whole screen and shows a card with the
+// title, the level time and the control that moves on: at the foot of portrait screens, over the
+// palettes, and right of the board on landscape ones, so the celebration on the board stays in
+// view.
 Object& BuildLevelCompletePanel(Scene& scene, Object& canvas, GameInterface& wiring) {
   Object& panel = scene.Create("LevelComplete", &canvas);
   panel.Add<UiRect>().fillParent = true;
-  auto& shade = panel.Add<UiPanel>();
-  shade.colour = glm::vec4(0.02f, 0.08f, 0.16f, 0.7f);
-  shade.blocksPointer = true;
+  auto& catcher = panel.Add<UiPanel>();
+  catcher.colour = glm::vec4(0.0f);
+  catcher.blocksPointer = true;
+
+  // Offsets are taken from the card's top edge: portrait cards stand on the screen's foot,
+  // landscape ones are centred in the column right of the board.
+  constexpr glm::vec2 kCard{900.0f, 540.0f};
+  constexpr glm::vec2 kSideCard{560.0f, 600.0f};
+  const glm::vec2 middle(0.5f);
+  auto place = [&](Object& object, float top, glm::vec2 size, float font, float sideTop,
+                   glm::vec2 sideSize, float sideFont) {
+    PlaceShaped(
+        object, {{0.5f, 1.0f}, middle, {0.0f, top - kMargin - kCard.y}, size, font},
+        {{1.0f, 0.5f}, middle, {-kSideColumn, sideTop - kSideCard.y * 0.5f}, sideSize, sideFont});
+  };
+
+  Object& card = scene.Create("Card", &panel);
+  place(card, kCard.y * 0.5f, kCard, 0.0f, kSideCard.y * 0.5f, kSideCard, 0.0f);
+  AddRoundedLook(card, kUiPanelColour, 48.0f);
 
   Object& title = scene.Create("Title", &panel);
-  Place(title, {0.5f, 0.35f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 120.0f});
-  AddText(title, "Level Complete", 96.0f, TextAlign::Centre);
+  place(title, 86.0f, {820.0f, 110.0f}, 80.0f, 100.0f, {520.0f, 100.0f}, 62.0f);
+  AddText(title, "Level Complete", 80.0f, TextAlign::Centre);
 
   Object& time = scene.Create("Time", &panel);
-  Place(time, {0.5f, 0.45f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 100.0f});
-  wiring.timerText = &AddText(time, "00:00", 80.0f, TextAlign::Centre);
+  place(time, 226.0f, {600.0f, 140.0f}, 116.0f, 250.0f, {480.0f, 130.0f}, 104.0f);
+  wiring.timerText = &AddText(time, "00:00", 116.0f, TextAlign::Centre);
+  wiring.timerText->colour = glm::vec4(1.0f, 0.86f, 0.45f, 1.0f);
 
   Object& next = scene.Create("Next", &panel);
-  Place(next, {0.5f, 0.6f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {520.0f, 150.0f});
-  next.Add<UiPanel>().colour = glm::vec4(0.95f, 0.72f, 0.25f, 1.0f);
+  place(next, 416.0f, {500.0f, 130.0f}, 0.0f, 460.0f, {420.0f, 130.0f}, 0.0f);
+  AddRoundedLook(next, kUiButtonColour, 40.0f);
   wiring.nextButton = &next.Add<UiButton>();
   Object& label = scene.Create("Label", &next);
-  label.Add<UiRect>().fillParent = true;
-  AddText(label, "Next Level", 72.0f, TextAlign::Centre);
+  PlaceShaped(label, {middle, middle, {0.0f, 0.0f}, {0.0f, 0.0f}, 60.0f, true},
+              {middle, middle, {0.0f, 0.0f}, {0.0f, 0.0f}, 56.0f, true});
+  AddText(label, "Next Level", 60.0f, TextAlign::Centre).colour = kUiButtonTextColour;
 
   panel.Hide();
   return panel;
@@ -117,11 +154,13 @@ GameInterface BuildInterface(Scene& scene, TutorialManager& tutorials) {
   GameInterface wiring;
   Object& canvas = scene.Create("Canvas");
   canvas.Add<UiCanvas>();
+  auto& layout = canvas.Add<ScreenLayout>();
   wiring.canvas = &canvas;
   wiring.levelText = &BuildLevelText(scene, canvas);
   wiring.requirementsPanel = &BuildRequirementsPanel(scene, canvas);
   BuildTutorialPanel(scene, tutorials, canvas);
   wiring.levelCompletePanel = &BuildLevelCompletePanel(scene, canvas, wiring);
+  layout.Apply(scene.screenSize());
   return wiring;
 }
 

@@ -26,7 +26,9 @@ struct GameInterface {
 };
 
 // Makes the canvas "Canvas" at the root with the level text, the requirements panel, the
-// tutorial panel of `tutorials` and the hidden level-complete panel, drawn in that order.
+// tutorial panel of `tutorials` and the hidden level-complete panel, drawn in that order. Its
+// `ScreenLayout` lays them out for portrait phones (label and requirements across the top) and
+// for landscape screens (label and requirements left of the board, panels right of it).
 GameInterface BuildInterface(Scene& scene, TutorialManager& tutorials);
 
 }  // namespace tl

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/interface_layout.h"
 #include "engine/interface.h"
 #include "engine/object.h"
 #include "engine/scene.h"
@@ -11,47 +12,57 @@
 namespace tl {
 namespace {
 
-// Places `object` in its parent's rectangle: `anchor` and `pivot` as fractions, in reference
-// pixels.
-UiRect& Place(Object& object, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 offset, glm::vec2 size) {
-  auto& rect = object.Add<UiRect>();
-  rect.anchor = anchor;
-  rect.pivot = pivot;
-  rect.offset = offset;
-  rect.size = size;
-  return rect;
-}
+// On portrait screens (1080 x 1920 reference pixels) the panel stands over the middle of the
+// board; on landscape ones (1600 x 900) it stands right of the board, which stays in view.
+// The pictures are 3 wide by 2 high.
+const UiPlacement kPanelPortrait{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 80.0f}, {980.0f, 1060.0f}};
+const UiPlacement kPanelLandscape{{1.0f, 0.5f}, {1.0f, 0.5f}, {-30.0f, 0.0f}, {560.0f, 760.0f}};
+const UiPlacement kImagePortrait{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 40.0f}, {900.0f, 600.0f}};
+const UiPlacement kImageLandscape{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 30.0f}, {500.0f, 333.0f}};
+const UiPlacement kTextPortrait{
+    {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 668.0f}, {900.0f, 210.0f}, 46.0f};
+const UiPlacement kTextLandscape{
+    {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 378.0f}, {500.0f, 240.0f}, 36.0f};
+const UiPlacement kClosePortrait{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -40.0f}, {380.0f, 120.0f}};
+const UiPlacement kCloseLandscape{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -30.0f}, {300.0f, 100.0f}};
+const UiPlacement kLabelPortrait{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}, 56.0f};
+const UiPlacement kLabelLandscape{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}, 46.0f};
 
 }  // namespace
 
 void BuildTutorialPanel(Scene& scene, TutorialManager& manager, Object& canvas) {
   Object& panel = scene.Create("Tutorial Panel", &canvas);
-  Place(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {920.0f, 1180.0f});
+  PlaceShaped(panel, kPanelPortrait, kPanelLandscape);
+  AddRoundedLook(panel, kUiPanelColour, 40.0f);
+  // Invisible itself: the rounded picture is the panel's look; this only holds the pointer.
   auto& background = panel.Add<UiPanel>();
-  background.colour = glm::vec4(0.06f, 0.14f, 0.2f, 0.9f);
+  background.colour = glm::vec4(0.0f);
   background.blocksPointer = true;
 
   Object& image = scene.Create("Image", &panel);
-  Place(image, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 60.0f}, {800.0f, 600.0f});
+  PlaceShaped(image, kImagePortrait, kImageLandscape);
   auto& picture = image.Add<UiImage>();
 
   Object& text = scene.Create("Text", &panel);
-  Place(text, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 700.0f}, {820.0f, 260.0f});
+  PlaceShaped(text, kTextPortrait, kTextLandscape);
   auto& sentence = text.Add<UiText>();
-  sentence.fontSize = 46.0f;
+  sentence.fontSize = kTextPortrait.fontSize;
 
   Object& close = scene.Create("Close", &panel);
-  Place(close, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -60.0f}, {360.0f, 120.0f});
-  close.Add<UiPanel>().colour = glm::vec4(0.95f, 0.75f, 0.3f, 1.0f);
+  PlaceShaped(close, kClosePortrait, kCloseLandscape);
+  AddRoundedLook(close, kUiButtonColour, 34.0f);
   // A weak handle: the button never calls into a holder that has gone.
   close.Add<UiButton>().onClick = [holder = Ref<TutorialManager>(&manager)] {
     if (holder) holder->CloseTutorial();
   };
   Object& label = scene.Create("Label", &close);
-  label.Add<UiRect>().fillParent = true;
+  // Fills the button; the shaped placement only sets the letter height.
+  PlaceShaped(label, kLabelPortrait, kLabelLandscape).fillParent = true;
   auto& caption = label.Add<UiText>();
   caption.text = "OK";
-  caption.colour = glm::vec4(0.1f, 0.1f, 0.1f, 1.0f);
+  caption.fontSize = kLabelPortrait.fontSize;
+  caption.bold = true;
+  caption.colour = kUiButtonTextColour;
 
   panel.Hide();
   manager.panel = Ref<Object>(&panel);

@@ -24,9 +24,14 @@ glm::mat4 Camera::ViewMatrix() const {
   return glm::inverse(placement);
 }
 
+float Camera::HalfHeight(glm::vec2 screenSize) const {
+  return std::max(size, minHalfWidth / Aspect(screenSize));
+}
+
 glm::mat4 Camera::ProjectionMatrix(glm::vec2 screenSize) const {
-  float halfWidth = size * Aspect(screenSize);
-  return glm::orthoRH_NO(-halfWidth, halfWidth, -size, size, nearPlane, farPlane);
+  const float halfHeight = HalfHeight(screenSize);
+  const float halfWidth = halfHeight * Aspect(screenSize);
+  return glm::orthoRH_NO(-halfWidth, halfWidth, -halfHeight, halfHeight, nearPlane, farPlane);
 }
 
 Ray Camera::ScreenPointToRay(glm::vec2 screenPoint, glm::vec2 screenSize) const {
@@ -34,7 +39,8 @@ Ray Camera::ScreenPointToRay(glm::vec2 screenPoint, glm::vec2 screenSize) const 
   float x = screenPoint.x / extent.x * 2.0f - 1.0f;
   float y = 1.0f - screenPoint.y / extent.y * 2.0f;
   glm::quat rotation = glm::normalize(object().WorldRotation());
-  glm::vec3 local(x * size * Aspect(screenSize), y * size, -nearPlane);
+  const float halfHeight = HalfHeight(screenSize);
+  glm::vec3 local(x * halfHeight * Aspect(screenSize), y * halfHeight, -nearPlane);
   Ray ray;
   ray.origin = object().WorldPosition() + rotation * local;
   ray.direction = glm::normalize(rotation * glm::vec3(0.0f, 0.0f, -1.0f));
@@ -44,8 +50,9 @@ Ray Camera::ScreenPointToRay(glm::vec2 screenPoint, glm::vec2 screenSize) const 
 glm::vec2 Camera::WorldToScreenPoint(const glm::vec3& world, glm::vec2 screenSize) const {
   glm::vec3 local =
       glm::inverse(glm::normalize(object().WorldRotation())) * (world - object().WorldPosition());
-  float x = local.x / (size * Aspect(screenSize));
-  float y = local.y / size;
+  const float halfHeight = HalfHeight(screenSize);
+  float x = local.x / (halfHeight * Aspect(screenSize));
+  float y = local.y / halfHeight;
   return {(x + 1.0f) * 0.5f * screenSize.x, (1.0f - y) * 0.5f * screenSize.y};
 }
 

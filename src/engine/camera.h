@@ -15,6 +15,13 @@ class Camera : public ComponentOf<Camera> {
   float nearPlane = 0.1f;
   float farPlane = 200.0f;
   glm::vec4 background{0.2f, 0.5f, 0.7f, 1.0f};
+  // On a screen too narrow to show this many world units from the centre to each side edge at
+  // `size`, the view widens, keeping its shape, until they fit; 0 never widens.
+  float minHalfWidth = 0.0f;
+
+  // Half the visible height in world units on a screen of `screenSize` pixels: `size`, or more
+  // where `minHalfWidth` asks for it.
+  float HalfHeight(glm::vec2 screenSize) const;
 
   glm::mat4 ViewMatrix() const;
   glm::mat4 ProjectionMatrix(glm::vec2 screenSize) const;

@@ -130,7 +130,8 @@ void Renderer::DrawWorld(const Camera& camera, const Frame& frame, float time) {
   placement[1] = glm::vec4(frame.up, 0.0f);
   placement[2] = glm::vec4(-frame.forward, 0.0f);
   placement[3] = glm::vec4(frame.eye, 1.0f);
-  seaPass_.Draw(SeaAreaInView(placement, {camera.size * aspect, camera.size}), time,
+  const float halfHeight = camera.HalfHeight(frame.screen);
+  seaPass_.Draw(SeaAreaInView(placement, {halfHeight * aspect, halfHeight}), time,
                 frame.viewProjection, lighting_);
   DrawMeshes(frame);
 
@@ -143,7 +144,7 @@ void Renderer::DrawWorld(const Camera& camera, const Frame& frame, float time) {
   batch_.Flush();
   glDepthMask(GL_TRUE);
   glDisable(GL_DEPTH_TEST);
-  DrawWorldText(frame, camera.size);
+  DrawWorldText(frame, halfHeight);
 }
 
 void Renderer::DrawMeshes(const Frame& frame) {

@@ -1,10 +1,46 @@
 #include "render/sprite_images.h"
 
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
+#include "render/picture_icons.h"
+#include "render/picture_tutorials.h"
 #include "render/sprite_pictures.h"
 
 namespace tl {
+namespace {
+
+// Icons are drawn large enough to stay crisp on a dense phone screen.
+constexpr int kIconSize = 128;
+constexpr int kLargestRounded = 2048;
+
+struct RoundedSize {
+  int width = 0;
+  int height = 0;
+  int radius = 0;
+};
+
+// Reads "rounded_WxH_R" with whole numbers in range; nothing for any other name.
+std::optional<RoundedSize> ReadRoundedName(const std::string& name) {
+  RoundedSize size;
+  char end = 0;
+  if (std::sscanf(name.c_str(), "rounded_%dx%d_%d%c", &size.width, &size.height, &size.radius,
+                  &end) != 3)
+    return std::nullopt;
+  if (name != "rounded_" + std::to_string(size.width) + "x" + std::to_string(size.height) + "_" +
+                  std::to_string(size.radius))
+    return std::nullopt;
+  auto inRange = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
+  if (!inRange(size.width, 1, kLargestRounded) || !inRange(size.height, 1, kLargestRounded) ||
+      !inRange(size.radius, 0, kLargestRounded))
+    return std::nullopt;
+  return size;
+}
+
+}  // namespace
 
 SpriteImages::SpriteImages() : fallback_(pictures::RoundedSquare(128, 0.25f)) {
   RegisterSprite("cell_outline", [] { return pictures::HexRing(256, 0.07f); });
@@ -14,6 +50,13 @@ SpriteImages::SpriteImages() : fallback_(pictures::RoundedSquare(128, 0.25f)) {
   RegisterSprite("particle", [] { return pictures::SoftDot(64, 0.8f); });
   RegisterSprite("rounded_square", [] { return pictures::RoundedSquare(64, 0.3f); });
   RegisterSprite("white", [] { return pictures::White(); });
+  for (std::string_view type : pictures::kIconTypes)
+    RegisterSprite("icon_" + std::string(type),
+                   [type] { return pictures::IslandIcon(type, kIconSize); });
+  RegisterSprite("icon_locked", [] { return pictures::LockedIcon(kIconSize); });
+  RegisterSprite("counter_badge", [] { return pictures::CounterBadge(kIconSize); });
+  for (int n = 0; n < pictures::kTutorialPictureCount; ++n)
+    RegisterSprite("tutorial_" + std::to_string(n), [n] { return pictures::TutorialPicture(n); });
 }
 
 void SpriteImages::RegisterSprite(const std::string& name, std::function<Image()> make) {
@@ -21,13 +64,24 @@ void SpriteImages::RegisterSprite(const std::string& name, std::function<Image()
 }
 
 bool SpriteImages::Has(const std::string& name) const {
-  return entries_.count(name) > 0;
+  return entries_.count(name) > 0 || ReadRoundedName(name).has_value();
+}
+
+SpriteImages::Entry* SpriteImages::Find(const std::string& name) {
+  auto found = entries_.find(name);
+  if (found != entries_.end()) return &found->second;
+  const std::optional<RoundedSize> rounded = ReadRoundedName(name);
+  if (!rounded) return nullptr;
+  RegisterSprite(name, [size = *rounded] {
+    return pictures::RoundedRect(size.width, size.height, static_cast<float>(size.radius));
+  });
+  return &entries_.at(name);
 }
 
 const Image& SpriteImages::Get(const std::string& name) {
-  auto found = entries_.find(name);
-  if (found == entries_.end()) return fallback_;
-  Entry& entry = found->second;
+  Entry* found = Find(name);
+  if (!found) return fallback_;
+  Entry& entry = *found;
   if (!entry.made) {
     if (entry.make) entry.image = entry.make();
     entry.made = true;

@@ -12,12 +12,14 @@ namespace tl {
 // first time it is asked for; unknown names get a plain rounded square to tint.
 class SpriteImages {
  public:
-  // Knows the built-in pictures ("cell_outline", "cell_filled", "cross", "grid_dot", ...).
+  // Knows the built-in pictures ("cell_outline", "cell_filled", "cross", "grid_dot", ...), the
+  // island icons "icon_<type>", "icon_locked", "counter_badge" and "tutorial_0".."tutorial_9".
   SpriteImages();
 
   // Makes `name` draw the picture `make` returns; replaces an earlier one of that name.
   void RegisterSprite(const std::string& name, std::function<Image()> make);
-  // True when a picture of that name is registered.
+  // True when a picture of that name is registered or made from its name: "rounded_WxH_R" is a
+  // white W x H rectangle (sides 1 to 2048) with corners rounded by R pixels.
   bool Has(const std::string& name) const;
   // The picture for `name`, made on first use; the fallback for an unknown name or a maker that
   // returned an empty picture.
@@ -31,6 +33,9 @@ class SpriteImages {
     Image image;
     bool made = false;
   };
+  // The entry for `name`, made for a name that describes its picture; null when unknown.
+  Entry* Find(const std::string& name);
+
   std::unordered_map<std::string, Entry> entries_;
   Image fallback_;
 };

@@ -69,6 +69,21 @@ Image RoundedSquare(int size, float cornerRadius) {
   });
 }
 
+Image RoundedRect(int width, int height, float radius) {
+  Image image(width, height);
+  const glm::vec2 half(width * 0.5f, height * 0.5f);
+  const float r = std::clamp(radius, 0.0f, std::min(half.x, half.y));
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      // Signed distance to the rounded outline in pixels gives each pixel its covered share.
+      glm::vec2 p = glm::abs(glm::vec2(x + 0.5f, y + 0.5f) - half) - half + glm::vec2(r);
+      float d = glm::length(glm::max(p, glm::vec2(0.0f))) + std::min(std::max(p.x, p.y), 0.0f) - r;
+      float a = std::clamp(0.5f - d, 0.0f, 1.0f);
+      image.Set(x, y, {255, 255, 255, static_cast<uint8_t>(std::lround(a * 255.0f))});
+    }
+  return image;
+}
+
 Image Cross(int size, float barWidth) {
   return Paint(size, size, [barWidth](float u, float v) {
     // Distance to each diagonal segment from corner to corner, kept inside the picture.

@@ -12,6 +12,8 @@ Image HexRing(int width, float thickness);
 Image FilledHex(int width, float fillAlpha, float rimThickness);
 // A square with rounded corners filling the picture.
 Image RoundedSquare(int size, float cornerRadius);
+// A `width` x `height` rectangle whose corners are rounded by `radius` pixels.
+Image RoundedRect(int width, int height, float radius);
 // An X of two diagonal bars with rounded ends.
 Image Cross(int size, float barWidth);
 // A round dot whose edge fades out over `softness` of its radius.

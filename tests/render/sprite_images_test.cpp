@@ -31,8 +31,8 @@ TEST(SpriteImagesTest, HexPicturesFitAFlatToppedCell) {
 
 TEST(SpriteImagesTest, UnknownNamesAndEmptyPicturesFallBack) {
   SpriteImages images;
-  EXPECT_FALSE(images.Has("icon_lodge"));
-  EXPECT_EQ(&images.Get("icon_lodge"), &images.Fallback());
+  EXPECT_FALSE(images.Has("no_such_picture"));
+  EXPECT_EQ(&images.Get("no_such_picture"), &images.Fallback());
   const Image& fallback = images.Fallback();
   EXPECT_GT(AlphaAt(fallback, 0.5f, 0.5f), 250);
   EXPECT_EQ(AlphaAt(fallback, 0.0f, 0.0f), 0) << "rounded corners";

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/component.h"
+
+namespace tl {
+
+class Object;
+class UiRect;
+
+// The colours the interface's panels and buttons share.
+inline constexpr glm::vec4 kUiPanelColour{0.06f, 0.15f, 0.23f, 1.0f};
+inline constexpr glm::vec4 kUiButtonColour{0.98f, 0.76f, 0.28f, 1.0f};
+inline constexpr glm::vec4 kUiButtonTextColour{0.12f, 0.12f, 0.14f, 1.0f};
+
+// Where an interface element lies on one shape of screen: the fields of its `UiRect`, in
+// reference pixels, and optionally the letter height of its text.
+struct UiPlacement {
+  glm::vec2 anchor{0.5f};
+  glm::vec2 pivot{0.5f};
+  glm::vec2 offset{0.0f};
+  glm::vec2 size{100.0f};
+  // When above 0, the element's `UiText` takes this letter height.
+  float fontSize = 0.0f;
+  // Covers the whole parent rectangle instead.
+  bool fillParent = false;
+};
+
+// An element placed differently on portrait and landscape screens. `ScreenLayout` copies the
+// placement of the current screen's shape into the element's `UiRect` (and `UiText`).
+class ShapedRect : public ComponentOf<ShapedRect> {
+ public:
+  UiPlacement portrait;
+  UiPlacement landscape;
+
+  // Copies the placement for a landscape (`landscape` true) or portrait screen.
+  void Apply(bool landscape) const;
+};
+
+// Lines up the shown children of its object one after another, across on portrait screens and
+// down on landscape ones, `spacing` reference pixels apart, and sizes its own `UiRect` to hold
+// them; hidden children take no room. `ScreenLayout` runs it.
+class UiStack : public ComponentOf<UiStack> {
+ public:
+  float spacing = 12.0f;
+  bool acrossInPortrait = true;
+  bool acrossInLandscape = false;
+
+  // Lines the children up for a landscape (`landscape` true) or portrait screen.
+  void Apply(bool landscape) const;
+};
+
+// A rounded panel look: gives the object's `UiImage` a rounded-rectangle picture of the same
+// shape as its rectangle, so the corners stay round when the picture is stretched over it.
+// `ScreenLayout` keeps the picture in step with the rectangle.
+class RoundedLook : public ComponentOf<RoundedLook> {
+ public:
+  // Corner radius in reference pixels.
+  float radius = 24.0f;
+
+  // Picks the picture for the rectangle's present size.
+  void Apply() const;
+
+ private:
+  // The size the picture was last picked for, so an unchanged one costs nothing.
+  mutable glm::vec2 pickedFor_{-1.0f};
+};
+
+// The name of the rounded-rectangle picture `size` reference pixels large with corners of
+// `radius`: drawn at half that many pixels, which stays sharp when stretched back up.
+std::string RoundedPictureName(glm::vec2 size, float radius);
+
+// On the interface canvas: picks the reference screen for the current screen's shape (portrait or
+// landscape) and, before every frame is drawn, applies every `ShapedRect`, `UiStack` and
+// `RoundedLook` below it, hidden ones included, so panels opened later are already in place.
+class ScreenLayout : public ComponentOf<ScreenLayout> {
+ public:
+  glm::vec2 portraitReference{1080.0f, 1920.0f};
+  glm::vec2 landscapeReference{1600.0f, 900.0f};
+
+  void OnStart() override;
+  void OnFrame(float dt) override;
+  // Lays the interface out for a screen of `screenSize` pixels.
+  void Apply(glm::vec2 screenSize) const;
+};
+
+// True for screens wider than they are tall.
+bool IsLandscape(glm::vec2 screenSize);
+
+// Gives `object` a `UiRect` placed by `portrait` on portrait screens and by `landscape` on
+// landscape ones; it starts in the portrait place.
+UiRect& PlaceShaped(Object& object, const UiPlacement& portrait, const UiPlacement& landscape);
+// Gives `object` a `UiRect` placed by `placement` on every screen.
+UiRect& Place(Object& object, const UiPlacement& placement);
+// Gives `object` a rounded background picture tinted `colour`, with corners of `radius`
+// reference pixels.
+void AddRoundedLook(Object& object, glm::vec4 colour, float radius);
+
+}  // namespace tl

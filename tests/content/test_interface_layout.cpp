@@ -1,0 +1,228 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "board/hex_grid.h"
+#include "content/board_content.h"
+#include "content/game_screen.h"
+#include "content/interface_layout.h"
+#include "engine/camera.h"
+#include "engine/interface.h"
+#include "engine/object.h"
+#include "engine/preferences.h"
+#include "engine/scene.h"
+#include "session/main_activity.h"
+#include "session/tutorial_manager.h"
+
+namespace tl {
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+constexpr float kSqrt3 = 1.7320508f;
+
+// Portrait phones from 9:16 to 9:21 and landscape windows.
+const glm::vec2 kScreens[] = {
+    {1080.0f, 1920.0f}, {1080.0f, 2520.0f}, {1920.0f, 1080.0f}, {1280.0f, 720.0f}};
+
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool Inside(const PixelRect& inner, glm::vec2 screen) {
+  constexpr float kSlack = 0.5f;
+  return inner.x >= -kSlack && inner.y >= -kSlack && inner.x + inner.w <= screen.x + kSlack &&
+         inner.y + inner.h <= screen.y + kSlack;
+}
+
+std::string Describe(glm::vec2 screen) {
+  return std::to_string(static_cast<int>(screen.x)) + "x" +
+         std::to_string(static_cast<int>(screen.y));
+}
+
+// The game screen of one level on a screen of one size, run past the opening zoom.
+struct LaidOutScreen {
+  Scene scene;
+  glm::vec2 screen;
+
+  LaidOutScreen(int level, glm::vec2 size) : screen(size) {
+    scene.SetScreenSize(size);
+    scene.preferences().SetInt(kLevelNbKey, level);
+    scene.SetBuilder(BuildGameScreen);
+    scene.Build();
+    Run(4.0f);
+  }
+
+  void Run(float seconds) {
+    for (float t = 0.0f; t < seconds; t += kStep) scene.Frame(kStep);
+  }
+  MainActivity& Level() const { return *scene.FindSingle<MainActivity>(); }
+  TutorialManager& Tutorials() const { return *scene.FindSingle<TutorialManager>(); }
+  PixelRect RectOf(const Object& object) const { return object.Get<UiRect>()->ScreenRect(screen); }
+
+  // Where each board cell (with an island on it) and each palette slot with its counter is drawn.
+  std::vector<PixelRect> BoardAreas() const {
+    std::vector<glm::vec3> centres;
+    for (const CellRecord& cell : DescribeCells(*scene.FindSingle<HexGrid>()))
+      centres.push_back(cell.position);
+    for (size_t k = 0; k < kPaletteTypes.size(); ++k) centres.push_back(PaletteSlotPosition(k));
+    const Camera& camera = *scene.mainCamera();
+    std::vector<PixelRect> areas;
+    for (size_t i = 0; i < centres.size(); ++i) {
+      const bool palette = i >= centres.size() - kPaletteTypes.size();
+      glm::vec2 lo(1e9f), hi(-1e9f);
+      auto add = [&](glm::vec3 p) {
+        const glm::vec2 at = camera.WorldToScreenPoint(p, screen);
+        lo = glm::min(lo, at);
+        hi = glm::max(hi, at);
+      };
+      for (float height : {-0.3f, 0.8f})
+        for (glm::vec2 corner : {glm::vec2(-1.0f, 0.0f), glm::vec2(1.0f, 0.0f),
+                                 glm::vec2(0.0f, -0.5f * kSqrt3), glm::vec2(0.0f, 0.5f * kSqrt3)})
+          add(centres[i] + glm::vec3(corner.x, height, corner.y));
+      // A palette's counter stands in front of its cell.
+      if (palette) add(centres[i] + glm::vec3(0.0f, -0.4f, 1.8f));
+      areas.push_back({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
+    }
+    return areas;
+  }
+
+  // The elements that stay on screen while playing: the level label and the shown rows.
+  std::vector<const Object*> PlayingElements() const {
+    std::vector<const Object*> elements{&Level().levelText->object()};
+    for (const auto& row : Level().requirementsPanel->children())
+      if (row->Shown()) elements.push_back(row.get());
+    return elements;
+  }
+};
+
+TEST(InterfaceLayout, TheBoardAndPalettesFitEveryScreen) {
+  for (glm::vec2 size : kScreens) {
+    SCOPED_TRACE(Describe(size));
+    LaidOutScreen screen(10, size);
+    for (const PixelRect& area : screen.BoardAreas()) EXPECT_TRUE(Inside(area, size));
+  }
+}
+
+TEST(InterfaceLayout, LabelAndRequirementsFitAndStayOffTheBoard) {
+  // Level index 48 shows all five requirement rows, level 0 one.
+  for (int level : {0, 48})
+    for (glm::vec2 size : kScreens) {
+      SCOPED_TRACE(Describe(size) + " level " + std::to_string(level));
+      LaidOutScreen screen(level, size);
+      const std::vector<const Object*> elements = screen.PlayingElements();
+      ASSERT_EQ(elements.size(), level == 0 ? 2u : 6u);
+      const std::vector<PixelRect> board = screen.BoardAreas();
+      for (size_t a = 0; a < elements.size(); ++a) {
+        const PixelRect rect = screen.RectOf(*elements[a]);
+        EXPECT_TRUE(Inside(rect, size)) << elements[a]->name();
+        for (const PixelRect& cell : board)
+          EXPECT_FALSE(Overlap(rect, cell)) << elements[a]->name();
+        for (size_t b = a + 1; b < elements.size(); ++b)
+          EXPECT_FALSE(Overlap(rect, screen.RectOf(*elements[b])))
+              << elements[a]->name() << " and " << elements[b]->name();
+      }
+    }
+}
+
+TEST(InterfaceLayout, PortraitRowsRunAcrossAndLandscapeRowsDown) {
+  for (glm::vec2 size : kScreens) {
+    SCOPED_TRACE(Describe(size));
+    LaidOutScreen screen(48, size);
+    const std::vector<const Object*> elements = screen.PlayingElements();
+    const PixelRect first = screen.RectOf(*elements[1]);
+    const PixelRect second = screen.RectOf(*elements[2]);
+    if (IsLandscape(size)) {
+      EXPECT_NEAR(second.x, first.x, 0.5f);
+      EXPECT_GT(second.y, first.y + first.h);
+    } else {
+      EXPECT_NEAR(second.y, first.y, 0.5f);
+      EXPECT_GT(second.x, first.x + first.w);
+    }
+  }
+}
+
+TEST(InterfaceLayout, ALevelsRowsAreCentredWhateverTheirNumber) {
+  // Portrait: the shown rows, however many, are centred across the screen.
+  for (int level : {0, 48}) {
+    SCOPED_TRACE(level);
+    LaidOutScreen screen(level, kScreens[0]);
+    const std::vector<const Object*> elements = screen.PlayingElements();
+    const PixelRect left = screen.RectOf(*elements[1]);
+    const PixelRect right = screen.RectOf(*elements.back());
+    EXPECT_NEAR(left.x, kScreens[0].x - (right.x + right.w), 1.0f);
+  }
+}
+
+TEST(InterfaceLayout, PanelsFitAndStandBesideTheBoardInLandscape) {
+  for (glm::vec2 size : kScreens) {
+    SCOPED_TRACE(Describe(size));
+    LaidOutScreen screen(0, size);
+    Object& tutorial = *screen.Tutorials().panel;
+    ASSERT_TRUE(tutorial.Shown()) << "level index 0 opens its tutorial";
+    Object& complete = *screen.Level().levelCompletePanel;
+    complete.Show();
+    screen.scene.Frame(kStep);
+    std::vector<const Object*> panels{&tutorial, complete.Child("Card")};
+    for (const char* part : {"Image", "Text", "Close"}) panels.push_back(tutorial.Child(part));
+    for (const char* part : {"Title", "Time", "Next"}) panels.push_back(complete.Child(part));
+    for (const Object* panel : panels) {
+      const PixelRect rect = screen.RectOf(*panel);
+      EXPECT_TRUE(Inside(rect, size)) << panel->name();
+      if (!IsLandscape(size)) continue;
+      for (const PixelRect& cell : screen.BoardAreas())
+        EXPECT_FALSE(Overlap(rect, cell)) << panel->name();
+    }
+  }
+}
+
+// Presses and releases the pointer over the middle of `object`.
+void Tap(LaidOutScreen& screen, const Object& object) {
+  const PixelRect rect = screen.RectOf(object);
+  const glm::vec2 middle(rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f);
+  screen.scene.PointerDown(middle);
+  screen.scene.Frame(kStep);
+  screen.scene.PointerUp(middle);
+  screen.scene.Frame(kStep);
+}
+
+TEST(InterfaceLayout, ThePanelsControlsAnswerTapsOnEveryScreen) {
+  for (glm::vec2 size : kScreens) {
+    SCOPED_TRACE(Describe(size));
+    LaidOutScreen screen(0, size);
+    Object& tutorial = *screen.Tutorials().panel;
+    ASSERT_TRUE(tutorial.Shown());
+    Tap(screen, *tutorial.Child("Close"));
+    EXPECT_FALSE(tutorial.Shown());
+
+    // The next-level control reloads the game screen, which makes a new level controller.
+    Ref<MainActivity> before = &screen.Level();
+    screen.Level().levelCompletePanel->Show();
+    screen.scene.Frame(kStep);
+    Tap(screen, *screen.Level().levelCompletePanel->Child("Next"));
+    screen.scene.Frame(kStep);
+    EXPECT_FALSE(before);
+    EXPECT_NE(screen.scene.FindSingle<MainActivity>(), nullptr);
+  }
+}
+
+TEST(InterfaceLayout, TurningTheScreenMovesTheInterfaceAndTheCamera) {
+  LaidOutScreen screen(48, kScreens[0]);
+  const Object& label = screen.Level().levelText->object();
+  const PixelRect portrait = screen.RectOf(label);
+  const glm::vec3 portraitCamera = screen.scene.mainCamera()->object().WorldPosition();
+  const glm::vec2 turned(kScreens[0].y, kScreens[0].x);
+  screen.screen = turned;
+  screen.scene.SetScreenSize(turned);
+  screen.scene.Frame(kStep);
+  const PixelRect landscape = screen.RectOf(label);
+  // Centred at the top in portrait; in the column left of the board in landscape.
+  EXPECT_NEAR(portrait.x + portrait.w * 0.5f, kScreens[0].x * 0.5f, 1.0f);
+  EXPECT_LT(landscape.x + landscape.w, turned.x * 0.3f);
+  EXPECT_NE(screen.scene.mainCamera()->object().WorldPosition(), portraitCamera);
+  for (const PixelRect& area : screen.BoardAreas()) EXPECT_TRUE(Inside(area, turned));
+}
+
+}  // namespace
+}  // namespace tl
