@@ -8,6 +8,7 @@
 
 #include "board/hex_grid.h"
 #include "board/hex_layout.h"
+#include "content/look_parts.h"
 #include "content/shapes.h"
 #include "engine/display.h"
 #include "engine/object.h"
@@ -80,8 +81,10 @@ std::string TwoDigits(size_t number) {
                      static_cast<char>('0' + number % 10)};
 }
 
-// The course joining `sides`, for an island on a cell of `radius`; it stands on y = 0.
+// The course joining `sides`, for an island on a cell of `radius`; it lies on the island's top
+// surface, just sunk in, since the overlay stands at the island's foot.
 Mesh CourseMesh(SideSet sides, const CourseLook& look, float radius) {
+  const glm::vec3 onTop(0.0f, looks::kIslandTop - look.height * 0.5f, 0.0f);
   // From the centre to the midpoint of an edge, where the neighbour's course goes on.
   const float reach = radius * kSqrt3 * 0.5f;
   const Mesh arm = shapes::Box(glm::vec3(reach * 0.5f, look.height * 0.5f, 0.0f),
@@ -89,11 +92,11 @@ Mesh CourseMesh(SideSet sides, const CourseLook& look, float radius) {
   Mesh mesh;
   for (int k = 0; k < kSideCount; ++k) {
     // The arm lies along +x; side k points 90° - 60°k from +x towards +z.
-    if (sides & (1u << k)) shapes::Merge(mesh, arm, glm::vec3(0.0f), 60.0f * k - 90.0f);
+    if (sides & (1u << k)) shapes::Merge(mesh, arm, onTop, 60.0f * k - 90.0f);
   }
   const float hub = std::popcount(sides) == 1 ? look.endRadius : look.hubRadius;
-  shapes::Merge(mesh,
-                shapes::Cylinder(glm::vec3(0.0f), hub * radius, look.height, 12, look.colour));
+  shapes::Merge(mesh, shapes::Cylinder(glm::vec3(0.0f), hub * radius, look.height, 12, look.colour),
+                onTop);
   return mesh;
 }
 

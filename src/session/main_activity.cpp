@@ -291,6 +291,8 @@ Routine MainActivity::LevelEndRoutine() {
   preferences.SetInt(kLevelNbKey, levelNb + 1);
   if (levelNb == kLevelCount - 1) preferences.SetInt(kLevelNbKey, 0);
   preferences.Save();
+  // The level-complete panel stands alone: a tutorial that opened after a quick win closes.
+  if (tutorialManager) tutorialManager->CloseTutorial();
   if (levelCompletePanel) levelCompletePanel->Show();
   scene().log().Write("WIN");
 }
