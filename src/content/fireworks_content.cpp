@@ -43,7 +43,9 @@ Object& BuildFireworks(Scene& scene) {
     effect.lifetime = 2.0f;
     auto& bang = firework.Add<AudioSource>();
     bang.clip = bursts[n % bursts.size()];
-    bang.volume = 0.6f;
+    // A city's fireworks bang together with the fanfare; at this volume the mix stays below
+    // full scale.
+    bang.volume = 0.45f;
     bang.spatial = true;
   }
   return object;
