@@ -1,11 +1,22 @@
 #include "render/render_target.h"
 
 #include <algorithm>
+#include <string>
 
 namespace tl {
 namespace {
 
 constexpr int kWantedSamples = 4;
+
+// Software rasterisers (llvmpipe and the like) pay for every sample in full: they draw without
+// multisampling, which keeps the frame within budget on machines without a GPU.
+bool IsSoftwareRenderer() {
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (!renderer) return false;
+  const std::string name(renderer);
+  return name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
+         name.find("swrast") != std::string::npos;
+}
 
 GLuint MakeRenderbuffer(int samples, GLenum format, glm::ivec2 size) {
   GLuint buffer = 0;
@@ -25,7 +36,7 @@ void ClearErrors() {
 MultisampleTarget::MultisampleTarget() {
   GLint most = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &most);
-  samples_ = std::min(kWantedSamples, static_cast<int>(most));
+  samples_ = IsSoftwareRenderer() ? 0 : std::min(kWantedSamples, static_cast<int>(most));
   if (samples_ < 2) samples_ = 0;
 }
 

@@ -10,7 +10,7 @@ namespace tl {
 namespace {
 
 // Grid cells along each side of the drawn sea square.
-constexpr int kCells = 128;
+constexpr int kCells = 40;
 // The finest grid spacing in world units; coarser views double it as often as needed.
 constexpr float kFinestSpacing = 0.5f;
 constexpr float kLargestHalfExtent = 4000.0f;
