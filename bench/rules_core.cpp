@@ -31,19 +31,6 @@ BoardSnapshot FullRoadBoard() {
   return test::BoardFromCodes(codes);
 }
 
-BoardSnapshot LevelOneBoard() {
-  std::array<std::string_view, 73> codes;
-  codes.fill("0");
-  codes[28] = "WL";
-  codes[36] = "C";
-  codes[37] = "P";
-  codes[38] = "RL";
-  codes[39] = "WL";
-  codes[40] = "ML";
-  codes[49] = "WL";
-  return test::BoardFromCodes(codes);
-}
-
 void Core(benchmark::State& state, const BoardSnapshot& board) {
   for (auto _ : state) benchmark::DoNotOptimize(Evaluate(board));
 }
@@ -65,10 +52,10 @@ void BM_LiteralFullRoadBoard(benchmark::State& state) {
   Literal(state, FullRoadBoard(), kLiteralCallBudget);
 }
 void BM_CoreLevelOne(benchmark::State& state) {
-  Core(state, LevelOneBoard());
+  Core(state, test::LevelOneWithItsPath());
 }
 void BM_LiteralLevelOne(benchmark::State& state) {
-  Literal(state, LevelOneBoard(), std::numeric_limits<int64_t>::max());
+  Literal(state, test::LevelOneWithItsPath(), std::numeric_limits<int64_t>::max());
 }
 
 BENCHMARK(BM_CoreFullRoadBoard)->Unit(benchmark::kMicrosecond);

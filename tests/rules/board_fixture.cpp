@@ -96,4 +96,17 @@ BoardSnapshot SmallBoard(std::initializer_list<Placement> placements) {
   return board;
 }
 
+BoardSnapshot LevelOneWithItsPath() {
+  std::array<std::string_view, 73> codes;
+  codes.fill("0");
+  codes[28] = "WL";
+  codes[36] = "C";
+  codes[37] = "P";
+  codes[38] = "RL";
+  codes[39] = "WL";
+  codes[40] = "ML";
+  codes[49] = "WL";
+  return BoardFromCodes(codes);
+}
+
 }  // namespace tl::rules::test

@@ -29,6 +29,9 @@ IslandType TypeOfLetter(char letter);
 // board order; stock codes and "0" leave their cell empty.
 BoardSnapshot BoardFromCodes(std::span<const std::string_view> codes);
 
+// The first level's board with its one stock path placed on cell 37, which wins it.
+BoardSnapshot LevelOneWithItsPath();
+
 // How an island of a hand-made board stands.
 enum class Stand {
   Placed,  // on its cell

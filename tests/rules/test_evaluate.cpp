@@ -14,16 +14,7 @@ using enum IslandType;
 using test::SmallBoard;
 
 TEST(EvaluateTest, LevelOneMeetsItsCropsRequirement) {
-  std::array<std::string_view, 73> codes;
-  codes.fill("0");
-  codes[28] = "WL";
-  codes[36] = "C";
-  codes[37] = "P";
-  codes[38] = "RL";
-  codes[39] = "WL";
-  codes[40] = "ML";
-  codes[49] = "WL";
-  const BoardSnapshot board = test::BoardFromCodes(codes);
+  const BoardSnapshot board = test::LevelOneWithItsPath();
   ASSERT_EQ(board.islands.size(), 7u);
   // Islands in board order: 28 river, 36 city, 37 path, 38 crops, 39, 40 mountain, 49 river.
   const Evaluation result = Evaluate(board);

@@ -64,7 +64,7 @@ class PreviewTest : public ::testing::Test {
     std::set<HexTile*> cells;
     for (const std::string& name : names) {
       const Axial at = kPreviewBoard.at(name);
-      for (const Axial step : kSteps)
+      for (const Axial& step : kSteps)
         for (const Ref<HexTile>& entry : board.grid().hexTiles)
           if (entry->qC == at.first + step.first && entry->rC == at.second + step.second &&
               !entry->island)
