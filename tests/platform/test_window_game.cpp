@@ -98,7 +98,12 @@ class GameWindowTest : public ::testing::Test {
 
   void Open(WindowOptions options = {}) {
     std::ostringstream err;
-    window = GameWindow::Open(scene, std::move(options), err);
+    // The shared virtual display now and then turns a connection away while many tests connect
+    // at once; a player's window is opened once, so only the tests try again.
+    for (int attempt = 0; attempt < 5 && !window; ++attempt) {
+      if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      window = GameWindow::Open(scene, options, err);
+    }
     ASSERT_TRUE(window) << err.str();
     KeepGlDriverLoaded();
     // Lets the first window events (mapping, focus) arrive before a test plays its own.
@@ -133,7 +138,7 @@ class GameWindowTest : public ::testing::Test {
 };
 
 TEST_F(GameWindowTest, OpensPortraitWithAnEsThreeContext) {
-  Open();
+  ASSERT_NO_FATAL_FAILURE(Open());
   glm::ivec2 size = window->framebufferSize();
   EXPECT_GT(size.x, 0);
   EXPECT_GT(size.y, size.x);
@@ -152,7 +157,7 @@ TEST_F(GameWindowTest, DrawsTheSceneEveryFrame) {
     centre = ReadPixel(size / 2);
     corner = ReadPixel({2, 2});
   };
-  Open(std::move(options));
+  ASSERT_NO_FATAL_FAILURE(Open(std::move(options)));
   ASSERT_EQ(frames, 3);
   ASSERT_TRUE(centre && corner);
   Pixel background = {static_cast<int>(kBackground.r * 255 + 0.5f),
@@ -164,7 +169,7 @@ TEST_F(GameWindowTest, DrawsTheSceneEveryFrame) {
 }
 
 TEST_F(GameWindowTest, MouseButtonOneReachesTheSceneInFramebufferPixels) {
-  Open();
+  ASSERT_NO_FATAL_FAILURE(Open());
   IsolateFromDisplay();
   glm::vec2 density = Density();
 
@@ -189,7 +194,7 @@ TEST_F(GameWindowTest, MouseButtonOneReachesTheSceneInFramebufferPixels) {
 }
 
 TEST_F(GameWindowTest, F11TogglesFullscreenAndBack) {
-  Open();
+  ASSERT_NO_FATAL_FAILURE(Open());
   glm::ivec2 windowed;
   glfwGetWindowSize(window->handle(), &windowed.x, &windowed.y);
   const GLFWvidmode* mode = glfwGetVideoMode(glfwGetPrimaryMonitor());
@@ -214,7 +219,7 @@ TEST_F(GameWindowTest, F11TogglesFullscreenAndBack) {
 TEST_F(GameWindowTest, StartsFullscreenWhenAsked) {
   WindowOptions options;
   options.fullscreen = true;
-  Open(std::move(options));
+  ASSERT_NO_FATAL_FAILURE(Open(std::move(options)));
   EXPECT_TRUE(window->fullscreen());
   window->ToggleFullscreen();
   Steps(2);
@@ -243,7 +248,7 @@ TEST_F(GameWindowTest, EscapeAsksTheCallbackFirst) {
         ++calls;
         return c.handled;
       };
-    Open(std::move(options));
+    ASSERT_NO_FATAL_FAILURE(Open(std::move(options)));
     window->OnKey(GLFW_KEY_ESCAPE, GLFW_PRESS);
     EXPECT_EQ(window->Step(), c.keepsOpen);
     EXPECT_EQ(calls, c.hasCallback ? 1 : 0);
@@ -255,7 +260,7 @@ TEST_F(GameWindowTest, UnfocusedOrIconifiedWindowHoldsTimeAndSound) {
   auto audio = std::make_unique<HoldCountingAudio>();
   HoldCountingAudio& counts = *audio;
   scene.SetAudio(std::move(audio));
-  Open();
+  ASSERT_NO_FATAL_FAILURE(Open());
   IsolateFromDisplay();
   int holds = counts.holds, resumes = counts.resumes;
 
@@ -288,7 +293,7 @@ TEST_F(GameWindowTest, UnfocusedOrIconifiedWindowHoldsTimeAndSound) {
 TEST_F(GameWindowTest, LongFramesAreClamped) {
   WindowOptions options;
   options.maxFrameTime = 0.05f;
-  Open(std::move(options));
+  ASSERT_NO_FATAL_FAILURE(Open(std::move(options)));
   IsolateFromDisplay();
   std::this_thread::sleep_for(std::chrono::milliseconds(150));
   Steps(1);
