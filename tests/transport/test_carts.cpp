@@ -6,14 +6,13 @@
 #include <vector>
 
 #include "board/hex_grid.h"
-#include "board/hex_tile.h"
-#include "content/game_screen.h"
 #include "engine/collider.h"
 #include "engine/interface.h"
 #include "engine/object.h"
 #include "engine/scene.h"
 #include "islands/island.h"
 #include "session/main_activity.h"
+#include "tests/rules/screen_board.h"
 #include "transport/cart.h"
 
 namespace tl::test {
@@ -21,46 +20,10 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// The real game screen with the level's islands cleared, so a test puts its own islands on the
-// board by axial coordinates. Requirements are out of reach until a test lowers them.
-class CartBoard {
+// The shared cleared screen board, with what the cart tests add: lowering the requirements,
+// running the game on, and finding the copies the level end puts out.
+class CartBoard : public ScreenBoard {
  public:
-  CartBoard() {
-    scene.SetBuilder(BuildGameScreen);
-    scene.Build();
-    scene.Frame(kFrame);
-    HexGrid& board = grid();
-    for (const Ref<Island>& entry : board.islands) {
-      Island* island = entry.get();
-      if (!island) continue;
-      if (HexTile* tile = island->hexTile.get()) tile->island = {};
-      scene.RemoveNow(island->object());
-    }
-    board.islands = {};
-    SetRequired("999");
-  }
-
-  Scene scene;
-
-  HexGrid& grid() const { return *scene.FindSingle<HexGrid>(); }
-  MainActivity& activity() const { return *scene.FindSingle<MainActivity>(); }
-
-  // Puts an island of `type` on the board cell at axial (q, r) as the level start does.
-  Island& Place(const std::string& type, int32_t q, int32_t r) {
-    for (const Ref<HexTile>& entry : grid().hexTiles) {
-      HexTile* tile = entry.get();
-      if (!tile || tile->qC != q || tile->rC != r) continue;
-      activity().PlaceIsland(type, tile->object(), false);
-      Island& island = *grid().islands.back();
-      island.object().Show();  // the level start has hidden the template
-      return island;
-    }
-    ADD_FAILURE() << "no board cell at (" << q << ", " << r << ")";
-    return *grid().islands.back();
-  }
-
-  void Evaluate() { grid().islands.front()->CheckAllNeighbours(); }
-
   // Writes `amount` into every requirement row.
   void SetRequired(const std::string& amount) {
     for (const auto& row : activity().requirementsPanel->children())
