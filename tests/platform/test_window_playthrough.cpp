@@ -1,0 +1,168 @@
+// The game in its own window, played with the mouse: the first level is won by dragging an island
+// from its palette, and the level-complete panel's control starts the next level.
+#include <GLFW/glfw3.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "app/move_player.h"
+#include "app/move_script.h"
+#include "content/game_screen.h"
+#include "engine/camera.h"
+#include "engine/interface.h"
+#include "engine/object.h"
+#include "engine/preferences.h"
+#include "engine/scene.h"
+#include "gl_driver.h"
+#include "islands/island.h"
+#include "platform/window_game.h"
+#include "session/main_activity.h"
+#include "session/tutorial_manager.h"
+
+namespace tl {
+namespace {
+
+// Frames the test waits for anything before giving up; frames are real-time and long under
+// software rendering, so this is generous.
+constexpr int kPatience = 2000;
+
+class WindowPlaythrough : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!glfwInit()) GTEST_SKIP() << "no display reachable";
+    glfwTerminate();
+    folder = std::filesystem::temp_directory_path() /
+             ("tidelands-window-play-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    scene.SetPreferences(
+        std::make_unique<Preferences>(folder / kPreferencesFileName, [](const std::string&) {}));
+    scene.preferences().SetInt(kLevelNbKey, 0);
+    scene.SetBuilder(BuildGameScreen);
+    scene.Build();
+
+    WindowOptions options;
+    options.mute = true;
+    std::ostringstream err;
+    for (int attempt = 0; attempt < 5 && !window; ++attempt) {
+      if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      window = GameWindow::Open(scene, options, err);
+    }
+    ASSERT_TRUE(window) << err.str();
+    KeepGlDriverLoaded();
+    // Other windows on the shared display must not take the focus or move this pointer.
+    GLFWwindow* handle = window->handle();
+    glfwSetWindowFocusCallback(handle, nullptr);
+    glfwSetWindowIconifyCallback(handle, nullptr);
+    glfwSetCursorPosCallback(handle, nullptr);
+    glfwSetMouseButtonCallback(handle, nullptr);
+    window->OnFocus(true);
+    window->OnIconify(false);
+  }
+
+  void TearDown() override {
+    window.reset();
+    std::filesystem::remove_all(folder);
+  }
+
+  // Steps frames until `done` holds; false when the window closed or patience ran out.
+  bool StepUntil(const std::function<bool()>& done) {
+    for (int frame = 0; frame < kPatience; ++frame) {
+      if (done()) return true;
+      if (!window->Step()) return false;
+    }
+    return done();
+  }
+
+  // The cursor position, in window units, over the scene's screen pixel `screenPoint`.
+  glm::dvec2 WindowPoint(glm::vec2 screenPoint) const {
+    glm::ivec2 size;
+    glfwGetWindowSize(window->handle(), &size.x, &size.y);
+    const glm::vec2 density = glm::vec2(window->framebufferSize()) / glm::vec2(size);
+    return glm::dvec2(screenPoint / density);
+  }
+
+  glm::vec2 ScreenPointOf(const glm::vec3& world) const {
+    return scene.mainCamera()->WorldToScreenPoint(world, scene.screenSize());
+  }
+
+  glm::vec2 CentreOf(const Object& control) const {
+    const PixelRect area = control.Get<UiRect>()->ScreenRect(scene.screenSize());
+    return {area.x + 0.5f * area.w, area.y + 0.5f * area.h};
+  }
+
+  // A click with the mouse over a screen pixel, held for two frames.
+  void Click(glm::vec2 screenPoint) {
+    window->OnCursorPos(WindowPoint(screenPoint));
+    window->OnMouseButton(GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS, WindowPoint(screenPoint));
+    ASSERT_TRUE(window->Step());
+    ASSERT_TRUE(window->Step());
+    window->OnMouseButton(GLFW_MOUSE_BUTTON_LEFT, GLFW_RELEASE, WindowPoint(screenPoint));
+    ASSERT_TRUE(window->Step());
+  }
+
+  // Presses the mouse over `island`, drags it over `target` in small steps and lets go there.
+  void Drag(const Island& island, const glm::vec3& target) {
+    const glm::vec3 start = island.object().WorldPosition();
+    window->OnCursorPos(WindowPoint(ScreenPointOf(start)));
+    window->OnMouseButton(GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS, WindowPoint(ScreenPointOf(start)));
+    constexpr int kSteps = 12;
+    for (int i = 1; i <= kSteps; ++i) {
+      ASSERT_TRUE(window->Step());
+      const float t = static_cast<float>(i) / kSteps;
+      window->OnCursorPos(WindowPoint(glm::mix(ScreenPointOf(start), ScreenPointOf(target), t)));
+    }
+    ASSERT_TRUE(window->Step());
+    window->OnMouseButton(GLFW_MOUSE_BUTTON_LEFT, GLFW_RELEASE, WindowPoint(ScreenPointOf(target)));
+    ASSERT_TRUE(window->Step());
+  }
+
+  MainActivity* Level() const { return scene.FindSingle<MainActivity>(); }
+
+  std::filesystem::path folder;
+  Scene scene;
+  std::unique_ptr<GameWindow> window;
+};
+
+TEST_F(WindowPlaythrough, FirstLevelIsWonWithTheMouseAndTheNextLevelStarts) {
+  // The first level opens its tutorial two seconds in; the player reads it and taps it away.
+  ASSERT_TRUE(StepUntil([&] {
+    const TutorialManager* tutorials = scene.FindSingle<TutorialManager>();
+    return tutorials && tutorials->panel && tutorials->panel->Shown();
+  }));
+  const Object& tutorial = *scene.FindSingle<TutorialManager>()->panel;
+  ASSERT_NO_FATAL_FAILURE(Click(CentreOf(tutorial.GetInChild<UiButton>()->object())));
+  ASSERT_TRUE(StepUntil([&] { return !tutorial.Shown() && Level()->canClick; }));
+
+  // The winning move of the first level: a path island from its palette onto the middle cell.
+  PlayScreen screen(scene);
+  const Move move = ParseMoves("path>37").front();
+  std::string why;
+  const Island* island = FindMoveIsland(screen, move, why);
+  ASSERT_NE(island, nullptr) << why;
+  const std::optional<glm::vec3> target = DropPoint(screen, *island, move, why);
+  ASSERT_TRUE(target) << why;
+  ASSERT_NO_FATAL_FAILURE(Drag(*island, *target));
+
+  const Ref<Object> panel = Level()->levelCompletePanel;
+  ASSERT_TRUE(StepUntil([&] { return panel && panel->Shown(); })) << "the level did not end";
+  EXPECT_EQ(scene.preferences().GetInt(kLevelNbKey), 1);
+
+  const Object* next = panel->Find("Next");
+  ASSERT_NE(next, nullptr);
+  ASSERT_NO_FATAL_FAILURE(Click(CentreOf(*next)));
+  ASSERT_TRUE(StepUntil([&] {
+    const MainActivity* level = Level();
+    return !panel && level && level->levelText && level->levelText->text == "Level 2";
+  })) << "the next level did not start";
+  EXPECT_FALSE(Level()->LevelEnding());
+}
+
+}  // namespace
+}  // namespace tl
