@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "content/look_parts.h"
 #include "content/shapes.h"
 #include "engine/collider.h"
@@ -11,6 +13,7 @@
 #include "engine/scene.h"
 #include "engine/text3d.h"
 #include "presentation/decoration.h"
+#include "presentation/motion.h"
 #include "transport/cart.h"
 
 namespace tl {
@@ -83,23 +86,83 @@ void MakeMover(Object& part, const glm::vec3& size) {
   trigger.isTrigger = true;
 }
 
+// The wheels' radius and how high their axles ride.
+constexpr float kWheelRadius = 0.045f;
+// Where the horse's legs hinge, above its hooves.
+constexpr float kHipHeight = 0.085f;
+
+// A wagon bed with low side boards, standing on its (separately turning) wheels.
 Mesh WagonBody(const glm::vec4& body) {
-  Mesh wagon = Box(glm::vec3(0.0f, 0.08f, 0.0f), glm::vec3(0.16f, 0.06f, 0.24f), body);
-  for (float x : {-0.09f, 0.09f})
-    for (float z : {-0.08f, 0.08f})
-      Merge(wagon, Box(glm::vec3(x, 0.04f, z), glm::vec3(0.02f, 0.08f, 0.08f), c::kTrunk));
+  Mesh wagon = Box(glm::vec3(0.0f, 0.075f, 0.0f), glm::vec3(0.15f, 0.03f, 0.24f), body);
+  for (float x : {-0.07f, 0.07f})
+    Merge(wagon, Box(glm::vec3(x, 0.105f, 0.0f), glm::vec3(0.015f, 0.04f, 0.24f), c::kTrunk));
+  Merge(wagon, Box(glm::vec3(0.0f, 0.105f, -0.115f), glm::vec3(0.125f, 0.04f, 0.015f), c::kTrunk));
+  // The shafts reach forward to the horse.
+  for (float x : {-0.045f, 0.045f})
+    Merge(wagon, Box(glm::vec3(x, 0.075f, 0.16f), glm::vec3(0.012f, 0.012f, 0.1f), c::kTrunk));
   return wagon;
 }
 
+// A pair of wheels on one axle, each a faceted disc with a dark spoke, so the turn shows.
+Mesh WheelPair() {
+  Mesh pair;
+  const glm::mat4 upright =
+      glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), glm::vec3(0.0f, 0.0f, 1.0f));
+  for (float x : {-0.085f, 0.085f}) {
+    Mesh wheel =
+        shapes::Cylinder(glm::vec3(0.0f, -0.011f, 0.0f), kWheelRadius, 0.022f, 6, c::kWood);
+    Merge(wheel, Box(glm::vec3(0.0f), glm::vec3(0.024f, 0.012f, kWheelRadius * 1.9f), c::kBorder));
+    Merge(pair, shapes::Transformed(wheel,
+                                    glm::translate(glm::mat4(1.0f), glm::vec3(x, 0, 0)) * upright));
+  }
+  return pair;
+}
+
+// Adds the two turning axles under a wagon whose bed is `length` long.
+void AddWheels(Scene& scene, Object& wagon, float length) {
+  for (float z : {-length * 0.3f, length * 0.3f}) {
+    Object& axle = Part(scene, wagon, z < 0.0f ? "RearWheels" : "FrontWheels", WheelPair());
+    axle.localPosition = glm::vec3(0.0f, kWheelRadius, z);
+    axle.Add<Roller>().radius = kWheelRadius;
+  }
+}
+
+// The horse without its legs: barrel, arched neck, head with ears and muzzle, dark mane and tail.
 Mesh HorseBody() {
-  const glm::vec4 coat{0.55f, 0.38f, 0.24f, 1.0f};
-  Mesh horse = Box(glm::vec3(0.0f, 0.11f, 0.0f), glm::vec3(0.07f, 0.07f, 0.18f), coat);
-  Merge(horse, Box(glm::vec3(0.0f, 0.17f, 0.09f), glm::vec3(0.05f, 0.1f, 0.05f), coat));
-  Merge(horse, Box(glm::vec3(0.0f, 0.21f, 0.12f), glm::vec3(0.05f, 0.05f, 0.08f), coat));
-  for (float x : {-0.025f, 0.025f})
-    for (float z : {-0.07f, 0.07f})
-      Merge(horse, Box(glm::vec3(x, 0.04f, z), glm::vec3(0.02f, 0.08f, 0.02f), c::kBorder));
+  const glm::vec4 coat{0.55f, 0.36f, 0.22f, 1.0f};
+  const glm::vec4 mane{0.22f, 0.15f, 0.10f, 1.0f};
+  Mesh horse = Box(glm::vec3(0.0f, 0.115f, 0.0f), glm::vec3(0.075f, 0.065f, 0.17f), coat);
+  const glm::mat4 neckTilt =
+      glm::rotate(glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, 0.165f, 0.085f)),
+                  glm::radians(35.0f), glm::vec3(1.0f, 0.0f, 0.0f));
+  Merge(horse,
+        shapes::Transformed(Box(glm::vec3(0.0f), glm::vec3(0.045f, 0.11f, 0.05f), coat), neckTilt));
+  Merge(horse, shapes::Transformed(
+                   Box(glm::vec3(0.0f, 0.01f, -0.027f), glm::vec3(0.016f, 0.11f, 0.014f), mane),
+                   neckTilt));
+  Merge(horse, Box(glm::vec3(0.0f, 0.215f, 0.13f), glm::vec3(0.045f, 0.045f, 0.09f), coat));
+  Merge(horse, Box(glm::vec3(0.0f, 0.205f, 0.18f), glm::vec3(0.038f, 0.032f, 0.02f), mane));
+  for (float x : {-0.014f, 0.014f})
+    Merge(horse, Box(glm::vec3(x, 0.25f, 0.105f), glm::vec3(0.01f, 0.03f, 0.012f), coat));
+  Merge(horse, shapes::Transformed(
+                   Box(glm::vec3(0.0f, -0.04f, 0.0f), glm::vec3(0.02f, 0.08f, 0.02f), mane),
+                   glm::rotate(glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, 0.14f, -0.085f)),
+                               glm::radians(25.0f), glm::vec3(1.0f, 0.0f, 0.0f))));
   return horse;
+}
+
+// Adds the horse's fore and hind legs, each pair hinged at the hips and walking in turn.
+void AddLegs(Scene& scene, Object& horse) {
+  const glm::vec4 legs{0.30f, 0.20f, 0.13f, 1.0f};
+  for (float z : {0.065f, -0.065f}) {
+    Mesh pair;
+    for (float x : {-0.024f, 0.024f})
+      Merge(pair, Box(glm::vec3(x, -kHipHeight * 0.5f, 0.0f), glm::vec3(0.018f, kHipHeight, 0.02f),
+                      legs));
+    Object& hinge = Part(scene, horse, z > 0.0f ? "FrontLegs" : "HindLegs", std::move(pair));
+    hinge.localPosition = glm::vec3(0.0f, kHipHeight, z);
+    hinge.Add<Stride>().phase = z > 0.0f ? 0.0f : 3.14159265f;
+  }
 }
 
 Object& CartTemplate(Scene& scene, Object& library) {
@@ -107,6 +170,7 @@ Object& CartTemplate(Scene& scene, Object& library) {
   Object& wagon = Part(scene, cart, "Wagon", WagonBody(c::kWood));
   wagon.localPosition = glm::vec3(0.0f, 0.0f, -0.12f);
   MakeMover(wagon, glm::vec3(0.18f, 0.16f, 0.26f));
+  AddWheels(scene, wagon, 0.24f);
   Object& cargo = Holder(scene, wagon, "Props");
   Mesh lumber;
   for (float x : {-0.04f, 0.0f, 0.04f})
@@ -124,6 +188,7 @@ Object& CartTemplate(Scene& scene, Object& library) {
   Object& horse = Part(scene, cart, "Horse", HorseBody());
   horse.localPosition = glm::vec3(0.0f, 0.0f, 0.14f);
   MakeMover(horse, glm::vec3(0.1f, 0.24f, 0.2f));
+  AddLegs(scene, horse);
   return cart;
 }
 
@@ -131,8 +196,10 @@ Object& WinCart(Scene& scene, Object& library) {
   Object& cart = scene.Create("WinCart", &library);
   Object& wagon = Part(scene, cart, "Wagon", WagonBody(c::kRoof));
   MakeMover(wagon, glm::vec3(0.18f, 0.16f, 0.52f));
+  AddWheels(scene, wagon, 0.24f);
   Object& horse = Part(scene, wagon, "Horse", HorseBody());
   horse.localPosition = glm::vec3(0.0f, 0.0f, 0.26f);
+  AddLegs(scene, horse);
   Mesh flag = shapes::Cylinder(glm::vec3(0.0f, 0.11f, -0.08f), 0.008f, 0.3f, 4, c::kWood);
   Merge(flag, Box(glm::vec3(0.05f, 0.36f, -0.08f), glm::vec3(0.1f, 0.06f, 0.005f), c::kGold));
   Part(scene, wagon, "Flag", std::move(flag));

@@ -25,9 +25,11 @@ struct EffectTemplates {
   Ref<Object> lockedPopup;
   // A cart: "Wagon" (a `Cart` and a trigger collider; "Props" with hidden "Lumber", "Hay",
   // "Fish", "Rocks") ahead of which goes "Horse" (a `Cart` and a trigger collider); both face +z.
+  // The wagon's "FrontWheels" and "RearWheels" roll and the horse's "FrontLegs" and "HindLegs"
+  // walk as they travel.
   Ref<Object> cart;
-  // The celebration cart: one moving part "Wagon" (a `Cart` and a trigger collider) carrying its
-  // "Horse" and a "Flag".
+  // The celebration cart: one moving part "Wagon" (a `Cart` and a trigger collider, with rolling
+  // wheels) carrying its walking "Horse" and a "Flag".
   Ref<Object> winCart;
 };
 

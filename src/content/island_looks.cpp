@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "content/look_parts.h"
 #include "content/shapes.h"
 #include "engine/display.h"
@@ -11,6 +13,7 @@
 #include "engine/object.h"
 #include "engine/scene.h"
 #include "presentation/decoration.h"
+#include "presentation/motion.h"
 
 namespace tl {
 
@@ -21,6 +24,8 @@ namespace c = looks::colours;
 using shapes::Box;
 using shapes::Cone;
 using shapes::Cylinder;
+using shapes::Frustum;
+using shapes::Gable;
 using shapes::Merge;
 
 constexpr float kTop = kIslandTop;
@@ -46,6 +51,27 @@ Mesh Ground(const glm::vec4& colour) {
 // A flat pool of water on the top surface.
 Mesh Pool(const glm::vec3& centre, float radius) {
   return Cylinder(centre + glm::vec3(0.0f, 0.002f, 0.0f), radius, 0.012f, 8, c::kWater);
+}
+
+// A chimney's smoke: a few soft looping puffs, started one after another, rising from `top`.
+void AddSmoke(Scene& scene, Object& chimney, const glm::vec3& top) {
+  Object& smoke = Holder(scene, chimney, "Smoke");
+  smoke.localPosition = top;
+  auto& emitter = smoke.Add<SmokeEmitter>();
+  constexpr int kPuffs = 3;
+  constexpr float kLifetime = 2.4f;
+  emitter.interval = kLifetime / kPuffs;
+  for (int i = 0; i < kPuffs; ++i) {
+    Object& puff = Holder(scene, smoke, "Puff" + std::to_string(i));
+    puff.localScale = glm::vec3(0.3f);
+    auto& particles = puff.Add<ParticleEffect>();
+    particles.kind = "smoke";
+    particles.colour = c::kSmoke;
+    particles.count = 2;
+    particles.lifetime = kLifetime;
+    particles.loop = true;
+    particles.playOnStart = false;
+  }
 }
 
 void BuildPlain(Scene& scene, Object& mesh) {
@@ -76,23 +102,32 @@ void BuildForest(Scene& scene, Object& mesh) {
   Object& forest = Holder(scene, mesh, "Forest");
   Object& grove = SidePiece(scene, RingHolder(scene, forest, "Props"), "Grove",
                             Cone(OnTop(0.0f, 0.62f), 0.12f, 0.08f, 5, c::kDarkGrass), 0.85f, 1.15f);
-  auto& trees = Holder(scene, grove, "Trees").Add<RandomTile>();
+  Object& treeHolder = Holder(scene, grove, "Trees");
+  treeHolder.localPosition = -kPieceFoot;
+  auto& trees = treeHolder.Add<RandomTile>();
   trees.randomChild = 2;
-  const std::array<glm::vec3, 3> spots{OnTop(-0.14f, 0.52f), OnTop(0.13f, 0.6f),
-                                       OnTop(0.0f, 0.42f)};
-  for (size_t i = 0; i < spots.size(); ++i)
-    Part(scene, trees.object(), "Pine" + std::to_string(i), Conifer(spots[i], 0.34f));
+  // Three forms, two of which each grove shows: a pine, a round broadleaf and a slim poplar.
+  Part(scene, trees.object(), "Pine", Conifer(OnTop(-0.14f, 0.52f), 0.36f));
+  Part(scene, trees.object(), "Broadleaf", Broadleaf(OnTop(0.13f, 0.6f), 0.3f));
+  Part(scene, trees.object(), "Poplar", Poplar(OnTop(0.0f, 0.42f), 0.4f));
 
-  Mesh tree = Conifer(OnTop(0.0f, 0.0f), 0.75f);
-  Merge(tree, Conifer(OnTop(0.16f, -0.14f), 0.45f));
+  Mesh tree = Broadleaf(OnTop(0.0f, 0.02f), 0.62f);
+  Merge(tree, Conifer(OnTop(0.2f, -0.16f), 0.5f));
+  Merge(tree, Poplar(OnTop(-0.2f, -0.12f), 0.5f));
   Part(scene, forest, "Tree", std::move(tree));
   Part(scene, forest, "Icon", Conifer(OnTop(0.0f, 0.0f), 0.22f));
 }
 
 void BuildMountain(Scene& scene, Object& mesh) {
+  // Two peaks; each snow cap is a little wider than the rock it sits on, so it reads as a cap.
   Mesh body = Ground(c::kCliff);
-  Merge(body, Cone(OnTop(0.0f, 0.0f), 0.5f, 0.75f, 6, c::kRock));
-  Merge(body, Cone(OnTop(0.0f, 0.0f, 0.45f), 0.2f, 0.3f, 6, c::kSnow));
+  Merge(body, Frustum(glm::vec3(0.0f), 0.52f, 0.2f, 0.5f, 6, c::kRock), OnTop(0.02f, 0.0f), 10.0f);
+  Merge(body, Frustum(glm::vec3(0.0f), 0.25f, 0.0f, 0.3f, 6, c::kSnow), OnTop(0.02f, 0.0f, 0.47f),
+        10.0f);
+  Merge(body, Frustum(glm::vec3(0.0f), 0.3f, 0.11f, 0.28f, 5, c::kDarkRock), OnTop(0.3f, -0.2f),
+        20.0f);
+  Merge(body, Frustum(glm::vec3(0.0f), 0.14f, 0.0f, 0.14f, 5, c::kSnow), OnTop(0.3f, -0.2f, 0.26f),
+        20.0f);
   Object& mountain = Part(scene, mesh, "Mountain", std::move(body));
   SidePiece(scene, RingHolder(scene, mountain, "Props"), "Foothill",
             Cone(OnTop(0.0f, 0.58f), 0.17f, 0.24f, 5, c::kCliff), 0.8f, 1.2f);
@@ -102,75 +137,166 @@ void BuildMountain(Scene& scene, Object& mesh) {
 
 void BuildCrops(Scene& scene, Object& mesh) {
   Object& crops = Part(scene, mesh, "Crops", Ground(c::kMeadow));
-  Mesh field = Box(OnTop(0.0f, 0.54f, 0.03f), glm::vec3(0.42f, 0.06f, 0.24f), c::kWheat);
-  Merge(field, Box(OnTop(0.0f, 0.54f, 0.061f), glm::vec3(0.42f, 0.002f, 0.03f), c::kDirt));
-  SidePiece(scene, RingHolder(scene, crops, "Props"), "Field", std::move(field), 0.9f, 1.1f);
+  // A ploughed field: three ridges of wheat on a strip of earth.
+  Mesh field = Box(OnTop(0.0f, 0.55f, 0.01f), glm::vec3(0.44f, 0.02f, 0.26f), c::kDirt);
+  for (float z : {0.47f, 0.55f, 0.63f})
+    Merge(field, Gable(OnTop(0.0f, z, 0.02f), glm::vec3(0.42f, 0.06f, 0.055f), c::kWheat));
+  Object& fields = RingHolder(scene, crops, "Props");
+  // The crops sway while they produce; the mill's sails follow the same switch.
+  fields.Add<AnimationSwitch>().name = "crops_sway";
+  SidePiece(scene, fields, "Field", std::move(field), 0.9f, 1.1f);
 
-  Mesh tower = Cylinder(OnTop(0.0f, 0.0f), 0.15f, 0.42f, 8, c::kPlaster);
-  Merge(tower, Cone(OnTop(0.0f, 0.0f, 0.42f), 0.19f, 0.18f, 8, c::kRoof));
+  Mesh tower = Frustum(OnTop(0.0f, 0.0f), 0.18f, 0.12f, 0.5f, 8, c::kPlaster);
+  Merge(tower, Cone(OnTop(0.0f, 0.0f, 0.5f), 0.16f, 0.18f, 8, c::kRoof));
+  Merge(tower, Box(OnTop(0.0f, 0.18f, 0.07f), glm::vec3(0.07f, 0.12f, 0.02f), c::kWood));
   Object& mill = Part(scene, crops, "Mill", std::move(tower));
-  Mesh blades = Box(glm::vec3(0.0f), glm::vec3(0.5f, 0.05f, 0.02f), c::kWood);
-  Merge(blades, Box(glm::vec3(0.0f), glm::vec3(0.05f, 0.5f, 0.02f), c::kWood));
-  Object& sails = Part(scene, mill, "Sails", std::move(blades));
-  sails.localPosition = OnTop(0.0f, 0.17f, 0.34f);
-  sails.Add<AnimationSwitch>().name = "mill_sails";
+  // Four arms, each a spar with its sail cloth trailing on one side; they turn about +z.
+  Mesh arms = Box(glm::vec3(0.0f), glm::vec3(0.05f, 0.05f, 0.04f), c::kWood);
+  for (int arm = 0; arm < 4; ++arm) {
+    Mesh blade = Box(glm::vec3(0.0f, 0.18f, 0.0f), glm::vec3(0.02f, 0.36f, 0.015f), c::kWood);
+    Merge(blade, Box(glm::vec3(0.04f, 0.21f, 0.0f), glm::vec3(0.06f, 0.27f, 0.008f), c::kSail));
+    Merge(arms, shapes::Transformed(blade, glm::rotate(glm::mat4(1.0f), glm::radians(90.0f * arm),
+                                                       glm::vec3(0.0f, 0.0f, 1.0f))));
+  }
+  Object& sails = Part(scene, mill, "Sails", std::move(arms));
+  sails.localPosition = OnTop(0.0f, 0.2f, 0.42f);
+  auto& spinner = sails.Add<Spinner>();
+  spinner.degreesPerSecond = 70.0f;
+  spinner.followsAnimation = true;
 }
 
 void BuildVillage(Scene& scene, Object& mesh) {
   Object& village = Part(scene, mesh, "Village", Ground(c::kGrass));
-  SidePiece(scene, RingHolder(scene, village, "Props"), "Home",
-            House(OnTop(0.0f, 0.56f), glm::vec3(0.2f, 0.15f, 0.18f), c::kPlaster, c::kRoof), 0.85f,
-            1.1f);
-  Part(scene, village, "Icon", Cone(OnTop(0.0f, 0.0f), 0.16f, 0.24f, 3, c::kWood));
-  Part(scene, village, "House",
-       House(OnTop(0.0f, 0.0f), glm::vec3(0.32f, 0.26f, 0.3f), c::kPlaster, c::kRoof));
+  Mesh home = Cottage(OnTop(0.0f, 0.56f), glm::vec3(0.22f, 0.13f, 0.16f), c::kPlaster, c::kRoof);
+  Merge(home, Box(OnTop(0.06f, 0.52f, 0.2f), glm::vec3(0.03f, 0.08f, 0.03f), c::kDarkRock));
+  Merge(home, Box(OnTop(0.0f, 0.645f, 0.045f), glm::vec3(0.05f, 0.09f, 0.01f), c::kWood));
+  SidePiece(scene, RingHolder(scene, village, "Props"), "Home", std::move(home), 0.85f, 1.1f);
+  // A village that does not grow yet is a camp: a canvas tent by a fire.
+  Mesh camp = shapes::Transformed(Gable(glm::vec3(0.0f), glm::vec3(0.3f, 0.22f, 0.26f), c::kSail),
+                                  glm::rotate(glm::translate(glm::mat4(1.0f), OnTop(-0.04f, 0.0f)),
+                                              glm::radians(90.0f), glm::vec3(0.0f, 1.0f, 0.0f)));
+  Merge(camp, Cone(OnTop(0.2f, 0.12f), 0.05f, 0.07f, 5, c::kRoof));
+  Merge(camp, Box(glm::vec3(0.0f, 0.01f, 0.0f), glm::vec3(0.12f, 0.02f, 0.025f), c::kTrunk),
+        OnTop(0.2f, 0.12f), 40.0f);
+  Part(scene, village, "Icon", std::move(camp));
+  Mesh hall = Cottage(OnTop(0.0f, 0.0f), glm::vec3(0.36f, 0.22f, 0.26f), c::kPlaster, c::kRoof);
+  Merge(hall, Box(OnTop(0.0f, 0.136f, 0.08f), glm::vec3(0.08f, 0.16f, 0.01f), c::kWood));
+  Merge(hall, Box(OnTop(-0.11f, -0.05f, 0.36f), glm::vec3(0.05f, 0.12f, 0.05f), c::kDarkRock));
+  Part(scene, village, "House", std::move(hall));
 }
 
 void BuildCity(Scene& scene, Object& mesh) {
   Object& city = Part(scene, mesh, "City", Ground(c::kStone));
-  Mesh buildings = House(OnTop(0.0f, 0.0f), glm::vec3(0.3f, 0.5f, 0.3f), c::kStone, c::kRoof);
-  Merge(buildings, House(OnTop(0.3f, 0.1f), glm::vec3(0.18f, 0.2f, 0.16f), c::kPlaster, c::kRoof));
+  // A keep with a slate spire in the middle, town houses around it, round towers at the corners.
+  Mesh buildings = Box(OnTop(0.0f, -0.04f, 0.26f), glm::vec3(0.26f, 0.52f, 0.26f), c::kStone);
+  Merge(buildings, Cone(glm::vec3(0.0f), 0.22f, 0.3f, 4, c::kSlate), OnTop(0.0f, -0.04f, 0.52f),
+        45.0f);
+  Merge(buildings, Cylinder(OnTop(0.0f, -0.04f, 0.82f), 0.006f, 0.12f, 4, c::kWood));
+  Merge(buildings, Box(OnTop(0.035f, -0.04f, 0.91f), glm::vec3(0.07f, 0.04f, 0.005f), c::kRoof));
   Merge(buildings,
-        House(OnTop(-0.28f, -0.14f), glm::vec3(0.18f, 0.22f, 0.18f), c::kPlaster, c::kRoof));
-  for (int corner = 0; corner < 6; ++corner)
-    Merge(buildings, Cylinder(RimCorner(60.0f * corner), 0.08f, 0.32f, 6, c::kStone));
+        Cottage(OnTop(0.32f, 0.12f), glm::vec3(0.2f, 0.16f, 0.14f), c::kPlaster, c::kRoof));
+  Merge(buildings,
+        Cottage(OnTop(-0.3f, 0.14f), glm::vec3(0.18f, 0.18f, 0.14f), c::kPlaster, c::kRoof));
+  Merge(buildings,
+        Cottage(OnTop(-0.26f, -0.26f), glm::vec3(0.2f, 0.15f, 0.13f), c::kPlaster, c::kRoof));
+  Merge(buildings,
+        Cottage(OnTop(0.27f, -0.26f), glm::vec3(0.16f, 0.17f, 0.13f), c::kPlaster, c::kRoof));
+  for (int corner = 0; corner < 6; ++corner) {
+    Merge(buildings, Cylinder(RimCorner(60.0f * corner), 0.085f, 0.34f, 6, c::kStone));
+    Merge(buildings, Cone(RimCorner(60.0f * corner) + glm::vec3(0.0f, 0.34f, 0.0f), 0.11f, 0.16f, 6,
+                          c::kSlate));
+  }
   Object& town = Part(scene, city, "Town", std::move(buildings));
+  // Two gulls gliding in slow circles over the city.
+  Mesh gulls;
+  for (const glm::vec3& at : {glm::vec3(0.45f, 0.0f, 0.0f), glm::vec3(-0.32f, 0.08f, 0.14f)})
+    for (float side : {-1.0f, 1.0f})
+      Merge(gulls, shapes::Transformed(
+                       Box(glm::vec3(0.0f), glm::vec3(0.11f, 0.01f, 0.04f), c::kFoam),
+                       glm::rotate(glm::translate(glm::mat4(1.0f),
+                                                  at + glm::vec3(side * 0.052f, 0.0f, 0.0f)),
+                                   glm::radians(side * 18.0f), glm::vec3(0.0f, 0.0f, 1.0f))));
+  Object& flock = Part(scene, city, "Gulls", std::move(gulls));
+  flock.localPosition = OnTop(0.0f, 0.0f, 0.95f);
+  auto& circling = flock.Add<Spinner>();
+  circling.axis = glm::vec3(0.0f, 1.0f, 0.0f);
+  circling.degreesPerSecond = 24.0f;
 
   // Wall pieces must meet at the corner towers, so they keep their size.
   const float wallZ = kRim * 0.866f;
   Object& segment = SidePiece(scene, RingHolder(scene, town, "Walls"), "WallSegment", Mesh{});
-  Part(scene, segment, "Wall",
-       Box(OnTop(0.0f, wallZ, 0.1f), glm::vec3(0.74f, 0.2f, 0.07f), c::kStone));
-  Mesh gate = Box(OnTop(-0.22f, wallZ, 0.12f), glm::vec3(0.1f, 0.24f, 0.1f), c::kStone);
-  Merge(gate, Box(OnTop(0.22f, wallZ, 0.12f), glm::vec3(0.1f, 0.24f, 0.1f), c::kStone));
-  Merge(gate, Box(OnTop(0.0f, wallZ, 0.22f), glm::vec3(0.54f, 0.05f, 0.1f), c::kStone));
+  // A closed wall with battlements, or a gatehouse: two squat towers over an open road.
+  Mesh wall = Box(OnTop(0.0f, wallZ, 0.1f), glm::vec3(0.74f, 0.2f, 0.07f), c::kStone);
+  for (float x : {-0.18f, 0.0f, 0.18f})
+    Merge(wall, Box(OnTop(x, wallZ, 0.225f), glm::vec3(0.07f, 0.05f, 0.07f), c::kStone));
+  Part(scene, segment, "Wall", std::move(wall));
+  Mesh gate;
+  for (float x : {-0.2f, 0.2f}) {
+    Merge(gate, Box(OnTop(x, wallZ, 0.13f), glm::vec3(0.12f, 0.26f, 0.12f), c::kStone));
+    Merge(gate, Cone(glm::vec3(0.0f), 0.1f, 0.12f, 4, c::kSlate), OnTop(x, wallZ, 0.26f), 45.0f);
+  }
+  Merge(gate, Box(OnTop(0.0f, wallZ, 0.2f), glm::vec3(0.3f, 0.06f, 0.09f), c::kStone));
   Merge(gate, Box(OnTop(0.0f, wallZ, 0.005f), glm::vec3(0.26f, 0.01f, 0.2f), c::kDirt));
   Part(scene, segment, "Gate", std::move(gate));
 }
 
 void BuildFisher(Scene& scene, Object& mesh) {
   Object& fisher = Part(scene, mesh, "Fisher", Ground(c::kSand));
-  Object& jetty = SidePiece(
-      scene, RingHolder(scene, fisher, "Props"), "Jetty",
-      Box(OnTop(0.0f, 0.78f, -0.04f), glm::vec3(0.12f, 0.03f, 0.36f), c::kWood), 0.9f, 1.1f);
+  // Each side's piece is a little harbour on the island's own shore: a basin with a jetty, where
+  // the boat rides while the fishing lodge works. Keeping it on the island keeps it clear of the
+  // neighbours that a working lodge always has.
+  const glm::vec3 basin = OnTop(0.1f, 0.56f);
+  Mesh harbour = Pool(basin, 0.2f);
+  Merge(harbour, Box(OnTop(-0.08f, 0.56f, 0.02f), glm::vec3(0.08f, 0.02f, 0.34f), c::kWood));
+  for (float z : {0.44f, 0.68f})
+    Merge(harbour, Cylinder(OnTop(-0.12f, z), 0.012f, 0.06f, 4, c::kTrunk));
+  Object& jetty =
+      SidePiece(scene, RingHolder(scene, fisher, "Props"), "Jetty", std::move(harbour), 0.9f, 1.1f);
   Object& moored = Holder(scene, jetty, "Object");
-  Mesh boat = Box(glm::vec3(0.17f, 0.05f, 0.9f), glm::vec3(0.12f, 0.08f, 0.26f), c::kRoof);
-  Merge(boat, Cylinder(glm::vec3(0.17f, 0.09f, 0.9f), 0.01f, 0.26f, 4, c::kWood));
-  Merge(boat, Box(glm::vec3(0.17f, 0.24f, 0.94f), glm::vec3(0.01f, 0.14f, 0.1f), c::kPlaster));
-  Part(scene, moored, "Boat", std::move(boat));
-  Part(scene, fisher, "Hut",
-       House(OnTop(0.0f, 0.0f), glm::vec3(0.28f, 0.18f, 0.24f), c::kWood, c::kRoof));
+  moored.localPosition = basin + glm::vec3(0.02f, 0.0f, 0.0f) - kPieceFoot;
+  // The hull tapers to the keel; a mast carries a small white sail.
+  Mesh boat = shapes::Transformed(
+      Frustum(glm::vec3(0.0f), 0.045f, 0.07f, 0.045f, 4, c::kRoof),
+      glm::scale(glm::rotate(glm::mat4(1.0f), glm::radians(45.0f), glm::vec3(0.0f, 1.0f, 0.0f)),
+                 glm::vec3(1.0f, 1.0f, 2.2f)));
+  Merge(boat, Box(glm::vec3(0.0f, 0.045f, 0.0f), glm::vec3(0.07f, 0.01f, 0.17f), c::kWood));
+  Merge(boat, Cylinder(glm::vec3(0.0f, 0.045f, 0.01f), 0.007f, 0.2f, 4, c::kWood));
+  Merge(boat, Box(glm::vec3(0.0f, 0.16f, -0.035f), glm::vec3(0.006f, 0.12f, 0.08f), c::kSail));
+  Object& hull = Part(scene, moored, "Boat", std::move(boat));
+  hull.Add<Bobbing>();
+  Mesh hut = Cottage(OnTop(-0.04f, -0.06f), glm::vec3(0.3f, 0.16f, 0.22f), c::kWood, c::kSlate);
+  Merge(hut, Box(OnTop(-0.04f, 0.056f, 0.06f), glm::vec3(0.07f, 0.12f, 0.01f), c::kTrunk));
+  // A rack of drying nets beside the hut.
+  for (float x : {0.2f, 0.36f}) Merge(hut, Cylinder(OnTop(x, -0.3f), 0.01f, 0.14f, 4, c::kTrunk));
+  Merge(hut, Box(OnTop(0.28f, -0.3f, 0.1f), glm::vec3(0.16f, 0.07f, 0.006f), c::kFoam));
+  Part(scene, fisher, "Hut", std::move(hut));
 }
 
 void BuildMine(Scene& scene, Object& mesh) {
   Object& mine = Part(scene, mesh, "Mine", Ground(c::kRock));
   Mesh heap = Cone(OnTop(0.0f, 0.56f), 0.16f, 0.16f, 5, c::kOre);
-  Merge(heap, Box(OnTop(0.05f, 0.6f, 0.12f), glm::vec3(0.05f), c::kGold));
+  Merge(heap, Box(OnTop(0.05f, 0.6f, 0.08f), glm::vec3(0.05f), c::kGold));
+  Merge(heap, Box(OnTop(-0.18f, 0.52f, 0.035f), glm::vec3(0.07f, 0.05f, 0.11f), c::kWood));
   SidePiece(scene, RingHolder(scene, mine, "Props"), "OreHeap", std::move(heap), 0.8f, 1.2f);
   Mesh shaft = House(OnTop(0.0f, 0.0f), glm::vec3(0.3f, 0.2f, 0.26f), c::kWood, c::kDarkRock);
   Merge(shaft, Box(OnTop(0.0f, 0.131f, 0.07f), glm::vec3(0.12f, 0.14f, 0.01f), c::kOre));
+  // The pit head: two posts and a brace under the winding wheel, beside the shaft house.
+  for (float x : {-0.4f, -0.26f})
+    Merge(shaft, Box(OnTop(x, 0.16f, 0.21f), glm::vec3(0.025f, 0.42f, 0.025f), c::kWood));
+  Merge(shaft, Box(OnTop(-0.33f, 0.16f, 0.41f), glm::vec3(0.17f, 0.025f, 0.03f), c::kWood));
+  Merge(shaft,
+        shapes::Transformed(Box(glm::vec3(0.0f), glm::vec3(0.02f, 0.4f, 0.02f), c::kTrunk),
+                            glm::rotate(glm::translate(glm::mat4(1.0f), OnTop(-0.33f, 0.07f, 0.2f)),
+                                        glm::radians(30.0f), glm::vec3(1.0f, 0.0f, 0.0f))));
+  Merge(shaft, shapes::Transformed(
+                   Cylinder(glm::vec3(0.0f, -0.012f, 0.0f), 0.075f, 0.024f, 8, c::kDarkRock),
+                   glm::rotate(glm::translate(glm::mat4(1.0f), OnTop(-0.33f, 0.185f, 0.44f)),
+                               glm::radians(90.0f), glm::vec3(1.0f, 0.0f, 0.0f))));
   Part(scene, mine, "Shaft", std::move(shaft));
-  Part(scene, mine, "Chimney", Cylinder(OnTop(0.24f, -0.24f), 0.06f, 0.5f, 6, c::kDarkRock));
+  Mesh stack = Frustum(OnTop(0.24f, -0.24f), 0.07f, 0.05f, 0.5f, 6, c::kDarkRock);
+  Merge(stack, Cylinder(OnTop(0.24f, -0.24f, 0.46f), 0.062f, 0.05f, 6, c::kRoof));
+  Object& chimney = Part(scene, mine, "Chimney", std::move(stack));
+  AddSmoke(scene, chimney, OnTop(0.24f, -0.24f, 0.55f));
 }
 
 void BuildRocks(Scene& scene, Object& mesh) {
@@ -179,8 +305,8 @@ void BuildRocks(Scene& scene, Object& mesh) {
   const std::array<glm::vec3, 5> spots{OnTop(0.0f, 0.0f), OnTop(0.42f, 0.24f), OnTop(-0.4f, 0.2f),
                                        OnTop(0.1f, -0.46f), OnTop(-0.32f, -0.34f)};
   for (size_t i = 0; i < spots.size(); ++i) {
-    Mesh boulder = Cone(glm::vec3(0.0f), 0.2f, 0.26f, 5, c::kRock);
-    Merge(boulder, Cone(glm::vec3(0.12f, 0.0f, 0.06f), 0.1f, 0.14f, 4, c::kDarkRock));
+    Mesh boulder = Boulder(glm::vec3(0.0f), 0.19f, c::kRock);
+    Merge(boulder, Frustum(glm::vec3(0.15f, 0.0f, 0.08f), 0.08f, 0.0f, 0.1f, 4, c::kDarkRock));
     Object& piece = Part(scene, pieces, "Boulder" + std::to_string(i), std::move(boulder));
     piece.localPosition = spots[i];
     auto& prop = piece.Add<Prop>();
@@ -198,10 +324,17 @@ void BuildLodge(Scene& scene, Object& mesh) {
           Box(OnTop(0.0f, 0.52f + 0.07f * i, 0.035f), glm::vec3(0.3f, 0.07f, 0.06f), c::kTrunk));
   Merge(logs, Box(OnTop(0.0f, 0.56f, 0.1f), glm::vec3(0.26f, 0.06f, 0.06f), c::kTrunk));
   SidePiece(scene, RingHolder(scene, lodge, "Props"), "LogPile", std::move(logs), 0.85f, 1.1f);
-  Part(scene, lodge, "Cabin",
-       House(OnTop(0.0f, 0.0f), glm::vec3(0.3f, 0.2f, 0.26f), c::kWood, c::kTrunk));
-  Part(scene, lodge, "Chimney",
-       Box(OnTop(0.1f, -0.05f, 0.32f), glm::vec3(0.06f, 0.24f, 0.06f), c::kDarkRock));
+  Mesh cabin = Cottage(OnTop(0.0f, 0.0f), glm::vec3(0.32f, 0.18f, 0.24f), c::kWood, c::kTrunk);
+  Merge(cabin, Box(OnTop(0.0f, 0.126f, 0.065f), glm::vec3(0.07f, 0.13f, 0.01f), c::kTrunk));
+  // A stump with its axe, and a pine behind the cabin.
+  Merge(cabin, Cylinder(OnTop(0.3f, 0.1f), 0.05f, 0.06f, 6, c::kWood));
+  Merge(cabin, Box(OnTop(0.3f, 0.1f, 0.09f), glm::vec3(0.012f, 0.07f, 0.012f), c::kTrunk));
+  Merge(cabin, Conifer(OnTop(-0.3f, -0.3f), 0.5f));
+  Part(scene, lodge, "Cabin", std::move(cabin));
+  Object& chimney =
+      Part(scene, lodge, "Chimney",
+           Box(OnTop(0.1f, -0.05f, 0.3f), glm::vec3(0.06f, 0.2f, 0.06f), c::kDarkRock));
+  AddSmoke(scene, chimney, OnTop(0.1f, -0.05f, 0.42f));
 }
 
 void BuildJunctions(Scene& scene, Object& mesh) {

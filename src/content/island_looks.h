@@ -11,7 +11,9 @@ class Scene;
 // "City" ("Town"/"Walls"), "Fisher" ("Props" with "Object"/"Boat"), "Mine" ("Props",
 // "Chimney"), "Rocks" ("Props"), "Lodge" ("Props", "Chimney"), "Junctions", "Bridges", "Deco",
 // "Counter", and the overlay holders "Rivers" and "Paths". Side pieces are single pieces facing
-// side 0 under a ring generator; the island's look set-up turns each into six.
+// side 0 under a ring generator; the island's look set-up turns each into six. The working looks
+// move: the mill's sails turn with the crops animation, each "Chimney" carries its "Smoke", the
+// fishers' boats bob, and gulls circle over the city.
 void BuildIslandLooks(Scene& scene, Object& mesh);
 
 }  // namespace tl

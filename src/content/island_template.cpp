@@ -4,9 +4,11 @@
 #include "content/look_parts.h"
 #include "content/shapes.h"
 #include "engine/collider.h"
+#include "engine/display.h"
 #include "engine/object.h"
 #include "engine/scene.h"
 #include "islands/island.h"
+#include "presentation/motion.h"
 
 namespace tl {
 
@@ -24,6 +26,8 @@ constexpr glm::vec3 kBoxSize{0.98f, 1.4f, 1.5f};
 constexpr glm::vec3 kCentreSize{0.3f};
 // How far the island's foot reaches below the water line.
 constexpr float kFootDepth = 0.6f;
+// Foam seen over shallow water.
+constexpr glm::vec4 kSurf{0.66f, 0.88f, 0.93f, 1.0f};
 
 void BuildColumn(Scene& scene, Object& island) {
   // The foot ends just under the top surface, which the looks cover.
@@ -33,6 +37,12 @@ void BuildColumn(Scene& scene, Object& island) {
   Part(scene, RingHolder(scene, column, "Beach"), "Shore",
        shapes::Box(glm::vec3(0.0f, 0.08f, 0.8f), glm::vec3(0.86f, 0.16f, 0.22f), c::kSand));
   Part(scene, column, "HexMask", Slab(0.98f, 0.0f, 0.01f, c::kFoam));
+  // A band of surf around the foot that swells and ebbs, so the sea seems to move. It is solid
+  // (foam mixed with the sea's blue), so every island's band draws in one instanced call.
+  Object& surf = Part(scene, column, "Surf", shapes::HexRing(0.96f, 1.08f, 0.012f, kSurf));
+  auto& swell = surf.Add<Pulse>();
+  swell.amount = 0.05f;
+  swell.period = 3.6f;
 }
 
 void BuildLockedBorder(Scene& scene, Object& island) {

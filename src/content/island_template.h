@@ -19,9 +19,10 @@ struct IslandTemplates : EffectTemplates {
 
 // Builds the effect, popup and cart templates under `library` (a hidden holder) and the island
 // object template under the scene root. The island tree: "Column" (foot, with "Beach" holding the
-// beach piece of side 0 under a ring generator, and "HexMask"), "LockedBorder" (hidden), "Mesh"
-// (every look, see `BuildIslandLooks`) and "Center" (a trigger that carts steer to); the island
-// object's own collider is a box that covers the middle of one cell and none of its neighbours.
+// beach piece of side 0 under a ring generator, "HexMask" and the swelling "Surf"), "LockedBorder"
+// (hidden), "Mesh" (every look, see `BuildIslandLooks`) and "Center" (a trigger that carts steer
+// to); the island object's own collider is a box that covers the middle of one cell and none of its
+// neighbours.
 IslandTemplates BuildIslandTemplates(Scene& scene, Object& library);
 
 }  // namespace tl

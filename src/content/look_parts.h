@@ -42,6 +42,11 @@ inline constexpr glm::vec4 kStone{0.80f, 0.78f, 0.72f, 1.0f};
 inline constexpr glm::vec4 kOre{0.30f, 0.26f, 0.30f, 1.0f};
 inline constexpr glm::vec4 kGold{0.95f, 0.75f, 0.20f, 1.0f};
 inline constexpr glm::vec4 kBorder{0.30f, 0.24f, 0.20f, 1.0f};
+inline constexpr glm::vec4 kBroadleaf{0.34f, 0.62f, 0.22f, 1.0f};
+inline constexpr glm::vec4 kPoplar{0.24f, 0.46f, 0.20f, 1.0f};
+inline constexpr glm::vec4 kSlate{0.32f, 0.42f, 0.62f, 1.0f};
+inline constexpr glm::vec4 kSmoke{0.90f, 0.90f, 0.92f, 0.75f};
+inline constexpr glm::vec4 kSail{0.99f, 0.93f, 0.78f, 1.0f};
 }  // namespace colours
 
 // A new child `name` of `parent` drawing `mesh` (shared, named after the object) with the plain
@@ -51,8 +56,13 @@ Object& Part(Scene& scene, Object& parent, const std::string& name, Mesh mesh);
 Object& Holder(Scene& scene, Object& parent, const std::string& name);
 // A holder `name` with a `PropGenerator`: its single child, the side piece, faces side 0 (+z).
 Object& RingHolder(Scene& scene, Object& parent, const std::string& name);
+// Where a side piece with a size range stands: the middle of the top surface. Meshes of its
+// children sit in island coordinates below a holder placed at minus this.
+inline constexpr glm::vec3 kPieceFoot{0.0f, kIslandTop, 0.0f};
+
 // A side piece `name` under `holder` with a `Prop` of the given size range (0 keeps the size),
-// drawing `mesh` unless it is empty.
+// drawing `mesh` (given in island coordinates) unless it is empty; a piece with a size range
+// stands at `kPieceFoot`.
 Object& SidePiece(Scene& scene, Object& holder, const std::string& name, Mesh mesh,
                   float minScale = 0.0f, float maxScale = 0.0f);
 // A hexagonal slab standing on y = 0 up to `height`, corners at `radius`.
@@ -62,8 +72,17 @@ Mesh Moved(const Mesh& mesh, const glm::vec3& offset, float yawDegrees = 0.0f);
 // A small house: a box with a four-sided roof, standing at `base`.
 Mesh House(const glm::vec3& base, const glm::vec3& size, const glm::vec4& walls,
            const glm::vec4& roof);
+// A cottage: walls under a gabled roof whose ridge runs along x, standing at `base`.
+Mesh Cottage(const glm::vec3& base, const glm::vec3& size, const glm::vec4& walls,
+             const glm::vec4& roof);
 // A conifer: a trunk under two cones, standing at `base`.
 Mesh Conifer(const glm::vec3& base, float height);
+// A broadleaf tree: a short trunk under a round faceted crown, standing at `base`.
+Mesh Broadleaf(const glm::vec3& base, float height);
+// A poplar: a slim column of leaves on a thin trunk, standing at `base`.
+Mesh Poplar(const glm::vec3& base, float height);
+// A grey boulder: a faceted lump `radius` wide, its foot at `base`.
+Mesh Boulder(const glm::vec3& base, float radius, const glm::vec4& colour);
 
 }  // namespace looks
 }  // namespace tl

@@ -48,6 +48,61 @@ Mesh Cylinder(const glm::vec3& base, float radius, float height, int sides,
   return mesh;
 }
 
+Mesh Frustum(const glm::vec3& base, float bottomRadius, float topRadius, float height, int sides,
+             const glm::vec4& colour) {
+  Mesh mesh;
+  const float top = base.y + height;
+  const glm::vec3 topCentre(base.x, top, base.z);
+  const float step = 360.0f / static_cast<float>(sides);
+  for (int i = 0; i < sides; ++i) {
+    const glm::vec3 a0 = Around(base, bottomRadius, step * i, base.y);
+    const glm::vec3 a1 = Around(base, bottomRadius, step * (i + 1), base.y);
+    const glm::vec3 b0 = Around(base, topRadius, step * i, top);
+    const glm::vec3 b1 = Around(base, topRadius, step * (i + 1), top);
+    if (topRadius > 0.0f) {
+      AddFace(mesh, {a0, b0, b1, a1}, colour);
+      AddFace(mesh, {topCentre, b1, b0}, colour);
+    } else {
+      AddFace(mesh, {a0, topCentre, a1}, colour);
+    }
+  }
+  return mesh;
+}
+
+Mesh Gable(const glm::vec3& base, const glm::vec3& size, const glm::vec4& colour) {
+  Mesh mesh;
+  const float x = size.x * 0.5f, z = size.z * 0.5f;
+  auto p = [&](float px, float py, float pz) { return base + glm::vec3(px, py, pz); };
+  const float ridge = size.y;
+  AddFace(mesh, {p(-x, 0, z), p(x, 0, z), p(x, ridge, 0), p(-x, ridge, 0)}, colour);    // front
+  AddFace(mesh, {p(x, 0, -z), p(-x, 0, -z), p(-x, ridge, 0), p(x, ridge, 0)}, colour);  // back
+  AddFace(mesh, {p(x, 0, z), p(x, 0, -z), p(x, ridge, 0)}, colour);                     // +x end
+  AddFace(mesh, {p(-x, 0, -z), p(-x, 0, z), p(-x, ridge, 0)}, colour);                  // -x end
+  AddFace(mesh, {p(-x, 0, -z), p(x, 0, -z), p(x, 0, z), p(-x, 0, z)}, colour);          // eaves
+  return mesh;
+}
+
+Mesh HexRing(float inner, float outer, float y, const glm::vec4& colour) {
+  Mesh mesh;
+  const glm::vec3 centre(0.0f, y, 0.0f);
+  for (int i = 0; i < 6; ++i) {
+    const float a0 = 60.0f * i, a1 = 60.0f * (i + 1);
+    AddFace(mesh,
+            {Around(centre, inner, a0, y), Around(centre, inner, a1, y),
+             Around(centre, outer, a1, y), Around(centre, outer, a0, y)},
+            colour);
+  }
+  return mesh;
+}
+
+Mesh Transformed(const Mesh& mesh, const glm::mat4& transform) {
+  Mesh moved = mesh;
+  const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(transform)));
+  for (glm::vec3& v : moved.vertices) v = glm::vec3(transform * glm::vec4(v, 1.0f));
+  for (glm::vec3& n : moved.normals) n = glm::normalize(normals * n);
+  return moved;
+}
+
 Mesh HexPrism(float radius, float height, const glm::vec4& colour) {
   return Cylinder(glm::vec3(0.0f), radius, height, 6, colour);
 }

@@ -22,6 +22,19 @@ Mesh Cone(const glm::vec3& base, float radius, float height, int sides, const gl
 // An upright cylinder (a prism for few sides) with its base centred on `base`.
 Mesh Cylinder(const glm::vec3& base, float radius, float height, int sides,
               const glm::vec4& colour);
+// An upright truncated cone (a prism-like frustum for few sides) with its base centred on `base`,
+// `bottomRadius` wide at the foot and `topRadius` at the top (0 for a point); the first corner lies
+// along +x. Open at the foot, as it stands on something.
+Mesh Frustum(const glm::vec3& base, float bottomRadius, float topRadius, float height, int sides,
+             const glm::vec4& colour);
+// A gabled roof: a triangular prism centred on `base` at its eaves, ridge along x, `size` the
+// length, the height of the ridge above the eaves and the depth.
+Mesh Gable(const glm::vec3& base, const glm::vec3& size, const glm::vec4& colour);
+// The flat top of a hexagonal band lying at height `y` between corner distances `inner` and
+// `outer`, corners along ±x like `HexPrism`.
+Mesh HexRing(float inner, float outer, float y, const glm::vec4& colour);
+// `mesh` with every corner moved by `transform` (normals follow, kept unit length).
+Mesh Transformed(const Mesh& mesh, const glm::mat4& transform);
 // A flat quad lying in the x-z plane at height `y`, centred on the origin.
 Mesh FlatQuad(float width, float depth, float y, const glm::vec4& colour);
 // `part` added to `into`, moved by `offset` and turned by `yawDegrees` about the vertical axis.
