@@ -10,6 +10,7 @@
 #include "app/game_command.h"
 #include "app/play_command.h"
 #include "app/screenshot_command.h"
+#include "app/solve_command.h"
 
 namespace tl {
 
@@ -23,7 +24,9 @@ int Dispatch(std::span<const std::string> args, std::istream& in, std::ostream& 
   if (command == "eval") return RunEval(args.subspan(1), in, out);
   if (command == "screenshot") return RunScreenshot(args.subspan(1), out, err);
   if (command == "play") return RunPlay(args.subspan(1), out);
-  throw UsageError("unknown command '" + command + "' (try: play, eval, screenshot, author)");
+  if (command == "solve") return RunSolve(args.subspan(1), out);
+  throw UsageError("unknown command '" + command +
+                   "' (try: play, eval, solve, screenshot, author)");
 }
 
 }  // namespace

@@ -4,13 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "app/arguments.h"
-#include "app/command_line.h"
 #include "app/move_script.h"
 #include "app/play_session.h"
 #include "board/hex_grid.h"
@@ -24,6 +22,7 @@
 #include "session/main_activity.h"
 #include "session/palette.h"
 #include "session/tutorial_manager.h"
+#include "tests/app/command_outcome.h"
 #include "transport/cart.h"
 
 namespace tl {
@@ -32,18 +31,9 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Outcome RunPlayArgs(std::vector<std::string> args) {
+CommandOutcome RunPlayArgs(std::vector<std::string> args) {
   args.insert(args.begin(), "play");
-  std::istringstream in;
-  std::ostringstream out, err;
-  const int status = RunCommandLine(args, in, out, err);
-  return {status, out.str(), err.str()};
+  return RunCommand(args);
 }
 
 Island* IslandAt(const PlaySession& session, size_t position) {
@@ -143,7 +133,7 @@ TEST(Play, PathOnThirtySevenWinsTheFirstLevel) {
 }
 
 TEST(Play, TheJsonReportHoldsTheBoardTheEndTheSavedLevelAndTheEvents) {
-  const Outcome run = RunPlayArgs({"--level", "0", "--moves", "path>37", "--json"});
+  const CommandOutcome run = RunPlayArgs({"--level", "0", "--moves", "path>37", "--json"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(run.err.empty()) << run.err;
   EXPECT_THAT(run.out, StartsWith(R"({"totals":[0,3,0,0,0],"won":true,"islands":[)"));
@@ -158,7 +148,7 @@ TEST(Play, TheJsonReportHoldsTheBoardTheEndTheSavedLevelAndTheEvents) {
 }
 
 TEST(Play, AnUnfinishedLevelKeepsItsSavedNumberAndSendsOnlyTheStart) {
-  const Outcome run = RunPlayArgs({"--level", "7", "--moves", "", "--json"});
+  const CommandOutcome run = RunPlayArgs({"--level", "7", "--moves", "", "--json"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_THAT(run.out, HasSubstr(R"("won":false,)"));
   EXPECT_THAT(run.out, HasSubstr(R"("levelEnded":false,"storedLevel":7,"movesMade":0,)"
@@ -166,7 +156,7 @@ TEST(Play, AnUnfinishedLevelKeepsItsSavedNumberAndSendsOnlyTheStart) {
 }
 
 TEST(Play, TheSummaryTellsMovesEndTotalsSavedLevelAndEvents) {
-  const Outcome run = RunPlayArgs({"--level", "0", "--moves", "path>37"});
+  const CommandOutcome run = RunPlayArgs({"--level", "0", "--moves", "path>37"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
             "level 0: 1 of 1 moves made; the level ended\n"
@@ -177,7 +167,7 @@ TEST(Play, TheSummaryTellsMovesEndTotalsSavedLevelAndEvents) {
 
 TEST(Play, MovesAfterTheLevelEndAreNotMade) {
   // The second move would be refused (no island at 3) if it were made.
-  const Outcome run = RunPlayArgs({"--level", "0", "--moves", "path>37;3>4", "--json"});
+  const CommandOutcome run = RunPlayArgs({"--level", "0", "--moves", "path>37;3>4", "--json"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_THAT(run.out, HasSubstr(R"("levelEnded":true,"storedLevel":1,"movesMade":1,)"));
 }
@@ -213,7 +203,7 @@ TEST(Play, MovesThatCannotBeMadeAreOneLineAndStatusTwo) {
       {{"--level", "0", "--moves", "path>37", "extra"}, nullptr},
   };
   for (const Case& c : cases) {
-    const Outcome run = RunPlayArgs(c.args);
+    const CommandOutcome run = RunPlayArgs(c.args);
     std::string joined;
     for (const auto& a : c.args) joined += a + " ";
     EXPECT_EQ(run.status, 2) << joined;

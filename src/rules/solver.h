@@ -1,0 +1,102 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "rules/board_snapshot.h"
+
+namespace tl::rules {
+
+// The four palettes, in their fixed order.
+enum PaletteSlot : size_t { kForestPalette, kPathPalette, kRiverPalette, kVillagePalette };
+
+// Number of palettes beside the board.
+inline constexpr size_t kPaletteCount = 4;
+
+// The island type each palette holds, by palette slot.
+inline constexpr std::array<IslandType, kPaletteCount> kPaletteTypes = {
+    IslandType::Forest, IslandType::Path, IslandType::River, IslandType::Village};
+
+// The palette slot that holds islands of `type`, or nothing for types without a palette.
+std::optional<size_t> PaletteOf(IslandType type);
+
+// One board cell at the level start: the island on it (`None` when free) and whether it is fixed.
+struct SolverCell {
+  IslandType type = IslandType::None;
+  bool locked = false;
+};
+
+// A level as the player finds it: the cells with their islands, what each palette still gives
+// and the five amounts to reach. `cells` and `tiles` are both in board order.
+struct SolverLevel {
+  std::vector<SnapshotTile> tiles;
+  std::vector<SolverCell> cells;
+  // Islands the player can still take from each palette.
+  std::array<int32_t, kPaletteCount> stock = {};
+  // The palettes that stand in this level (a placed island can only go back to one of these).
+  std::array<bool, kPaletteCount> hasPalette = {};
+  // Village, crops, lodge, fisher, mine.
+  std::array<int32_t, 5> requirements = {};
+  // Where each stock island is meant to go, as the level's design puts it; cells in board order.
+  std::vector<std::pair<size_t, int32_t>> designedStock;
+};
+
+// One player move: an island taken from a board cell or a palette and dropped on a free board
+// cell or back on its palette.
+struct SolverMove {
+  // The board cell the island is taken from, or nothing for the island on show on `palette`.
+  std::optional<int32_t> from;
+  // The palette taken from (when `from` is empty) or returned to (when `to` is empty).
+  size_t palette = kForestPalette;
+  // The free board cell it is dropped on, or nothing for its palette.
+  std::optional<int32_t> to;
+};
+
+// The move in the `FROM>TO` form of the play command ("path>37", "60>46", "38>palette").
+std::string MoveText(const SolverMove& move);
+
+// All moves as one `;`-separated script.
+std::string MovesText(std::span<const SolverMove> moves);
+
+// Limits on the work of one search; a level the search cannot win within them is given up.
+struct SolverLimits {
+  // Boards evaluated, over all searches of one level.
+  int64_t evaluations = 400000;
+};
+
+// What a search found.
+struct SolverResult {
+  bool solved = false;
+  // The moves from the level start, in the order to play them; empty when not solved.
+  std::vector<SolverMove> moves;
+  // The totals the board reaches after the moves (after the best board found when not solved).
+  std::array<int32_t, 5> totals = {};
+  // Boards evaluated.
+  int64_t evaluations = 0;
+};
+
+// The level's board after playing `moves`, or nothing when a move is not one the player can make
+// (a locked or missing island, an occupied or unknown cell, an empty or missing palette, a type
+// sent to a palette that does not hold it).
+std::optional<SolverLevel> ApplyMoves(const SolverLevel& level, std::span<const SolverMove> moves);
+
+// The board of `level` as the rules see it: one island per occupied cell, in board order.
+BoardSnapshot SnapshotOf(const SolverLevel& level);
+
+// The totals the rules give the board of `level`.
+std::array<int32_t, 5> TotalsOf(const SolverLevel& level);
+
+// True when every total reaches its requirement.
+bool MeetsRequirements(const std::array<int32_t, 5>& totals,
+                       const std::array<int32_t, 5>& requirements);
+
+// Searches, deterministically, for moves that win `level`: first the designed stock layout, then
+// a best-first repair over the requirement shortfall that moves free islands, takes palette
+// islands and sends islands back, within `limits`.
+SolverResult Solve(const SolverLevel& level, const SolverLimits& limits = {});
+
+}  // namespace tl::rules

@@ -1,0 +1,161 @@
+#include "app/solve_command.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/move_script.h"
+#include "app/play_session.h"
+#include "board/hex_grid.h"
+#include "board/hex_tile.h"
+#include "islands/island.h"
+#include "rules/solver.h"
+#include "session/level_table.h"
+#include "session/main_activity.h"
+#include "session/palette.h"
+#include "tests/app/command_outcome.h"
+
+namespace tl {
+namespace {
+
+using ::testing::HasSubstr;
+
+CommandOutcome RunSolveArgs(std::vector<std::string> args) {
+  args.insert(args.begin(), "solve");
+  return RunCommand(args);
+}
+
+// The solver's picture of the level start must be the one the game builds: the same island on
+// every cell, the same locks and what each palette still gives.
+void ExpectSameStart(const PlaySession& session, const rules::SolverLevel& level) {
+  const HexGrid& grid = *session.screen().grid;
+  ASSERT_EQ(grid.hexTiles.size(), level.cells.size());
+  for (size_t i = 0; i < level.cells.size(); ++i) {
+    const Island* island = grid.hexTiles[i]->island.get();
+    EXPECT_EQ(rules::IslandTypeName(level.cells[i].type), island ? island->type : "")
+        << "cell " << i;
+    if (island) {
+      EXPECT_EQ(level.cells[i].locked, island->locked) << "cell " << i;
+    }
+  }
+  std::array<bool, rules::kPaletteCount> standing = {};
+  for (const Ref<Palette>& palette : session.level().palettes) {
+    if (!palette) continue;
+    const size_t slot = *rules::PaletteOf(rules::IslandTypeFromName(palette->type));
+    standing[slot] = true;
+    EXPECT_EQ(level.stock[slot], palette->remaining + 1) << palette->type;
+  }
+  EXPECT_EQ(level.hasPalette, standing);
+}
+
+// The pointer input of the play command with fewer frames per move, so that fifty levels replay
+// in a debug build in reasonable time; the game still runs a full second after every drop.
+constexpr DragTiming kReplayTiming{1.0f / 60.0f, 3, 1.0f, 0.1f};
+
+// Every level the solver wins takes it under this much work (the most, about 77 000
+// boards); a smaller bound than the command's keeps a level it cannot win from costing half a
+// minute in a debug build.
+constexpr rules::SolverLimits kReplayLimits{100000};
+
+// Levels the solver does not win within its limits yet; `HandSolutionTest` shows they can be won.
+constexpr std::array<int, 3> kSolverMisses = {14, 42, 43};
+
+std::vector<int> LevelsTheSolverWins() {
+  std::vector<int> levels;
+  for (int levelNb = 0; levelNb < kLevelCount; ++levelNb)
+    if (std::find(kSolverMisses.begin(), kSolverMisses.end(), levelNb) == kSolverMisses.end())
+      levels.push_back(levelNb);
+  return levels;
+}
+
+class SolveEveryLevelTest : public ::testing::TestWithParam<int> {};
+
+// The proof that the game can be played through: every level's solution, played through the
+// pointer as the play command plays it, wins the level.
+TEST_P(SolveEveryLevelTest, SolutionPlayedThroughTheInputWinsTheLevel) {
+  const int levelNb = GetParam();
+  PlaySession session(levelNb);
+  const rules::SolverLevel level =
+      SolverLevelOf(LevelTable()[static_cast<size_t>(levelNb)], BoardTiles(*session.screen().grid));
+  ExpectSameStart(session, level);
+
+  const rules::SolverResult result = rules::Solve(level, kReplayLimits);
+  ASSERT_TRUE(result.solved) << "level " << levelNb;
+  ASSERT_TRUE(rules::MeetsRequirements(result.totals, level.requirements));
+
+  session.Play(ParseMoves(rules::MovesText(result.moves)), kReplayTiming);
+  EXPECT_TRUE(session.LevelEnded()) << rules::MovesText(result.moves);
+  const auto& totals = session.level().Totals();
+  for (size_t k = 0; k < totals.size(); ++k) EXPECT_GE(totals[k], level.requirements[k]) << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLevels, SolveEveryLevelTest,
+                         ::testing::ValuesIn(LevelsTheSolverWins()));
+
+// Levels the solver does not win within its limits, with winning moves found by hand: played
+// through the pointer they win, so these levels can be won and the gap is the solver's.
+TEST(HandSolutionTest, LevelsTheSolverMissesCanBeWon) {
+  struct Case {
+    int levelNb;
+    const char* moves;
+  };
+  const Case cases[] = {
+      // The mill's river comes from the far mountain at 18 and also feeds the lodge's forests.
+      {14, "path>23;path>24;path>25;path>36;42>29;43>39;54>49;32>59;33>58;44>57;55>46"},
+      // The only free cell by the city (33) takes a path; the two lodges stand side by side
+      // among six forests fed from the locked river, the mills by the right-hand rivers, and the
+      // villages along the road.
+      {42,
+       "53>3;42>2;64>15;43>40;54>18;52>53;63>43;forest>32;forest>42;forest>52;forest>54;"
+       "forest>63;forest>64;river>7;river>8;river>17;river>19;river>29;river>30;river>41;"
+       "river>50;river>51;river>55;river>56;path>33;path>22;path>12;path>13;path>14;path>25;"
+       "path>26;path>37;path>48;path>49;path>39;path>28;path>4;path>5;path>16"},
+      // The mine stands between the three mountains, a river at 32 (no stock code there) feeds
+      // the upper lakes, and the lower rivers run along the bottom row.
+      {43,
+       "29>53;river>0;river>1;river>2;river>3;river>11;river>13;river>21;river>22;river>32;"
+       "river>59;river>69;river>70;river>71;river>61;river>72;river>65;river>66;river>67;"
+       "river>68;path>29;path>39;path>38;path>37;path>50;path>23;path>34;path>44;path>45;"
+       "path>46;path>43;path>48;path>57;forest>8;forest>9;forest>18;forest>20;forest>30;"
+       "forest>40;forest>51"},
+  };
+  for (const Case& c : cases) {
+    PlaySession session(c.levelNb);
+    session.Play(ParseMoves(c.moves), kReplayTiming);
+    EXPECT_TRUE(session.LevelEnded()) << "level " << c.levelNb;
+  }
+}
+
+TEST(SolveCommandTest, PrintsTheMovesAndTotalsOfOneLevel) {
+  const CommandOutcome outcome = RunSolveArgs({"--level", "0"});
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.out,
+            "level 0: 1 moves path>37; totals village 0/0, crops 3/3, lodge 0/0, fisher 0/0, "
+            "mine 0/0\n");
+}
+
+TEST(SolveCommandTest, JsonNamesTheMovesInThePlayForm) {
+  const CommandOutcome outcome = RunSolveArgs({"--level", "0", "--json"});
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_THAT(outcome.out, HasSubstr("\"solved\":true"));
+  EXPECT_THAT(outcome.out, HasSubstr("\"moves\":\"path>37\""));
+  EXPECT_THAT(outcome.out, HasSubstr("\"totals\":[0,3,0,0,0]"));
+}
+
+TEST(SolveCommandTest, BadArgumentsGiveOneLineAndStatusTwo) {
+  const std::vector<std::vector<std::string>> cases = {
+      {}, {"--level", "50"}, {"--level", "x"}, {"--level", "1", "--all"}, {"--moves", "1"}};
+  for (const auto& args : cases) {
+    const CommandOutcome outcome = RunSolveArgs(args);
+    EXPECT_EQ(outcome.status, 2) << testing::PrintToString(args);
+    EXPECT_TRUE(outcome.out.empty());
+    EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
+  }
+}
+
+}  // namespace
+}  // namespace tl
