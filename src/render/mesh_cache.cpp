@@ -85,6 +85,9 @@ GpuMesh MeshCache::Upload(const Mesh& mesh, std::vector<float>& vertices,
 
   GpuMesh gpu;
   if (indices.empty()) return gpu;
+  const Bounds bounds = mesh.ComputeBounds();
+  gpu.centre = bounds.Center();
+  gpu.halfSize = bounds.Size() * 0.5f;
   glGenVertexArrays(1, &gpu.vertexArray);
   glGenBuffers(1, &gpu.vertexBuffer);
   glGenBuffers(1, &gpu.indexBuffer);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <GLES3/gl3.h>
+#include <glm/glm.hpp>
 
 #include "engine/mesh.h"
 
@@ -17,6 +18,10 @@ struct GpuMesh {
   GLuint vertexBuffer = 0;
   GLuint indexBuffer = 0;
   GLsizei indexCount = 0;
+  // The middle and half the size of the mesh's bounds in its own space, to order meshes by
+  // distance.
+  glm::vec3 centre{0.0f};
+  glm::vec3 halfSize{0.0f};
 };
 
 // Uploads each shared mesh once and keeps its buffers while the mesh lives.

@@ -39,14 +39,28 @@ void main() {
 }
 )";
 
+// Quads of plain colours pass the vertex colour on.
+const char* kPlainFragmentShader = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColour;
+out vec4 fragColour;
+void main() {
+  fragColour = vColour;
+}
+)";
+
 glm::u8vec4 Pack(const glm::vec4& colour) {
   return glm::u8vec4(glm::round(glm::clamp(colour, 0.0f, 1.0f) * 255.0f));
 }
 
 }  // namespace
 
-QuadBatch::QuadBatch() : program_("quad", kVertexShader, kFragmentShader) {
-  transform_ = program_.Uniform("uTransform");
+QuadBatch::QuadBatch()
+    : program_("quad", kVertexShader, kFragmentShader),
+      plainProgram_("plain quad", kVertexShader, kPlainFragmentShader) {
+  transformUniform_ = program_.Uniform("uTransform");
+  plainTransformUniform_ = plainProgram_.Uniform("uTransform");
   textureSize_ = program_.Uniform("uTextureSize");
   coverageOnly_ = program_.Uniform("uCoverageOnly");
   sampler_ = program_.Uniform("uTexture");
@@ -89,8 +103,10 @@ QuadBatch::~QuadBatch() {
 void QuadBatch::Begin(const glm::mat4& transform) {
   Flush();
   program_.Use();
-  glUniformMatrix4fv(transform_, 1, GL_FALSE, glm::value_ptr(transform));
+  glUniformMatrix4fv(transformUniform_, 1, GL_FALSE, glm::value_ptr(transform));
   glUniform1i(sampler_, 0);
+  plainProgram_.Use();
+  glUniformMatrix4fv(plainTransformUniform_, 1, GL_FALSE, glm::value_ptr(transform));
 }
 
 void QuadBatch::SetState(const QuadState& state) {
@@ -123,16 +139,20 @@ void QuadBatch::AddRect(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2
 void QuadBatch::Flush() {
   if (vertices_.empty()) return;
   if (state_.texture == 0) {
-    vertices_.clear();
-    return;
+    plainProgram_.Use();
+  } else {
+    program_.Use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, state_.texture);
+    glUniform2fv(textureSize_, 1, glm::value_ptr(state_.textureSize));
+    glUniform1i(coverageOnly_, state_.coverageOnly ? 1 : 0);
   }
-  program_.Use();
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, state_.texture);
-  glUniform2fv(textureSize_, 1, glm::value_ptr(state_.textureSize));
-  glUniform1i(coverageOnly_, state_.coverageOnly ? 1 : 0);
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  if (state_.opaque) {
+    glDisable(GL_BLEND);
+  } else {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
 
   glBindVertexArray(vertexArray_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);

@@ -9,13 +9,16 @@
 
 namespace tl {
 
-// How a batch of quads samples its texture.
+// How a batch of quads samples its texture and meets what is drawn below.
 struct QuadState {
+  // The texture, or 0 for quads of their plain colours (cheaper: nothing is sampled).
   GLuint texture = 0;
   // The texture holds coverage in its red channel only (glyph atlases).
   bool coverageOnly = false;
   // Texture coordinates are given in texels and divided by this size; (1, 1) for 0..1 coordinates.
   glm::vec2 textureSize{1.0f};
+  // The quads cover what is below them (their colours are fully opaque): drawn without blending.
+  bool opaque = false;
   bool operator==(const QuadState&) const = default;
 };
 
@@ -55,7 +58,9 @@ class QuadBatch {
   };
 
   GlProgram program_;
-  GLint transform_;
+  GlProgram plainProgram_;
+  GLint transformUniform_;
+  GLint plainTransformUniform_;
   GLint textureSize_;
   GLint coverageOnly_;
   GLint sampler_;

@@ -53,6 +53,17 @@ glm::mat4 Sway(const glm::mat4& world, float time) {
   return world * shear;
 }
 
+// How far along the view `forward` from `eye` a placed mesh is: the nearest corner of its bounds
+// for a solid mesh (what it hides is drawn after it), the middle for a see-through one.
+float SortDepth(const glm::mat4& model, const GpuMesh& gpu, const glm::vec3& eye,
+                const glm::vec3& forward, bool solid) {
+  float depth = glm::dot(glm::vec3(model * glm::vec4(gpu.centre, 1.0f)) - eye, forward);
+  if (!solid) return depth;
+  for (int axis = 0; axis < 3; ++axis)
+    depth -= gpu.halfSize[axis] * std::fabs(glm::dot(glm::vec3(model[axis]), forward));
+  return depth;
+}
+
 }  // namespace
 
 // The view of one frame: camera axes, transforms and the sizes in both pixel kinds.
@@ -97,12 +108,8 @@ void Renderer::Render(Scene& scene, glm::ivec2 framebufferSize) {
 
   CollectFrameItems(scene.root(), items_);
   const Camera* camera = scene.mainCamera();
-  glm::vec4 background = camera ? camera->background : kNoCameraBackground;
-  glClearColor(background.r, background.g, background.b, background.a);
-  glDepthMask(GL_TRUE);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glDisable(GL_CULL_FACE);
-
+  SeaArea sea;
+  float halfHeight = 0.0f;
   if (camera) {
     glm::mat4 view = camera->ViewMatrix();
     glm::mat4 placement = glm::inverse(view);
@@ -111,8 +118,22 @@ void Renderer::Render(Scene& scene, glm::ivec2 framebufferSize) {
     frame.right = glm::normalize(glm::vec3(placement[0]));
     frame.up = glm::normalize(glm::vec3(placement[1]));
     frame.forward = -glm::normalize(glm::vec3(placement[2]));
-    DrawWorld(*camera, frame, scene.time());
+    halfHeight = camera->HalfHeight(frame.screen);
+    const float halfWidth = halfHeight * frame.screen.x / frame.screen.y;
+    glm::mat4 axes(1.0f);
+    axes[0] = glm::vec4(frame.right, 0.0f);
+    axes[1] = glm::vec4(frame.up, 0.0f);
+    axes[2] = glm::vec4(-frame.forward, 0.0f);
+    axes[3] = glm::vec4(frame.eye, 1.0f);
+    sea = SeaAreaInView(axes, {halfWidth, halfHeight});
   }
+  glm::vec4 background = camera ? camera->background : kNoCameraBackground;
+  glClearColor(background.r, background.g, background.b, background.a);
+  glDepthMask(GL_TRUE);
+  // Where the sea fills the view, clearing the colour would only be painted over.
+  glClear(sea.coversView ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_CULL_FACE);
+  if (camera) DrawWorld(frame, sea, halfHeight, scene.time());
   DrawInterface(frame);
 
   target_.End();
@@ -121,18 +142,10 @@ void Renderer::Render(Scene& scene, glm::ivec2 framebufferSize) {
   fonts_.EndFrame();
 }
 
-void Renderer::DrawWorld(const Camera& camera, const Frame& frame, float time) {
+void Renderer::DrawWorld(const Frame& frame, const SeaArea& sea, float halfHeight, float time) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  float aspect = frame.screen.x / frame.screen.y;
-  glm::mat4 placement(1.0f);
-  placement[0] = glm::vec4(frame.right, 0.0f);
-  placement[1] = glm::vec4(frame.up, 0.0f);
-  placement[2] = glm::vec4(-frame.forward, 0.0f);
-  placement[3] = glm::vec4(frame.eye, 1.0f);
-  const float halfHeight = camera.HalfHeight(frame.screen);
-  seaPass_.Draw(SeaAreaInView(placement, {halfHeight * aspect, halfHeight}), time,
-                frame.viewProjection, lighting_);
+  seaPass_.Draw(sea, time, frame.viewProjection, lighting_);
   DrawMeshes(frame);
 
   // See-through pieces test against the solid world but leave its depth alone.
@@ -158,22 +171,18 @@ void Renderer::DrawMeshes(const Frame& frame) {
     item.model = placed.swayTime >= 0.0f ? Sway(placed.world, placed.swayTime) : placed.world;
     item.tint = placed.display->material.colour;
     if (item.tint.a <= 0.0f) continue;
-    item.depth = glm::dot(glm::vec3(placed.world[3]) - frame.eye, frame.forward);
+    const bool solid = item.tint.a >= kOpaque;
+    item.depth = SortDepth(item.model, *gpu, frame.eye, frame.forward, solid);
     item.mirrored = glm::determinant(glm::mat3(item.model)) < 0.0f;
-    (item.tint.a >= kOpaque ? opaque_ : seeThrough_).push_back(item);
+    (solid ? opaque_ : seeThrough_).push_back(item);
   }
   stats_.meshes = static_cast<int>(opaque_.size() + seeThrough_.size());
-  meshPass_.Draw(opaque_, seeThrough_, frame.viewProjection, lighting_);
-  // One draw call per run of one mesh among the solid ones, one per see-through mesh.
-  size_t runs = seeThrough_.size();
-  for (size_t i = 0; i < opaque_.size(); ++i)
-    if (i == 0 || opaque_[i].gpu != opaque_[i - 1].gpu) ++runs;
-  stats_.meshDrawCalls = static_cast<int>(runs);
+  stats_.meshDrawCalls = meshPass_.Draw(opaque_, seeThrough_, frame.viewProjection, lighting_);
 }
 
 void Renderer::DrawLines(const Frame& frame) {
   if (items_.lines.empty()) return;
-  batch_.SetState({sprites_.Texture("white"), false, glm::vec2(1.0f)});
+  batch_.SetState(QuadState{});
   const glm::vec2 uv[4] = {glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.5f)};
   for (const auto& placed : items_.lines) {
     const LineDisplay& line = *placed.component;
@@ -281,19 +290,24 @@ void Renderer::DrawInterface(const Frame& frame) {
   if (items_.interface.empty()) return;
   glDisable(GL_DEPTH_TEST);
   batch_.Begin(glm::ortho(0.0f, frame.framebuffer.x, frame.framebuffer.y, 0.0f, -1.0f, 1.0f));
-  const GLuint white = sprites_.Texture("white");
   for (const InterfaceItem& item : items_.interface) {
     PixelRect r = item.rect->ScreenRect(frame.screen);
     PixelRect box{r.x * frame.density.x, r.y * frame.density.y, r.w * frame.density.x,
                   r.h * frame.density.y};
     glm::vec2 min(box.x, box.y), max(box.x + box.w, box.y + box.h);
     if (item.panel && item.panel->colour.a > 0.0f) {
-      batch_.SetState({white, false, glm::vec2(1.0f)});
+      batch_.SetState({0, false, glm::vec2(1.0f), item.panel->colour.a >= 1.0f});
       batch_.AddRect(min, max, glm::vec2(0.5f), glm::vec2(0.5f), item.panel->colour);
     }
     if (item.image && item.image->colour.a > 0.0f) {
-      batch_.SetState({sprites_.Texture(item.image->sprite.name), false, glm::vec2(1.0f)});
-      batch_.AddRect(min, max, glm::vec2(0.0f), glm::vec2(1.0f), item.image->colour);
+      const std::string& name = item.image->sprite.name;
+      const GLuint texture = sprites_.Texture(name);
+      if (const RoundedShape* shape = sprites_.images().Rounded(name)) {
+        DrawRounded(texture, *shape, min, max, item.image->colour);
+      } else {
+        batch_.SetState({texture, false, glm::vec2(1.0f)});
+        batch_.AddRect(min, max, glm::vec2(0.0f), glm::vec2(1.0f), item.image->colour);
+      }
     }
     if (item.button && !item.panel && !item.image) {
       batch_.SetState({sprites_.Texture("rounded_square"), false, glm::vec2(1.0f)});
@@ -306,6 +320,37 @@ void Renderer::DrawInterface(const Frame& frame) {
     }
   }
   batch_.Flush();
+}
+
+void Renderer::DrawRounded(GLuint texture, const RoundedShape& shape, glm::vec2 min, glm::vec2 max,
+                           const glm::vec4& colour) {
+  const glm::vec2 size = max - min;
+  const glm::vec2 texels(static_cast<float>(shape.width), static_cast<float>(shape.height));
+  // Screen pixels per picture pixel, and the share of the picture its rim takes on each side:
+  // the corner, the smoothed edge and as far as filtering a shrunk picture reaches inward.
+  const glm::vec2 scale = size / texels;
+  const float radius =
+      std::min(static_cast<float>(shape.radius), std::min(texels.x, texels.y) * 0.5f);
+  glm::vec2 inset(0.5f);
+  if (scale.x > 0.0f && scale.y > 0.0f)
+    inset = (radius + 2.0f + 2.0f * glm::ceil(1.0f / scale)) / texels;
+  batch_.SetState({texture, false, glm::vec2(1.0f)});
+  if (inset.x >= 0.5f || inset.y >= 0.5f) {
+    batch_.AddRect(min, max, glm::vec2(0.0f), glm::vec2(1.0f), colour);
+    return;
+  }
+  // The rim in four strips from the picture, then the inside in its plain colour.
+  const glm::vec2 low = inset;
+  const glm::vec2 high = glm::vec2(1.0f) - inset;
+  auto piece = [&](glm::vec2 from, glm::vec2 to) {
+    batch_.AddRect(min + size * from, min + size * to, from, to, colour);
+  };
+  piece({0.0f, 0.0f}, {1.0f, low.y});
+  piece({0.0f, high.y}, {1.0f, 1.0f});
+  piece({0.0f, low.y}, {low.x, high.y});
+  piece({high.x, low.y}, {1.0f, high.y});
+  batch_.SetState({0, false, glm::vec2(1.0f), colour.a >= 1.0f});
+  piece(low, high);
 }
 
 void Renderer::DrawText(const std::string& text, bool bold, float pixelSize, const PixelRect& box,

@@ -63,13 +63,18 @@ class Renderer {
 
  private:
   struct Frame;
-  void DrawWorld(const Camera& camera, const Frame& frame, float time);
+  void DrawWorld(const Frame& frame, const SeaArea& sea, float halfHeight, float time);
   void DrawMeshes(const Frame& frame);
   void DrawLines(const Frame& frame);
   void DrawSprites(const Frame& frame);
   void DrawEffects(const Frame& frame);
   void DrawWorldText(const Frame& frame, float cameraSize);
   void DrawInterface(const Frame& frame);
+  // Draws the rounded rectangle picture `shape` stretched from `min` to `max`: its rim from the
+  // texture, its inside (white and opaque in the picture) as the plain colour, the same look for
+  // far less work per pixel.
+  void DrawRounded(GLuint texture, const RoundedShape& shape, glm::vec2 min, glm::vec2 max,
+                   const glm::vec4& colour);
   void DrawText(const std::string& text, bool bold, float pixelSize, const PixelRect& box,
                 TextAlign alignment, bool wrap, const glm::vec4& colour);
 

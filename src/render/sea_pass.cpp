@@ -1,7 +1,7 @@
 #include "render/sea_pass.h"
 
+#include <array>
 #include <cmath>
-#include <cstdint>
 #include <vector>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -15,14 +15,20 @@ constexpr int kCells = 40;
 constexpr float kFinestSpacing = 0.5f;
 constexpr float kLargestHalfExtent = 4000.0f;
 
+// Each corner of a triangle knows the other two, so the vertex shader finds the facet's normal
+// and lights it there; the fragment shader only blends the corner colours. Per pixel that is the
+// same picture as lighting each pixel (the light is constant on a flat facet and the colour is
+// linear in the wave height), at a fraction of a software rasteriser's work.
 const char* kVertexShader = R"(#version 300 es
 layout(location = 0) in vec2 aCell;
+layout(location = 1) in vec2 aNext;
+layout(location = 2) in vec2 aLast;
 uniform mat4 uViewProjection;
 uniform vec2 uOrigin;
 uniform float uSpacing;
 uniform float uTime;
-out vec3 vWorld;
-out float vWave;
+uniform vec3 uToSun;
+out vec3 vColour;
 // Four slow swells from different directions, so no single stripe pattern shows.
 float Wave(vec2 p, float t) {
   return 0.012 * sin(dot(p, vec2(0.52, 0.17)) + 0.9 * t)
@@ -30,32 +36,34 @@ float Wave(vec2 p, float t) {
        + 0.008 * sin(dot(p, vec2(0.37, -0.41)) + 1.1 * t + 2.1)
        + 0.006 * sin(dot(p, vec2(0.83, 0.64)) + 1.6 * t + 0.4);
 }
+// A corner of the surface, with the waves steepened so the facets read at this gentle height.
+vec3 Steep(vec2 p, float h) {
+  return vec3(p.x, h * 10.0, p.y);
+}
 void main() {
   vec2 p = uOrigin + aCell * uSpacing;
+  vec2 next = uOrigin + aNext * uSpacing;
+  vec2 last = uOrigin + aLast * uSpacing;
   float h = Wave(p, uTime);
-  vWave = h / 0.036;
-  vWorld = vec3(p.x, -0.05 + h, p.y);
-  gl_Position = uViewProjection * vec4(vWorld, 1.0);
+  vec3 corner = Steep(p, h);
+  vec3 n = normalize(cross(Steep(next, Wave(next, uTime)) - corner,
+                           Steep(last, Wave(last, uTime)) - corner));
+  if (n.y < 0.0) n = -n;
+  vec3 deep = vec3(0.12, 0.48, 0.60);
+  vec3 crest = vec3(0.30, 0.68, 0.73);
+  vec3 colour = mix(deep, crest, clamp(h / 0.036 * 0.5 + 0.5, 0.0, 1.0));
+  float light = 0.82 + 0.25 * max(dot(n, uToSun), 0.0);
+  vColour = colour * light;
+  gl_Position = uViewProjection * vec4(p.x, -0.05 + h, p.y, 1.0);
 }
 )";
 
 const char* kFragmentShader = R"(#version 300 es
-precision highp float;
-uniform vec3 uToSun;
-in vec3 vWorld;
-in float vWave;
+precision mediump float;
+in vec3 vColour;
 out vec4 fragColour;
 void main() {
-  // The facet normal from the screen-space slopes of the surface, with the waves steepened so
-  // the facets read at this gentle height.
-  vec3 steep = vec3(vWorld.x, vWorld.y * 10.0, vWorld.z);
-  vec3 n = normalize(cross(dFdx(steep), dFdy(steep)));
-  if (n.y < 0.0) n = -n;
-  vec3 deep = vec3(0.12, 0.48, 0.60);
-  vec3 crest = vec3(0.30, 0.68, 0.73);
-  vec3 colour = mix(deep, crest, clamp(vWave * 0.5 + 0.5, 0.0, 1.0));
-  float light = 0.82 + 0.25 * max(dot(n, uToSun), 0.0);
-  fragColour = vec4(colour * light, 1.0);
+  fragColour = vec4(vColour, 1.0);
 }
 )";
 
@@ -79,8 +87,9 @@ SeaArea SeaAreaInView(const glm::mat4& cameraToWorld, glm::vec2 halfSize) {
   SeaArea area;
   area.centre = (low + high) * 0.5f;
   // A margin so the waves and the grid snapping never show an edge.
-  area.halfExtent =
-      std::min(glm::max(high.x - low.x, high.y - low.y) * 0.5f + 1.0f, kLargestHalfExtent);
+  const float wanted = glm::max(high.x - low.x, high.y - low.y) * 0.5f + 1.0f;
+  area.halfExtent = std::min(wanted, kLargestHalfExtent);
+  area.coversView = wanted <= kLargestHalfExtent;
   return area;
 }
 
@@ -91,38 +100,40 @@ SeaPass::SeaPass() : program_("sea", kVertexShader, kFragmentShader) {
   time_ = program_.Uniform("uTime");
   toSun_ = program_.Uniform("uToSun");
 
-  std::vector<float> cells;
-  cells.reserve((kCells + 1) * (kCells + 1) * 2);
-  for (int z = 0; z <= kCells; ++z)
-    for (int x = 0; x <= kCells; ++x) cells.insert(cells.end(), {float(x), float(z)});
-  std::vector<uint16_t> indices;
-  indices.reserve(kCells * kCells * 6);
+  // Every triangle has corners of its own: each carries its cell and the next two corners
+  // counter-clockwise, so all three find the same facet.
+  std::vector<float> corners;
+  corners.reserve(kCells * kCells * 6 * 6);
+  auto triangle = [&corners](glm::vec2 a, glm::vec2 b, glm::vec2 c) {
+    for (const auto& [self, next, last] :
+         {std::array{a, b, c}, std::array{b, c, a}, std::array{c, a, b}})
+      corners.insert(corners.end(), {self.x, self.y, next.x, next.y, last.x, last.y});
+  };
   for (int z = 0; z < kCells; ++z)
     for (int x = 0; x < kCells; ++x) {
-      auto at = [](int cx, int cz) { return static_cast<uint16_t>(cz * (kCells + 1) + cx); };
-      indices.insert(indices.end(), {at(x, z), at(x, z + 1), at(x + 1, z), at(x + 1, z),
-                                     at(x, z + 1), at(x + 1, z + 1)});
+      const glm::vec2 at(static_cast<float>(x), static_cast<float>(z));
+      triangle(at, at + glm::vec2(0, 1), at + glm::vec2(1, 0));
+      triangle(at + glm::vec2(1, 0), at + glm::vec2(0, 1), at + glm::vec2(1, 1));
     }
-  indexCount_ = static_cast<GLsizei>(indices.size());
+  vertexCount_ = static_cast<GLsizei>(corners.size() / 6);
   glGenVertexArrays(1, &vertexArray_);
   glGenBuffers(1, &vertexBuffer_);
-  glGenBuffers(1, &indexBuffer_);
   glBindVertexArray(vertexArray_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(cells.size() * sizeof(float)), cells.data(),
-               GL_STATIC_DRAW);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)),
-               indices.data(), GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(float)),
+               corners.data(), GL_STATIC_DRAW);
+  constexpr GLsizei stride = 6 * sizeof(float);
+  for (GLuint slot = 0; slot < 3; ++slot) {
+    glEnableVertexAttribArray(slot);
+    glVertexAttribPointer(slot, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(slot * 2 * sizeof(float)));
+  }
   glBindVertexArray(0);
 }
 
 SeaPass::~SeaPass() {
   glDeleteVertexArrays(1, &vertexArray_);
   glDeleteBuffers(1, &vertexBuffer_);
-  glDeleteBuffers(1, &indexBuffer_);
 }
 
 void SeaPass::Draw(const SeaArea& area, float time, const glm::mat4& viewProjection,
@@ -145,7 +156,7 @@ void SeaPass::Draw(const SeaArea& area, float time, const glm::mat4& viewProject
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   glBindVertexArray(vertexArray_);
-  glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_SHORT, nullptr);
+  glDrawArrays(GL_TRIANGLES, 0, vertexCount_);
   glBindVertexArray(0);
 }
 

@@ -11,6 +11,8 @@ namespace tl {
 struct SeaArea {
   glm::vec2 centre{0.0f};
   float halfExtent = 0.0f;
+  // The drawn sea fills the whole view, so nothing of the background shows.
+  bool coversView = false;
 };
 
 // The height of the sea plane in the world, below the board plane (the sea shader uses it too).
@@ -43,8 +45,7 @@ class SeaPass {
   GLint toSun_;
   GLuint vertexArray_ = 0;
   GLuint vertexBuffer_ = 0;
-  GLuint indexBuffer_ = 0;
-  GLsizei indexCount_ = 0;
+  GLsizei vertexCount_ = 0;
 };
 
 }  // namespace tl

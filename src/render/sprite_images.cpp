@@ -17,15 +17,9 @@ namespace {
 constexpr int kIconSize = 128;
 constexpr int kLargestRounded = 2048;
 
-struct RoundedSize {
-  int width = 0;
-  int height = 0;
-  int radius = 0;
-};
-
 // Reads "rounded_WxH_R" with whole numbers in range; nothing for any other name.
-std::optional<RoundedSize> ReadRoundedName(const std::string& name) {
-  RoundedSize size;
+std::optional<RoundedShape> ReadRoundedName(const std::string& name) {
+  RoundedShape size;
   char end = 0;
   if (std::sscanf(name.c_str(), "rounded_%dx%d_%d%c", &size.width, &size.height, &size.radius,
                   &end) != 3)
@@ -46,7 +40,6 @@ SpriteImages::SpriteImages() : fallback_(pictures::RoundedSquare(128, 0.25f)) {
   RegisterSprite("cell_outline", [] { return pictures::HexRing(256, 0.07f); });
   RegisterSprite("cell_filled", [] { return pictures::FilledHex(256, 0.45f, 0.07f); });
   RegisterSprite("cross", [] { return pictures::Cross(128, 0.28f); });
-  RegisterSprite("grid_dot", [] { return pictures::SoftDot(32, 0.5f); });
   RegisterSprite("particle", [] { return pictures::SoftDot(64, 0.8f); });
   RegisterSprite("rounded_square", [] { return pictures::RoundedSquare(64, 0.3f); });
   RegisterSprite("white", [] { return pictures::White(); });
@@ -60,7 +53,7 @@ SpriteImages::SpriteImages() : fallback_(pictures::RoundedSquare(128, 0.25f)) {
 }
 
 void SpriteImages::RegisterSprite(const std::string& name, std::function<Image()> make) {
-  entries_[name] = Entry{std::move(make), Image(), false};
+  entries_[name] = Entry{std::move(make), Image(), false, std::nullopt};
 }
 
 bool SpriteImages::Has(const std::string& name) const {
@@ -70,12 +63,19 @@ bool SpriteImages::Has(const std::string& name) const {
 SpriteImages::Entry* SpriteImages::Find(const std::string& name) {
   auto found = entries_.find(name);
   if (found != entries_.end()) return &found->second;
-  const std::optional<RoundedSize> rounded = ReadRoundedName(name);
+  const std::optional<RoundedShape> rounded = ReadRoundedName(name);
   if (!rounded) return nullptr;
   RegisterSprite(name, [size = *rounded] {
     return pictures::RoundedRect(size.width, size.height, static_cast<float>(size.radius));
   });
-  return &entries_.at(name);
+  Entry& entry = entries_.at(name);
+  entry.rounded = rounded;
+  return &entry;
+}
+
+const RoundedShape* SpriteImages::Rounded(const std::string& name) {
+  Entry* found = Find(name);
+  return found && found->rounded ? &*found->rounded : nullptr;
 }
 
 const Image& SpriteImages::Get(const std::string& name) {

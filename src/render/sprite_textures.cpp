@@ -1,8 +1,23 @@
 #include "render/sprite_textures.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tl {
+
+Image HalveImage(const Image& image) {
+  Image half(std::max(1, image.width / 2), std::max(1, image.height / 2));
+  for (int y = 0; y < half.height; ++y)
+    for (int x = 0; x < half.width; ++x) {
+      glm::uvec4 sum(0);
+      for (int dy = 0; dy < 2; ++dy)
+        for (int dx = 0; dx < 2; ++dx)
+          sum += glm::uvec4(image.At(std::min(2 * x + dx, image.width - 1),
+                                     std::min(2 * y + dy, image.height - 1)));
+      half.Set(x, y, glm::u8vec4((sum + 2U) / 4U));
+    }
+  return half;
+}
 
 SpriteTextures::~SpriteTextures() {
   for (auto& [name, texture] : textures_)
@@ -40,7 +55,14 @@ GLuint SpriteTextures::Upload(const Image& image) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                image.pixels.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
+  const Image* below = &image;
+  Image level;
+  for (GLint n = 1; below->width > 1 || below->height > 1; ++n) {
+    level = HalveImage(*below);
+    glTexImage2D(GL_TEXTURE_2D, n, GL_RGBA8, level.width, level.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, level.pixels.data());
+    below = &level;
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

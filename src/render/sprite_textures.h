@@ -10,7 +10,13 @@
 
 namespace tl {
 
+// The next smaller level of a mipmap chain: half the width and height (at least 1), each pixel the
+// rounded mean of the two by two pixels it covers (an odd last row or column is shared).
+Image HalveImage(const Image& image);
+
 // The GPU textures of the sprite pictures, uploaded with mipmaps the first time each is drawn.
+// The mipmaps are made here rather than by the GL: a software rasteriser builds them with shaders
+// it must first compile, which made the first frame several times slower.
 class SpriteTextures {
  public:
   SpriteTextures() = default;

@@ -138,6 +138,7 @@ TEST(SeaAreaTest, CoversWhatTheCameraSeesOfTheSea) {
   EXPECT_NEAR(down.centre.x, 3.0f, 1e-4f);
   EXPECT_NEAR(down.centre.y, -2.0f, 1e-4f);
   EXPECT_GE(down.halfExtent, 4.0f);
+  EXPECT_TRUE(down.coversView);
 
   // Tilted, the view reaches further along the ground than across it.
   glm::mat4 tilted =
@@ -148,6 +149,14 @@ TEST(SeaAreaTest, CoversWhatTheCameraSeesOfTheSea) {
   glm::mat4 level =
       glm::inverse(glm::lookAt(glm::vec3(0, 1, 10), glm::vec3(0, 1, 0), glm::vec3(0, 1, 0)));
   EXPECT_EQ(SeaAreaInView(level, {4.0f, 4.0f}).halfExtent, 0.0f);
+  EXPECT_FALSE(SeaAreaInView(level, {4.0f, 4.0f}).coversView);
+
+  // Nearly level, the view reaches further than the drawn sea: the background must be cleared.
+  glm::mat4 grazing =
+      glm::inverse(glm::lookAt(glm::vec3(0, 1, 10), glm::vec3(0, 0.75f, 0), glm::vec3(0, 1, 0)));
+  SeaArea far = SeaAreaInView(grazing, {200.0f, 200.0f});
+  EXPECT_GT(far.halfExtent, 0.0f);
+  EXPECT_FALSE(far.coversView);
 }
 
 }  // namespace

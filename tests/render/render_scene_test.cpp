@@ -19,6 +19,7 @@
 #include "engine/scene.h"
 #include "engine/text3d.h"
 #include "render/renderer.h"
+#include "render/sprite_pictures.h"
 #include "render_fixture.h"
 
 namespace tl::testing {
@@ -257,6 +258,61 @@ TEST_F(RenderSceneTest, InterfaceImagesDrawRegisteredPicturesTinted) {
     if (c.registered) offscreen().renderer().RegisterSprite("icon_render_test", solid(c.picture));
     Image frame = offscreen().RenderToImage(scene, kSize);
     EXPECT_TRUE(Near(ColourAt(frame, {20, 20}), c.expected, 0.02f)) << c.name;
+  }
+}
+
+TEST_F(RenderSceneTest, RoundedPicturesLookTheSameDrawnInPieces) {
+  // A "rounded_" picture is drawn as its rim plus a plain inside; the same picture under another
+  // name is drawn whole. Shrunk, stretched and see-through, the two must match.
+  struct Case {
+    const char* name;
+    glm::vec2 size;  // interface pixels on a 1600x900 reference
+    glm::vec4 colour;
+  };
+  const Case cases[] = {{"as made", {600.0f, 300.0f}, {0.2f, 0.3f, 0.6f, 1.0f}},
+                        {"shrunk", {300.0f, 150.0f}, {0.9f, 0.7f, 0.2f, 1.0f}},
+                        {"stretched", {1500.0f, 800.0f}, {0.2f, 0.8f, 0.4f, 1.0f}},
+                        {"see-through", {600.0f, 300.0f}, {1.0f, 1.0f, 1.0f, 0.6f}}};
+  offscreen().renderer().RegisterSprite("whole_rounded_copy",
+                                        [] { return pictures::RoundedRect(60, 30, 8.0f); });
+  for (const Case& c : cases) {
+    auto render = [&](const std::string& picture) {
+      TinyScene tiny;
+      Object& card = tiny.scene.Create("Card", tiny.panel->parent());
+      auto& rect = card.Add<UiRect>();
+      rect.size = c.size;
+      auto& image = card.Add<UiImage>();
+      image.sprite = Sprite{picture};
+      image.colour = c.colour;
+      return offscreen().RenderToImage(tiny.scene, kSize);
+    };
+    const Image pieces = render("rounded_60x30_8");
+    const Image whole = render("whole_rounded_copy");
+    int differing = 0;
+    for (int y = 0; y < kSize.y; ++y)
+      for (int x = 0; x < kSize.x; ++x)
+        differing += !Near(ColourAt(pieces, {x, y}), ColourAt(whole, {x, y}), 2.5f / 255.0f);
+    EXPECT_EQ(differing, 0) << c.name;
+  }
+}
+
+TEST_F(RenderSceneTest, SolidMeshesShowTheirFrontFacesHoweverPlaced) {
+  // Only front faces are drawn: a mirrored or turned-over box must still show its top.
+  struct Case {
+    const char* name;
+    glm::vec3 scale;
+  };
+  const Case cases[] = {{"as made", glm::vec3(1.0f)},
+                        {"mirrored", glm::vec3(-1.0f, 1.0f, 1.0f)},
+                        {"mirrored twice", glm::vec3(-1.0f, 1.0f, -1.0f)}};
+  TinyScene plain;
+  const glm::vec4 expected =
+      ColourAt(offscreen().RenderToImage(plain.scene, kSize), plain.BoxTop());
+  for (const Case& c : cases) {
+    TinyScene tiny;
+    tiny.box->localScale = c.scale;
+    Image image = offscreen().RenderToImage(tiny.scene, kSize);
+    EXPECT_TRUE(Near(ColourAt(image, tiny.BoxTop()), expected, 0.01f)) << c.name;
   }
 }
 
