@@ -30,13 +30,16 @@ constexpr float kFootDepth = 0.6f;
 constexpr glm::vec4 kSurf{0.66f, 0.88f, 0.93f, 1.0f};
 
 void BuildColumn(Scene& scene, Object& island) {
-  // The foot ends just under the top surface, which the looks cover.
+  // The wall ends just under the top surface, which the looks cover; its caps would only be
+  // drawn to be hidden.
   Object& column =
       Part(scene, island, "Column",
-           Slab(kIslandRadius, -kFootDepth, kFootDepth + kIslandTop - 0.04f, c::kCliff));
+           Moved(shapes::HexWall(kIslandRadius, kFootDepth + kIslandTop - 0.04f, c::kCliff),
+                 glm::vec3(0.0f, -kFootDepth, 0.0f)));
   Part(scene, RingHolder(scene, column, "Beach"), "Shore",
        shapes::Box(glm::vec3(0.0f, 0.08f, 0.8f), glm::vec3(0.86f, 0.16f, 0.22f), c::kSand));
-  Part(scene, column, "HexMask", Slab(0.98f, 0.0f, 0.01f, c::kFoam));
+  // The foam rim at the water line; inside the wall it would be hidden.
+  Part(scene, column, "HexMask", shapes::HexRing(kIslandRadius, 0.98f, 0.01f, c::kFoam));
   // A band of surf around the foot that swells and ebbs, so the sea seems to move. It is solid
   // (foam mixed with the sea's blue), so every island's band draws in one instanced call.
   Object& surf = Part(scene, column, "Surf", shapes::HexRing(0.96f, 1.08f, 0.012f, kSurf));

@@ -107,6 +107,19 @@ Mesh HexPrism(float radius, float height, const glm::vec4& colour) {
   return Cylinder(glm::vec3(0.0f), radius, height, 6, colour);
 }
 
+Mesh HexWall(float radius, float height, const glm::vec4& colour) {
+  Mesh mesh;
+  for (int i = 0; i < 6; ++i) {
+    const float a0 = 60.0f * i, a1 = 60.0f * (i + 1);
+    const glm::vec3 origin(0.0f);
+    AddFace(mesh,
+            {Around(origin, radius, a0, 0.0f), Around(origin, radius, a0, height),
+             Around(origin, radius, a1, height), Around(origin, radius, a1, 0.0f)},
+            colour);
+  }
+  return mesh;
+}
+
 Mesh Box(const glm::vec3& centre, const glm::vec3& size, const glm::vec4& colour) {
   Mesh mesh;
   const glm::vec3 h = size * 0.5f;

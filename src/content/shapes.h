@@ -15,6 +15,9 @@ namespace shapes {
 
 // A flat-topped hexagonal prism standing on y = 0, corners at `radius` from its axis.
 Mesh HexPrism(float radius, float height, const glm::vec4& colour);
+// The six upright sides of `HexPrism` without its caps: a column whose top another piece covers
+// and whose foot stands in the water, so neither cap is ever seen.
+Mesh HexWall(float radius, float height, const glm::vec4& colour);
 // An axis-aligned box centred on `centre`.
 Mesh Box(const glm::vec3& centre, const glm::vec3& size, const glm::vec4& colour);
 // A cone (or pyramid for few sides) with its base centred on `base`, pointing up.

@@ -27,6 +27,7 @@ TEST(Shapes, ConvexShapesFaceOutwards) {
   const glm::vec4 grey(0.5f);
   ExpectOutwardFaces(shapes::Box(glm::vec3(1, 2, 3), glm::vec3(1, 2, 0.5f), grey), "box");
   ExpectOutwardFaces(shapes::HexPrism(1.0f, 0.3f, grey), "hex prism");
+  ExpectOutwardFaces(shapes::HexWall(1.0f, 0.3f, grey), "hex wall");
   ExpectOutwardFaces(shapes::Cone(glm::vec3(0, 1, 0), 0.5f, 1.0f, 5, grey), "cone");
   ExpectOutwardFaces(shapes::Cylinder(glm::vec3(2, 0, 0), 0.2f, 1.0f, 8, grey), "cylinder");
   ExpectOutwardFaces(shapes::Frustum(glm::vec3(0, 1, 0), 0.5f, 0.2f, 0.6f, 6, grey), "frustum");
@@ -43,6 +44,16 @@ TEST(Shapes, FrustumNarrowsToItsTopAndStaysOpenAtItsFoot) {
   // Six sloping triangles and no cap: a point has nothing to cover.
   EXPECT_EQ(spire.triangles.size(), 6u * 3u);
   for (const glm::vec3& n : spire.normals) EXPECT_FALSE(glm::any(glm::isnan(n)));
+}
+
+TEST(Shapes, HexWallIsOnlyTheUprightSides) {
+  const Mesh wall = shapes::HexWall(0.9f, 0.5f, glm::vec4(1.0f));
+  EXPECT_EQ(wall.triangles.size(), 6u * 2u * 3u);
+  for (const glm::vec3& n : wall.normals) EXPECT_NEAR(n.y, 0.0f, 1e-6f) << "no cap";
+  const Bounds bounds = wall.ComputeBounds();
+  EXPECT_NEAR(bounds.min.y, 0.0f, 1e-6f);
+  EXPECT_NEAR(bounds.max.y, 0.5f, 1e-6f);
+  EXPECT_NEAR(bounds.max.x, 0.9f, 1e-6f);
 }
 
 TEST(Shapes, HexRingCoversTheBandBetweenItsRadii) {
