@@ -65,7 +65,7 @@ std::string MovesText(std::span<const SolverMove> moves);
 // Limits on the work of one search; a level the search cannot win within them is given up.
 struct SolverLimits {
   // Boards evaluated, over all searches of one level.
-  int64_t evaluations = 400000;
+  int64_t evaluations = 600000;
 };
 
 // What a search found.
@@ -95,8 +95,8 @@ bool MeetsRequirements(const std::array<int32_t, 5>& totals,
                        const std::array<int32_t, 5>& requirements);
 
 // Searches, deterministically, for moves that win `level`: first the designed stock layout, then
-// a best-first repair over the requirement shortfall that moves free islands, takes palette
-// islands and sends islands back, within `limits`.
+// best-first repairs over the requirement shortfall that move free islands, take palette islands,
+// send islands back and lay whole roads, rivers and lakes in one step, within `limits`.
 SolverResult Solve(const SolverLevel& level, const SolverLimits& limits = {});
 
 }  // namespace tl::rules

@@ -56,13 +56,14 @@ void ExpectSameStart(const PlaySession& session, const rules::SolverLevel& level
 // in a debug build in reasonable time; the game still runs a full second after every drop.
 constexpr DragTiming kReplayTiming{1.0f / 60.0f, 3, 1.0f, 0.1f};
 
-// Every level the solver wins takes it under this much work (the most, about 77 000
-// boards); a smaller bound than the command's keeps a level it cannot win from costing half a
-// minute in a debug build.
+// Every level replayed here takes the solver under this much work (the most, about 85 000
+// boards); a smaller bound than the command's keeps a level it cannot win from costing a minute
+// in a debug build.
 constexpr rules::SolverLimits kReplayLimits{100000};
 
-// Levels the solver does not win within its limits yet; `HandSolutionTest` shows they can be won.
-constexpr std::array<int, 3> kSolverMisses = {14, 42, 43};
+// Levels the solver does not win within `kReplayLimits`: 43 takes most of the command's bound
+// (about 560 000 boards) and 42 is not won at all; `HandSolutionTest` shows both can be won.
+constexpr std::array<int, 2> kSolverMisses = {42, 43};
 
 std::vector<int> LevelsTheSolverWins() {
   std::vector<int> levels;
@@ -96,8 +97,8 @@ TEST_P(SolveEveryLevelTest, SolutionPlayedThroughTheInputWinsTheLevel) {
 INSTANTIATE_TEST_SUITE_P(AllLevels, SolveEveryLevelTest,
                          ::testing::ValuesIn(LevelsTheSolverWins()));
 
-// Levels the solver does not win within its limits, with winning moves found by hand: played
-// through the pointer they win, so these levels can be won and the gap is the solver's.
+// Levels the solver found hard, with winning moves found by hand: played through the pointer
+// they win, so these levels can be won and any gap is the solver's.
 TEST(HandSolutionTest, LevelsTheSolverMissesCanBeWon) {
   struct Case {
     int levelNb;

@@ -122,8 +122,9 @@ TEST(SolverTest, GivesUpAHopelessLevelWithinItsLimit) {
 }
 
 TEST(SolverTest, WinsGameLevelsWhereTheDesignedLayoutFallsShort) {
-  // Level 0 is won by its designed layout; level 9 also needs its free forests by the lodge.
-  for (int levelNb : {0, 9}) {
+  // Level 0 is won by its designed layout; level 9 also needs its free forests by the lodge;
+  // level 14 needs a river laid from a far mountain out of free rivers taken from elsewhere.
+  for (int levelNb : {0, 9, 14}) {
     SCOPED_TRACE(levelNb);
     const SolverLevel level = GameLevel(levelNb);
     ExpectWinningMoves(level, Solve(level));
