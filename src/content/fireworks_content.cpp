@@ -22,9 +22,9 @@ struct FireworkLook {
 };
 
 constexpr std::array<FireworkLook, 3> kLooks{{
-    {"Firework Gold", {1.0f, 0.82f, 0.35f, 1.0f}, 70},
-    {"Firework Rose", {1.0f, 0.45f, 0.6f, 1.0f}, 60},
-    {"Firework Teal", {0.4f, 0.95f, 0.85f, 1.0f}, 80},
+    {"Firework Gold", {1.0f, 0.82f, 0.35f, 1.0f}, 110},
+    {"Firework Rose", {1.0f, 0.45f, 0.6f, 1.0f}, 90},
+    {"Firework Teal", {0.4f, 0.95f, 0.85f, 1.0f}, 120},
 }};
 
 }  // namespace

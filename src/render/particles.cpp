@@ -49,14 +49,15 @@ void SimulateBurst(const BurstState& burst, std::vector<Particle>& out) {
     glm::vec3 offset(0.0f);
     float alpha = fade;
     if (burst.kind == "firework") {
-      // Fast outward flight slowed by drag, then a fall.
-      float speed = 2.2f + 1.0f * c;
-      float drag = 2.5f;
+      // Fast outward flight slowed by drag, then a fall; the sparks twinkle as they die away.
+      float speed = 3.4f + 1.4f * c;
+      float drag = 2.2f;
       float travel = speed * (1.0f - std::exp(-drag * t)) / drag;
       offset = SphereDirection(a, b) * travel * s;
       offset.y -= 0.6f * t * t * s;
-      particle.radius = (0.09f - 0.05f * life) * s;
-      glm::vec3 lighten(0.25f * Draw(burst.seed, i, 3));
+      particle.radius = (0.24f - 0.14f * life) * s;
+      if (life > 0.4f) alpha *= 0.7f + 0.3f * std::sin(38.0f * t + kTwoPi * a);
+      glm::vec3 lighten(0.35f * Draw(burst.seed, i, 3));
       particle.colour =
           glm::vec4(glm::min(glm::vec3(burst.colour) + lighten, glm::vec3(1.0f)), burst.colour.a);
     } else if (burst.kind == "splash") {
