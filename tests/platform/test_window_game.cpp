@@ -20,24 +20,13 @@
 #include "engine/scene.h"
 #include "gl_driver.h"
 #include "platform/openal_audio.h"
+#include "window_harness.h"
 
 namespace tl {
 namespace {
 
 constexpr glm::vec4 kBackground{0.2f, 0.5f, 0.7f, 1.0f};
 constexpr glm::vec4 kMeshColour{1.0f, 0.2f, 0.1f, 1.0f};
-
-// Whether the window library reaches a display; `why` says what failed when not.
-bool DisplayReachable(std::string& why) {
-  if (glfwInit()) {
-    glfwTerminate();
-    return true;
-  }
-  const char* description = nullptr;
-  glfwGetError(&description);
-  why = description ? description : "unknown error";
-  return false;
-}
 
 // A square of 4 by 4 facing +z around the origin.
 std::shared_ptr<const Mesh> Square() {
@@ -97,30 +86,14 @@ class GameWindowTest : public ::testing::Test {
   }
 
   void Open(WindowOptions options = {}) {
-    std::ostringstream err;
-    // The shared virtual display now and then turns a connection away while many tests connect
-    // at once; a player's window is opened once, so only the tests try again.
-    for (int attempt = 0; attempt < 5 && !window; ++attempt) {
-      if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(200));
-      window = GameWindow::Open(scene, options, err);
-    }
-    ASSERT_TRUE(window) << err.str();
-    KeepGlDriverLoaded();
+    std::string why;
+    window = OpenTestWindow(scene, options, why);
+    ASSERT_TRUE(window) << why;
     // Lets the first window events (mapping, focus) arrive before a test plays its own.
     Steps(3);
   }
 
-  // Leaves focus and pointer to the test alone: other windows on the same display (tests run side
-  // by side) would otherwise take the focus or pass under the pointer at any time.
-  void IsolateFromDisplay() {
-    GLFWwindow* handle = window->handle();
-    glfwSetWindowFocusCallback(handle, nullptr);
-    glfwSetWindowIconifyCallback(handle, nullptr);
-    glfwSetCursorPosCallback(handle, nullptr);
-    glfwSetMouseButtonCallback(handle, nullptr);
-    window->OnFocus(true);
-    window->OnIconify(false);
-  }
+  void IsolateFromDisplay() { tl::IsolateFromDisplay(*window); }
 
   void Steps(int count) {
     for (int i = 0; i < count; ++i) ASSERT_TRUE(window->Step());

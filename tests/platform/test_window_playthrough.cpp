@@ -4,13 +4,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
-#include <thread>
 
 #include "app/move_player.h"
 #include "app/move_script.h"
@@ -20,11 +17,11 @@
 #include "engine/object.h"
 #include "engine/preferences.h"
 #include "engine/scene.h"
-#include "gl_driver.h"
 #include "islands/island.h"
 #include "platform/window_game.h"
 #include "session/main_activity.h"
 #include "session/tutorial_manager.h"
+#include "window_harness.h"
 
 namespace tl {
 namespace {
@@ -36,8 +33,8 @@ constexpr int kPatience = 2000;
 class WindowPlaythrough : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!glfwInit()) GTEST_SKIP() << "no display reachable";
-    glfwTerminate();
+    std::string why;
+    if (!DisplayReachable(why)) GTEST_SKIP() << "no display reachable: " << why;
     folder = std::filesystem::temp_directory_path() /
              ("tidelands-window-play-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
@@ -49,21 +46,9 @@ class WindowPlaythrough : public ::testing::Test {
 
     WindowOptions options;
     options.mute = true;
-    std::ostringstream err;
-    for (int attempt = 0; attempt < 5 && !window; ++attempt) {
-      if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(200));
-      window = GameWindow::Open(scene, options, err);
-    }
-    ASSERT_TRUE(window) << err.str();
-    KeepGlDriverLoaded();
-    // Other windows on the shared display must not take the focus or move this pointer.
-    GLFWwindow* handle = window->handle();
-    glfwSetWindowFocusCallback(handle, nullptr);
-    glfwSetWindowIconifyCallback(handle, nullptr);
-    glfwSetCursorPosCallback(handle, nullptr);
-    glfwSetMouseButtonCallback(handle, nullptr);
-    window->OnFocus(true);
-    window->OnIconify(false);
+    window = OpenTestWindow(scene, options, why);
+    ASSERT_TRUE(window) << why;
+    IsolateFromDisplay(*window);
   }
 
   void TearDown() override {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/window_game.h"
+
+namespace tl {
+
+class Scene;
+
+// Whether the window library reaches a display; `why` says what failed when not.
+bool DisplayReachable(std::string& why);
+
+// Opens the game window on `scene` for a test, trying again a few times: the shared virtual
+// display now and then turns a connection away while many tests connect at once (a player's
+// window is opened once, so only the tests retry). Null, with the reason in `why`, when it never
+// opens.
+std::unique_ptr<GameWindow> OpenTestWindow(Scene& scene, const WindowOptions& options,
+                                           std::string& why);
+
+// Leaves focus and pointer to the test alone: other windows on the same display (tests run side
+// by side) would otherwise take the focus or pass under the pointer at any time.
+void IsolateFromDisplay(GameWindow& window);
+
+}  // namespace tl
