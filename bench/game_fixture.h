@@ -21,11 +21,6 @@ namespace tl::bench {
 // The game's fixed frame step in the benchmarks.
 inline constexpr float kFrame = 1.0f / 60.0f;
 
-// A stock code puts no island on the board; it adds one to a palette.
-inline bool IsStock(const std::string& code) {
-  return code.size() == 2 && code[1] == 'S';
-}
-
 // Every level, busiest first: by the islands on the board at its start, then by the cells it
 // uses (board and stock together).
 inline std::vector<int> LevelsBusiestFirst() {
@@ -37,7 +32,7 @@ inline std::vector<int> LevelsBusiestFirst() {
     for (const std::string& code : levels[l].cells) {
       if (code == "0") continue;
       ++used;
-      if (!IsStock(code)) ++board;
+      if (!IsStockCode(code)) ++board;
     }
     ranked.push_back({{-board, -used}, static_cast<int>(l)});
   }
@@ -60,7 +55,7 @@ inline std::vector<Move> StockMoves(int level) {
   std::vector<Move> moves;
   for (size_t p = 0; p < data.cells.size(); ++p) {
     const std::string& code = data.cells[p];
-    if (!IsStock(code)) continue;
+    if (!IsStockCode(code)) continue;
     std::string type;
     switch (code[0]) {
       case 'P':

@@ -1,7 +1,6 @@
 #include "app/solve_command.h"
 
 #include <array>
-#include <charconv>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -23,12 +22,6 @@ constexpr std::array<std::string_view, kRequirementCount> kTotalNames = {"villag
 
 // The first frame runs the level start, which fills the board's cell list.
 constexpr float kFirstFrame = 1.0f / 60.0f;
-
-int32_t RequirementOf(const std::string& text) {
-  int32_t value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
-}
 
 struct Solved {
   int levelNb;
@@ -111,18 +104,18 @@ rules::SolverLevel SolverLevelOf(const LevelData& level,
         rules::IslandTypeFromName(MainActivity::GetType(std::string_view(code).substr(0, 1)));
     const std::optional<size_t> palette = rules::PaletteOf(type);
     if (palette) out.hasPalette[*palette] = true;
-    if (code.size() >= 2 && code[1] == 'S') {
+    if (IsStockCode(code)) {
       if (!palette) continue;
       out.stock[*palette] += 1;
       out.designedStock.emplace_back(*palette, static_cast<int32_t>(i));
       continue;
     }
     out.cells[i].type = type;
-    out.cells[i].locked =
-        code == "C" || (code.size() >= 2 && code[1] == 'L') || type == rules::IslandType::Rocks;
+    // Islands on sea rocks cannot be moved either.
+    out.cells[i].locked = IsLockedCode(code) || type == rules::IslandType::Rocks;
   }
   for (size_t k = 0; k < out.requirements.size(); ++k)
-    out.requirements[k] = RequirementOf(level.requirements[k]);
+    out.requirements[k] = static_cast<int32_t>(RequirementAmount(level.requirements[k]));
   return out;
 }
 

@@ -274,6 +274,14 @@ LevelData Expand(const LevelDesign& design) {
 
 }  // namespace
 
+bool IsStockCode(std::string_view code) {
+  return code.size() >= 2 && code[1] == 'S';
+}
+
+bool IsLockedCode(std::string_view code) {
+  return code == "C" || (code.size() >= 2 && code[1] == 'L');
+}
+
 std::vector<LevelData> LevelTable() {
   std::vector<LevelData> levels;
   levels.reserve(kLevelCount);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tl {
@@ -19,6 +20,14 @@ struct LevelData {
   std::array<std::string, kBoardCells> cells;
   std::array<std::string, kRequirementCount> requirements;
 };
+
+// True for a cell code that adds one island of its type to the palettes' stock instead of
+// placing it ("PS").
+bool IsStockCode(std::string_view code);
+
+// True for a cell code whose island is placed locked: the city always, any other type with an
+// upper-case "L" as its second character.
+bool IsLockedCode(std::string_view code);
 
 // All levels in index order, freshly built from the compiled-in designs on every call.
 std::vector<LevelData> LevelTable();

@@ -54,14 +54,13 @@ UiText* RowText(const Object& row, std::string_view name) {
   return child ? child->Get<UiText>() : nullptr;
 }
 
-// A requirement amount read back from its panel text; text that is no number counts as 0.
-int64_t ParseAmount(const std::string& text) {
+}  // namespace
+
+int64_t RequirementAmount(std::string_view text) {
   int64_t value = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   return error == std::errc() ? value : 0;
 }
-
-}  // namespace
 
 std::string LevelTimeText(float minutes, float seconds) {
   std::string minutesText = ShortestDecimal(minutes);
@@ -146,14 +145,12 @@ void MainActivity::OnStart() {
     if (code == "0" || code.empty()) continue;
     for (size_t k = 0; k < kPaletteLetters.size(); ++k)
       if (code[0] == kPaletteLetters[k]) paletteCounts[k] += 1;
-    const bool locked = code == "C" || (code.size() >= 2 && code[1] == 'L');
-    const bool stock = code.size() >= 2 && code[1] == 'S';
     const std::string type = GetType(code.substr(0, 1));
-    if (stock) {
+    if (IsStockCode(code)) {
       for (const Ref<Palette>& palette : palettes)
         if (palette && palette->type == type) palette->remaining += 1;
     } else if (i < board.ChildCount()) {
-      PlaceIsland(type, board.ChildAt(i), locked);
+      PlaceIsland(type, board.ChildAt(i), IsLockedCode(code));
     }
   }
 
@@ -237,7 +234,7 @@ void MainActivity::CheckRequirements() {
       Object& row = panel->ChildAt(k);
       if (UiText* collected = RowText(row, "Collected"))
         collected->text = std::to_string(totals[k]);
-      if (UiText* text = RowText(row, "Required")) required[k] = ParseAmount(text->text);
+      if (UiText* text = RowText(row, "Required")) required[k] = RequirementAmount(text->text);
     }
   }
 

@@ -100,6 +100,9 @@ class MainActivity : public ComponentOf<MainActivity> {
   std::array<int64_t, kRequirementCount> totals_{};
 };
 
+// A requirement amount read from its text ("12"); text that is no number counts as 0.
+int64_t RequirementAmount(std::string_view text);
+
 // The level time as the level-complete panel shows it: two-digit minutes and seconds, "01:05".
 std::string LevelTimeText(float minutes, float seconds);
 

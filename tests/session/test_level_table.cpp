@@ -181,5 +181,21 @@ TEST(TutorialManagerTable, StartsEmptyAndReloadingReplacesTheLists) {
   EXPECT_EQ(holder.levelHexes, firstHexes);
 }
 
+TEST(CellCodes, StockAndLockedAreReadFromTheSecondCharacter) {
+  struct Case {
+    const char* code;
+    bool stock;
+    bool locked;
+  };
+  const Case cases[] = {
+      {"P", false, false}, {"PS", true, false}, {"PL", false, true}, {"Pl", false, false},
+      {"C", false, true},  {"S", false, false}, {"SS", true, false}, {"SL", false, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsStockCode(c.code), c.stock) << c.code;
+    EXPECT_EQ(IsLockedCode(c.code), c.locked) << c.code;
+  }
+}
+
 }  // namespace
 }  // namespace tl
