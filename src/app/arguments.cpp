@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string_view>
 
 namespace tl {
 
@@ -51,6 +52,13 @@ std::optional<int> Arguments::Integer(const std::string& name, int low, int high
   return ParseInteger(*value, low, high, "--" + name);
 }
 
+std::optional<std::filesystem::path> Arguments::Path(const std::string& name) const {
+  auto value = Value(name);
+  if (!value) return std::nullopt;
+  if (value->empty()) throw UsageError("--" + name + " must name a path, not be empty");
+  return std::filesystem::path(*value);
+}
+
 std::string Arguments::Choice(const std::string& name, const std::vector<std::string>& choices,
                               const std::string& fallback) const {
   auto value = Value(name);
@@ -71,7 +79,7 @@ int ParseInteger(const std::string& text, int low, int high, const std::string& 
   int value = 0;
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (text.empty() || ec != std::errc() || ptr != end) {
+  if (!IsDecimalNumber(text, false) || ec != std::errc() || ptr != end) {
     throw UsageError(what + " must be a whole number, not '" + text + "'");
   }
   if (value < low || value > high) {
@@ -79,6 +87,18 @@ int ParseInteger(const std::string& text, int low, int high, const std::string& 
                      std::to_string(high) + ", not " + text);
   }
   return value;
+}
+
+bool IsDecimalNumber(const std::string& text, bool fraction) {
+  const auto digits = [](std::string_view part) {
+    return !part.empty() &&
+           std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  std::string_view number(text);
+  if (!number.empty() && number.front() == '-') number.remove_prefix(1);
+  const size_t point = number.find('.');
+  if (point == std::string_view::npos) return digits(number);
+  return fraction && digits(number.substr(0, point)) && digits(number.substr(point + 1));
 }
 
 }  // namespace tl

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -28,6 +29,9 @@ class Arguments {
   std::string Required(const std::string& name) const;
   // The integer given to `--name` within [low, high], or nothing when the flag is absent.
   std::optional<int> Integer(const std::string& name, int low, int high) const;
+  // The folder or file named by `--name`, or nothing when the flag is absent; a UsageError when
+  // the value is empty.
+  std::optional<std::filesystem::path> Path(const std::string& name) const;
   // The value of `--name`, which must be one of `choices`; `fallback` when absent.
   std::string Choice(const std::string& name, const std::vector<std::string>& choices,
                      const std::string& fallback) const;
@@ -41,5 +45,10 @@ class Arguments {
 
 // Parses a whole decimal integer within [low, high]; a UsageError naming `what` otherwise.
 int ParseInteger(const std::string& text, int low, int high, const std::string& what);
+
+// True when `text` is written in the one number syntax of every option: an optional minus, decimal
+// digits and, where `fraction` allows it, a point followed by more digits (no sign '+', exponent,
+// hexadecimal, blanks, infinity or NaN).
+bool IsDecimalNumber(const std::string& text, bool fraction);
 
 }  // namespace tl

@@ -8,6 +8,7 @@
 #include "app/author_commands.h"
 #include "app/eval_command.h"
 #include "app/game_command.h"
+#include "app/message_line.h"
 #include "app/play_command.h"
 #include "app/screenshot_command.h"
 #include "app/solve_command.h"
@@ -36,10 +37,10 @@ int RunCommandLine(std::span<const std::string> args, std::istream& in, std::ost
   try {
     return Dispatch(args, in, out, err);
   } catch (const UsageError& error) {
-    err << "tidelands: " << error.what() << '\n';
+    err << "tidelands: " << OneLine(error.what()) << '\n';
     return 2;
   } catch (const std::exception& error) {
-    err << "tidelands: " << error.what() << '\n';
+    err << "tidelands: " << OneLine(error.what()) << '\n';
     return 1;
   }
 }

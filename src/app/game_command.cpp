@@ -53,6 +53,7 @@ int RunGame(std::span<const std::string> args, std::ostream& out, std::ostream& 
   Arguments flags(args, {"level", "data-dir", "seed"}, {"mute", "fullscreen"});
   const std::optional<int> level = flags.Integer("level", 0, 49);
   const std::optional<int> seed = flags.Integer("seed", 0, 2147483647);
+  const std::optional<std::filesystem::path> dataDir = flags.Path("data-dir");
   if (!HasDisplay()) {
     err << "tidelands: no display found (DISPLAY and WAYLAND_DISPLAY are unset); "
            "the game needs a window\n";
@@ -60,8 +61,7 @@ int RunGame(std::span<const std::string> args, std::ostream& out, std::ostream& 
   }
 
   Scene scene;
-  const auto dataDir = flags.Value("data-dir");
-  UseDataFolder(scene, dataDir ? std::filesystem::path(*dataDir) : DefaultDataDir(), err);
+  UseDataFolder(scene, dataDir.value_or(DefaultDataDir()), err);
   if (level) scene.preferences().SetInt(kLevelNbKey, *level);
   if (seed) scene.random().Seed(static_cast<uint64_t>(*seed));
   scene.SetBuilder(BuildGameScreen);

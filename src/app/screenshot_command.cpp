@@ -1,6 +1,7 @@
 #include "app/screenshot_command.h"
 
-#include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "app/arguments.h"
 #include "app/move_script.h"
@@ -27,17 +28,16 @@ glm::ivec2 ParseSize(const std::string& text) {
 }
 
 float ParseTime(const std::string& text) {
-  size_t used = 0;
-  float seconds = -1.0f;
+  double seconds = -1.0;
   try {
-    seconds = std::stof(text, &used);
-  } catch (const std::exception&) {
-    used = 0;
+    if (IsDecimalNumber(text, true)) seconds = std::stod(text);
+  } catch (const std::out_of_range&) {
+    // Too many digits to hold as a number: refused like any other time out of range.
   }
-  if (used != text.size() || !std::isfinite(seconds) || seconds < 0.0f || seconds > kMaxTime) {
+  if (seconds < 0.0 || seconds > kMaxTime) {
     throw UsageError("--time must be a number of seconds from 0 to 600, not '" + text + "'");
   }
-  return seconds;
+  return static_cast<float>(seconds);
 }
 
 }  // namespace

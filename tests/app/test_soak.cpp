@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/arguments.h"
 #include "app/move_player.h"
 #include "app/move_script.h"
 #include "app/play_session.h"
@@ -22,8 +24,10 @@
 namespace tl {
 namespace {
 
-// Moves per level; with 50 levels two thousand moves in all.
-constexpr int kMovesPerLevel = 40;
+// Moves per level (with 50 levels two thousand moves in all) and the seed of the random player;
+// TIDELANDS_SOAK_MOVES and TIDELANDS_SOAK_SEED set others for a long soak before a release.
+constexpr int kDefaultMovesPerLevel = 40;
+constexpr unsigned kDefaultSeed = 4242;
 // A quick player: the pointer reaches the drop point in the press's own frame and comes up in the
 // next, each frame 0.15 s long, so the pass that follows a drop (at 0.2 s) often runs after the
 // next press. Every sixteenth move drags across frames and waits for the pass instead.
@@ -39,6 +43,14 @@ constexpr float kIdleFrame = 1.0f;
 constexpr size_t kTransientObjects = 200;
 // An island's looks may grow with its neighbours, but stay within twice the template's.
 constexpr size_t kIslandGrowth = 2;
+
+// The whole number in the environment variable `name` within [low, high], `fallback` when it is
+// unset; a value that is not such a number fails the test rather than soak something else.
+int SoakSetting(const char* name, int fallback, int low, int high) {
+  const char* text = std::getenv(name);
+  if (!text) return fallback;
+  return ParseInteger(text, low, high, name);
+}
 
 size_t SubtreeSize(const Object& object) {
   size_t count = 1;
@@ -168,10 +180,19 @@ Move FirstLevelWin(const PlayScreen& screen) {
   return {std::string("path"), 37, "path to 37"};
 }
 
-// A thousand random moves across every level, through the pointer, checking the board after
-// each and that the objects the game makes go away again.
+// At least a thousand random moves across every level (at the default length), through the
+// pointer, checking the board after each and that the objects the game makes go away again.
 TEST(Soak, RandomMovesOnEveryLevelKeepTheBoardSoundAndObjectsBounded) {
-  std::mt19937 random(4242);
+  int movesPerLevel = 0;
+  unsigned seed = 0;
+  try {
+    movesPerLevel = SoakSetting("TIDELANDS_SOAK_MOVES", kDefaultMovesPerLevel, 1, 1000000);
+    seed = static_cast<unsigned>(
+        SoakSetting("TIDELANDS_SOAK_SEED", static_cast<int>(kDefaultSeed), 0, 2147483647));
+  } catch (const UsageError& error) {
+    FAIL() << error.what();
+  }
+  std::mt19937 random(seed);
   int moves = 0;
   for (int levelNb = 0; levelNb < kLevelCount; ++levelNb) {
     PlaySession session(levelNb);
@@ -182,7 +203,7 @@ TEST(Soak, RandomMovesOnEveryLevelKeepTheBoardSoundAndObjectsBounded) {
     for (const Ref<Palette>& palette : screen.level->palettes)
       if (palette) stock += static_cast<size_t>(palette->remaining + 1);
 
-    for (int n = 0; n < kMovesPerLevel && !session.LevelEnded(); ++n) {
+    for (int n = 0; n < movesPerLevel && !session.LevelEnded(); ++n) {
       const std::optional<Move> move = RandomMove(screen, random);
       if (!move) break;
       const std::string where =
@@ -207,7 +228,8 @@ TEST(Soak, RandomMovesOnEveryLevelKeepTheBoardSoundAndObjectsBounded) {
     CheckObjects(start, stock, session.scene(), where);
     if (HasFailure()) return;
   }
-  EXPECT_GE(moves, 1000);
+  // Levels that end early cut their moves short; half of all is still made.
+  EXPECT_GE(moves, movesPerLevel * kLevelCount / 2);
 }
 
 }  // namespace
