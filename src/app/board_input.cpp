@@ -1,7 +1,8 @@
 #include "app/board_input.h"
 
 #include <cctype>
-#include <sstream>
+#include <exception>
+#include <streambuf>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,30 @@ namespace {
 constexpr std::string_view kTypeLetters = "PWFMKRGSNVC";
 // Requirement values are decimal texts; nine digits keep them within a 32-bit integer.
 constexpr size_t kMaxRequirementDigits = 9;
+// The longest line read: 73 codes of two letters with generous padding between them fit, so a
+// longer line can be no board, and reading stops there rather than holding it all.
+constexpr size_t kMaxLineLength = 4096;
+
+// Reads the next line (without its newline) into `line`; false at the end of the input. A line
+// longer than kMaxLineLength or a failing read is a UsageError.
+bool ReadLine(std::streambuf& input, std::string& line, int lineNumber) {
+  line.clear();
+  try {
+    for (int c = input.sbumpc(); c != std::char_traits<char>::eof(); c = input.sbumpc()) {
+      if (c == '\n') return true;
+      if (line.size() == kMaxLineLength) {
+        throw UsageError("line " + std::to_string(lineNumber) + " is longer than " +
+                         std::to_string(kMaxLineLength) + " characters, which no board needs");
+      }
+      line += static_cast<char>(c);
+    }
+  } catch (const UsageError&) {
+    throw;
+  } catch (const std::exception& error) {
+    throw UsageError(std::string("cannot read the board: ") + error.what());
+  }
+  return !line.empty();
+}
 
 std::vector<std::string> SplitTokens(const std::string& line) {
   std::vector<std::string> tokens;
@@ -73,7 +98,9 @@ BoardInput ReadBoardInput(std::istream& in) {
   std::vector<std::string> codes;
   bool haveRequirements = false;
   std::string line;
-  for (int lineNumber = 1; std::getline(in, line); ++lineNumber) {
+  std::streambuf* input = in.rdbuf();
+  if (!input) throw UsageError("cannot read the board: there is no input");
+  for (int lineNumber = 1; ReadLine(*input, line, lineNumber); ++lineNumber) {
     const std::vector<std::string> tokens = SplitTokens(line);
     if (tokens.empty()) continue;
     if (tokens[0] == "req") {
@@ -85,6 +112,9 @@ BoardInput ReadBoardInput(std::istream& in) {
       continue;
     }
     for (const std::string& code : tokens) {
+      // Once all cells are read any further code makes the input wrong: stop reading it.
+      if (codes.size() == board.cells.size())
+        throw UsageError("expected 73 cell codes, got 74 or more");
       CheckCode(code, codes.size());
       codes.push_back(code);
     }

@@ -14,7 +14,9 @@ struct BoardInput {
 };
 
 // Reads 73 cell codes (comma or whitespace separated; "0" sea, or a type letter with an optional
-// state letter) and at most one line `req v,c,l,f,m`. Throws UsageError naming what is wrong.
+// state letter) and at most one line `req v,c,l,f,m`. Throws UsageError naming what is wrong,
+// including a failing read; stops reading at a 74th code or a line too long for any board, so
+// memory stays small whatever the input.
 BoardInput ReadBoardInput(std::istream& in);
 
 }  // namespace tl

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <sstream>
+#include <streambuf>
+#include <system_error>
 
 #include "app/arguments.h"
 
@@ -66,6 +69,35 @@ TEST(BoardInput, RejectsBadInputWithAMessage) {
       EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
           << error.what() << " / wanted: " << c.message;
     }
+  }
+}
+
+// The longest line read is 4096 characters: padded layouts up to it are boards, one more is not.
+TEST(BoardInput, LinesAreReadUpToTheLongestABoardCouldNeed) {
+  EXPECT_EQ(Read(Board("C", 1, std::string(50, ' ') + ",")).cells[0], "C");
+  EXPECT_EQ(Read(std::string(4096, ' ') + "\n" + Board("C", 1, " ")).cells[0], "C");
+  try {
+    Read(std::string(4097, ' ') + "\n" + Board("C", 1, " "));
+    ADD_FAILURE() << "a line of 4097 characters was read";
+  } catch (const UsageError& error) {
+    EXPECT_STREQ(error.what(), "line 1 is longer than 4096 characters, which no board needs");
+  }
+}
+
+// An input whose reads fail, as a folder on standard input does.
+class FailingInput : public std::streambuf {
+ protected:
+  int_type underflow() override { throw std::system_error(EIO, std::generic_category()); }
+};
+
+TEST(BoardInput, AFailingReadIsReportedAsSuch) {
+  FailingInput buffer;
+  std::istream in(&buffer);
+  try {
+    ReadBoardInput(in);
+    ADD_FAILURE() << "a failing input was read";
+  } catch (const UsageError& error) {
+    EXPECT_STREQ(error.what(), "cannot read the board: Input/output error");
   }
 }
 

@@ -1,0 +1,66 @@
+#include "tests/app/child_process.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace tl {
+namespace {
+
+std::string ReadWhole(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+ChildOutcome RunProgram(const std::vector<std::string>& args, const std::filesystem::path& input) {
+  std::string folder = (std::filesystem::temp_directory_path() / "tidelands-child-XXXXXX").string();
+  if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make a folder for the output");
+  const std::filesystem::path outPath = std::filesystem::path(folder) / "out";
+  const std::filesystem::path errPath = std::filesystem::path(folder) / "err";
+
+  std::vector<std::string> words = {TIDELANDS_BINARY};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) throw std::runtime_error("cannot start " + words[0]);
+
+  ChildOutcome outcome;
+  int status = 0;
+  rusage usage{};
+  while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+  }
+  outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  outcome.peakKilobytes = usage.ru_maxrss;
+  outcome.out = ReadWhole(outPath);
+  outcome.err = ReadWhole(errPath);
+  std::filesystem::remove_all(folder);
+  return outcome;
+}
+
+}  // namespace tl

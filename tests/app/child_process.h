@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tl {
+
+// What one run of the game's program as a child process gave.
+struct ChildOutcome {
+  // The exit status, or 128 plus the signal that ended it.
+  int status = -1;
+  std::string out;
+  std::string err;
+  // The child's peak resident memory in kilobytes, as the system counted it.
+  long peakKilobytes = 0;
+};
+
+// Runs the built `tidelands` program with `args`, its standard input opened from `input` (a file,
+// a folder, a device), and waits for it to end.
+ChildOutcome RunProgram(const std::vector<std::string>& args, const std::filesystem::path& input);
+
+}  // namespace tl
