@@ -1,13 +1,18 @@
 #include "app/screenshot_command.h"
 
+#include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "app/arguments.h"
+#include "app/message_line.h"
 #include "app/move_script.h"
+#include "app/output_target.h"
 #include "app/play_session.h"
 #include "engine/scene.h"
 #include "render/offscreen.h"
+#include "render/png_file.h"
 
 namespace tl {
 
@@ -45,10 +50,13 @@ float ParseTime(const std::string& text) {
 int RunScreenshot(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
   Arguments flags(args, {"level", "out", "size", "time", "moves"}, {});
   const int level = ParseInteger(flags.Required("level"), 0, 49, "--level");
-  const std::string path = flags.Required("out");
+  const std::optional<std::filesystem::path> outPath = flags.Path("out");
+  if (!outPath) throw UsageError("--out is required");
   const glm::ivec2 size = ParseSize(flags.Value("size").value_or("1080x1920"));
   const float seconds = flags.Value("time") ? ParseTime(*flags.Value("time")) : kDefaultTime;
   const std::vector<Move> moves = ParseMoves(flags.Value("moves").value_or(""));
+  // Checked before the game is played and drawn, which can take many seconds.
+  const OutputTarget target = CheckOutputTarget(*outPath, "--out");
 
   OffscreenRenderer renderer;
   PlaySession session(level);
@@ -59,12 +67,27 @@ int RunScreenshot(std::span<const std::string> args, std::ostream& out, std::ost
   while (scene.time() + kFrame * 0.5f < seconds) scene.Frame(kFrame);
 
   std::string error;
-  if (!renderer.RenderToPng(scene, size, path, &error)) {
-    err << "tidelands: " << error << '\n';
+  if (target.standardOutput) {
+    std::vector<unsigned char> bytes;
+    if (!EncodePng(renderer.RenderToImage(scene, size), &bytes, &error)) {
+      err << "tidelands: " << OneLine(error) << '\n';
+      return 1;
+    }
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) {
+      err << "tidelands: cannot write the picture to standard output\n";
+      return 1;
+    }
+    return 0;
+  }
+  if (!renderer.RenderToPng(scene, size, target.file.string(), &error)) {
+    err << "tidelands: " << OneLine(error) << '\n';
     return 1;
   }
-  out << "wrote " << path << " (" << size.x << "x" << size.y << ", level " << level << ", "
-      << seconds << " s)\n";
+  out << "wrote " << outPath->string() << " (" << size.x << "x" << size.y << ", level " << level
+      << ", " << seconds << " s)\n";
   return 0;
 }
 

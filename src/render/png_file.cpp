@@ -45,15 +45,31 @@ bool WriteAll(int fd, const std::vector<unsigned char>& bytes) {
   return true;
 }
 
+// True when nothing stands at `path` or a regular file does (links are not followed).
+bool NewOrRegular(const std::string& path) {
+  struct stat status {};
+  if (lstat(path.c_str(), &status) != 0) return errno == ENOENT;
+  return S_ISREG(status.st_mode);
+}
+
 }  // namespace
 
-bool WritePng(const Image& image, const std::string& path, std::string* error) {
+bool EncodePng(const Image& image, std::vector<unsigned char>* bytes, std::string* error) {
   if (image.Empty() || image.pixels.size() != static_cast<size_t>(image.width) * image.height * 4)
-    return Fail(error, "There is no picture to write to " + path + ".");
-  std::vector<unsigned char> bytes;
-  if (!stbi_write_png_to_func(Append, &bytes, image.width, image.height, 4, image.pixels.data(),
+    return Fail(error, "There is no picture to write.");
+  bytes->clear();
+  if (!stbi_write_png_to_func(Append, bytes, image.width, image.height, 4, image.pixels.data(),
                               image.width * 4))
     return Fail(error, "The picture could not be encoded as PNG.");
+  return true;
+}
+
+bool WritePng(const Image& image, const std::string& path, std::string* error) {
+  std::vector<unsigned char> bytes;
+  if (!EncodePng(image, &bytes, error)) return false;
+  const std::string notAFile =
+      "Cannot write " + path + ": something other than a regular file stands there.";
+  if (!NewOrRegular(path)) return Fail(error, notAFile);
 
   std::filesystem::path target(path);
   std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
@@ -69,6 +85,11 @@ bool WritePng(const Image& image, const std::string& path, std::string* error) {
   if (close(fd) != 0 && written) {
     written = false;
     savedErrno = errno;
+  }
+  // Checked again just before the rename, which would replace whatever came to stand there.
+  if (written && !NewOrRegular(path)) {
+    unlink(temporary.c_str());
+    return Fail(error, notAFile);
   }
   if (written && std::rename(temporary.c_str(), path.c_str()) != 0) {
     written = false;

@@ -1,14 +1,21 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "render/image.h"
 
 namespace tl {
 
+// Encodes `image` as the bytes of a PNG file into `bytes`. Returns false and sets `error` (when
+// given) to one readable sentence when there is no picture or it cannot be encoded.
+bool EncodePng(const Image& image, std::vector<unsigned char>* bytes, std::string* error);
+
 // Writes `image` as a PNG file at `path` atomically: into a temporary file beside it, flushed to
-// disk, then renamed over `path`, so a failure never leaves a partial file. Returns false and
-// sets `error` (when given) to one readable sentence on failure.
+// disk, then renamed over `path`, so a failure never leaves a partial file. Only a new path or a
+// regular file is written: anything else standing at `path` (a link, folder, pipe or device) is
+// left as it is and the write fails. Returns false and sets `error` (when given) to one readable
+// sentence on failure.
 bool WritePng(const Image& image, const std::string& path, std::string* error);
 
 }  // namespace tl

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include "tests/app/child_process.h"
+#include "tests/app/command_outcome.h"
+
+namespace tl {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kPngSignature = "\x89PNG\r\n\x1a\n";
+
+std::string ReadWhole(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// Everything below `folder`, without following links: each path with what stands there.
+std::map<std::string, std::string> Listing(const fs::path& folder) {
+  std::map<std::string, std::string> listing;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    const fs::file_status status = entry.symlink_status();
+    std::string what = "something else";
+    if (fs::is_symlink(status)) {
+      what = "link to " + fs::read_symlink(entry.path()).string();
+    } else if (fs::is_regular_file(status)) {
+      const std::string text = ReadWhole(entry.path());
+      what = text.rfind(kPngSignature, 0) == 0 ? "picture" : "file " + text;
+    } else if (fs::is_directory(status)) {
+      what = "folder";
+    } else if (fs::is_fifo(status)) {
+      what = "pipe";
+    } else if (fs::is_character_file(status)) {
+      what = "device";
+    }
+    listing[entry.path().lexically_relative(folder).string()] = what;
+  }
+  return listing;
+}
+
+class ScreenshotTargets : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string name = (fs::temp_directory_path() / "tidelands-targets-XXXXXX").string();
+    ASSERT_NE(mkdtemp(name.data()), nullptr);
+    root_ = name;
+  }
+  void TearDown() override {
+    for (const auto& entry : fs::recursive_directory_iterator(root_))
+      if (!entry.is_symlink() && entry.is_directory())
+        fs::permissions(entry.path(), fs::perms::all);
+    fs::remove_all(root_);
+  }
+
+  fs::path root_;
+};
+
+using Prepare = std::function<bool(const fs::path&)>;
+
+void Write(const fs::path& path, const std::string& text) {
+  std::ofstream(path) << text;
+}
+
+// Table entries: what a folder holds before the screenshot is written into it.
+const Prepare kNothing = [](const fs::path&) { return true; };
+const Prepare kOldFile = [](const fs::path& at) {
+  Write(at / "shot.png", "old");
+  return true;
+};
+const Prepare kLinkToOldFile = [](const fs::path& at) {
+  fs::create_directory(at / "pics");
+  Write(at / "pics" / "real.png", "old");
+  fs::create_symlink("pics/real.png", at / "shot.png");
+  return true;
+};
+const Prepare kLinkToNothing = [](const fs::path& at) {
+  fs::create_symlink("new.png", at / "shot.png");
+  return true;
+};
+const Prepare kPipe = [](const fs::path& at) { return mkfifo((at / "pipe").c_str(), 0644) == 0; };
+const Prepare kLinkToPipe = [](const fs::path& at) {
+  fs::create_symlink("pipe", at / "shot.png");
+  return mkfifo((at / "pipe").c_str(), 0644) == 0;
+};
+const Prepare kLinkLoop = [](const fs::path& at) {
+  fs::create_symlink("b", at / "a");
+  fs::create_symlink("a", at / "b");
+  return true;
+};
+// A device like /dev/null of our own, which only root may make.
+const Prepare kDevice = [](const fs::path& at) {
+  return mknod((at / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+};
+const Prepare kFolder = [](const fs::path& at) { return fs::create_directory(at / "shots"); };
+// A folder this process may not write in; root may write everywhere, so it cannot be tried then.
+const Prepare kLockedFolder = [](const fs::path& at) {
+  fs::create_directory(at / "locked");
+  fs::permissions(at / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+  return access((at / "locked").c_str(), W_OK) != 0;
+};
+
+// Each output target: the exit status, the error line, and everything that stands in the folder
+// afterwards, so a replaced pipe, a stray temporary file or a written link shows.
+TEST_F(ScreenshotTargets, OnlyRegularFilesAndNewPathsAreWritten) {
+  struct Case {
+    std::string name;
+    Prepare prepare;
+    std::string out;
+    int status;
+    std::string message;
+    std::map<std::string, std::string> after;
+  };
+  const Case cases[] = {
+      {"new file", kNothing, "shot.png", 0, "", {{"shot.png", "picture"}}},
+      {"existing file", kOldFile, "shot.png", 0, "", {{"shot.png", "picture"}}},
+      {"link to a file",
+       kLinkToOldFile,
+       "shot.png",
+       0,
+       "",
+       {{"shot.png", "link to pics/real.png"}, {"pics", "folder"}, {"pics/real.png", "picture"}}},
+      {"link to nothing yet",
+       kLinkToNothing,
+       "shot.png",
+       0,
+       "",
+       {{"shot.png", "link to new.png"}, {"new.png", "picture"}}},
+      {"named pipe",
+       kPipe,
+       "pipe",
+       2,
+       "pipe is a named pipe, not a regular file",
+       {{"pipe", "pipe"}}},
+      {"link to a named pipe",
+       kLinkToPipe,
+       "shot.png",
+       2,
+       "shot.png leads to ",
+       {{"shot.png", "link to pipe"}, {"pipe", "pipe"}}},
+      {"link loop",
+       kLinkLoop,
+       "a",
+       2,
+       "too many symbolic links",
+       {{"a", "link to b"}, {"b", "link to a"}}},
+      {"device", kDevice, "null", 2, "null is a character device", {{"null", "device"}}},
+      {"folder",
+       kFolder,
+       "shots",
+       2,
+       "shots is a folder, not a regular file",
+       {{"shots", "folder"}}},
+      {"path ending in a slash", kNothing, "shots/", 2, "names a folder, not a file", {}},
+      {"missing folder", kNothing, "nowhere/shot.png", 2, "nowhere does not exist", {}},
+      {"unwritable folder",
+       kLockedFolder,
+       "locked/shot.png",
+       2,
+       "cannot write in the folder",
+       {{"locked", "folder"}}},
+  };
+  std::vector<std::string> skipped;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = root_ / std::to_string(&c - cases);
+    fs::create_directory(folder);
+    if (!c.prepare(folder)) {
+      skipped.push_back(c.name);
+      continue;
+    }
+    // A refused target comes before the game is played: a move that cannot be made would be
+    // reported first otherwise.
+    const CommandOutcome run =
+        RunCommand({"screenshot", "--level", "0", "--out", (folder / c.out).string(), "--size",
+                    "16x16", "--time", "0", "--moves", c.status == 0 ? "" : "3>4"});
+    EXPECT_EQ(run.status, c.status) << run.err;
+    if (c.status == 0) {
+      EXPECT_EQ(run.out.rfind("wrote " + (folder / c.out).string(), 0), 0u) << run.out;
+      EXPECT_EQ(run.err, "");
+    } else {
+      EXPECT_EQ(run.out, "");
+      EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+      EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+    EXPECT_EQ(Listing(folder), c.after);
+  }
+  if (!skipped.empty()) {
+    std::string names;
+    for (const std::string& name : skipped) names += (names.empty() ? "" : ", ") + name;
+    GTEST_SKIP() << "not tried as this user: " << names;
+  }
+}
+
+TEST_F(ScreenshotTargets, AnEmptyPathIsRefused) {
+  const CommandOutcome run = RunCommand({"screenshot", "--level", "0", "--out", ""});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "tidelands: --out must name a path, not be empty\n");
+}
+
+// `--out -` puts the picture, whole and alone, on standard output and writes no file.
+TEST_F(ScreenshotTargets, ADashWritesThePictureToStandardOutput) {
+  const fs::path folder = root_ / "work";
+  fs::create_directory(folder);
+  const fs::path previous = fs::current_path();
+  fs::current_path(folder);
+  const ChildOutcome run = RunProgram(
+      {"screenshot", "--level", "0", "--out", "-", "--size", "16x16", "--time", "0"}, "/dev/null");
+  fs::current_path(previous);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out.rfind(kPngSignature, 0), 0u);
+  const std::string end = "IEND\xae\x42\x60\x82";
+  ASSERT_GE(run.out.size(), end.size());
+  EXPECT_EQ(run.out.substr(run.out.size() - end.size()), end);
+  EXPECT_TRUE(Listing(folder).empty());
+}
+
+}  // namespace
+}  // namespace tl
