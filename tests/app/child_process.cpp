@@ -15,16 +15,13 @@
 extern char** environ;
 
 namespace tl {
-namespace {
 
-std::string ReadWhole(const std::filesystem::path& path) {
+std::string ReadWholeFile(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
   std::ostringstream text;
   text << file.rdbuf();
   return text.str();
 }
-
-}  // namespace
 
 ChildOutcome RunProgram(const std::vector<std::string>& args, const std::filesystem::path& input) {
   std::string folder = (std::filesystem::temp_directory_path() / "tidelands-child-XXXXXX").string();
@@ -57,8 +54,8 @@ ChildOutcome RunProgram(const std::vector<std::string>& args, const std::filesys
   }
   outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   outcome.peakKilobytes = usage.ru_maxrss;
-  outcome.out = ReadWhole(outPath);
-  outcome.err = ReadWhole(errPath);
+  outcome.out = ReadWholeFile(outPath);
+  outcome.err = ReadWholeFile(errPath);
   std::filesystem::remove_all(folder);
   return outcome;
 }

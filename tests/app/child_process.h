@@ -16,6 +16,9 @@ struct ChildOutcome {
   long peakKilobytes = 0;
 };
 
+// The whole content of the file at `path`, or "" when it cannot be read.
+std::string ReadWholeFile(const std::filesystem::path& path);
+
 // Runs the built `tidelands` program with `args`, its standard input opened from `input` (a file,
 // a folder, a device), and waits for it to end.
 ChildOutcome RunProgram(const std::vector<std::string>& args, const std::filesystem::path& input);

@@ -5,9 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -23,13 +21,6 @@ namespace fs = std::filesystem;
 
 const std::string kPngSignature = "\x89PNG\r\n\x1a\n";
 
-std::string ReadWhole(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 // Everything below `folder`, without following links: each path with what stands there.
 std::map<std::string, std::string> Listing(const fs::path& folder) {
   std::map<std::string, std::string> listing;
@@ -39,7 +30,7 @@ std::map<std::string, std::string> Listing(const fs::path& folder) {
     if (fs::is_symlink(status)) {
       what = "link to " + fs::read_symlink(entry.path()).string();
     } else if (fs::is_regular_file(status)) {
-      const std::string text = ReadWhole(entry.path());
+      const std::string text = ReadWholeFile(entry.path());
       what = text.rfind(kPngSignature, 0) == 0 ? "picture" : "file " + text;
     } else if (fs::is_directory(status)) {
       what = "folder";
@@ -114,18 +105,45 @@ const Prepare kLockedFolder = [](const fs::path& at) {
   return access((at / "locked").c_str(), W_OK) != 0;
 };
 
-// Each output target: the exit status, the error line, and everything that stands in the folder
-// afterwards, so a replaced pipe, a stray temporary file or a written link shows.
+// One output target: what the folder holds before, the path written, and what must come of it.
+struct Target {
+  std::string name;
+  Prepare prepare;
+  std::string out;
+  int status;
+  std::string message;
+  // Everything that stands in the folder afterwards, so a replaced pipe, a stray temporary file
+  // or a written link shows.
+  std::map<std::string, std::string> after;
+};
+
+// Writes a screenshot to `target` in a folder of its own below `root`; false when this user
+// cannot make the target.
+bool TryTarget(const fs::path& root, const Target& target) {
+  SCOPED_TRACE(target.name);
+  const fs::path folder = root / target.name;
+  fs::create_directory(folder);
+  if (!target.prepare(folder)) return false;
+  // A refused target comes before the game is played: a move that cannot be made would be
+  // reported first otherwise.
+  const CommandOutcome run =
+      RunCommand({"screenshot", "--level", "0", "--out", (folder / target.out).string(), "--size",
+                  "16x16", "--time", "0", "--moves", target.status == 0 ? "" : "3>4"});
+  EXPECT_EQ(run.status, target.status) << run.err;
+  if (target.status == 0) {
+    EXPECT_EQ(run.out.rfind("wrote " + (folder / target.out).string(), 0), 0u) << run.out;
+    EXPECT_EQ(run.err, "");
+  } else {
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find(target.message), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
+  EXPECT_EQ(Listing(folder), target.after);
+  return true;
+}
+
 TEST_F(ScreenshotTargets, OnlyRegularFilesAndNewPathsAreWritten) {
-  struct Case {
-    std::string name;
-    Prepare prepare;
-    std::string out;
-    int status;
-    std::string message;
-    std::map<std::string, std::string> after;
-  };
-  const Case cases[] = {
+  const Target targets[] = {
       {"new file", kNothing, "shot.png", 0, "", {{"shot.png", "picture"}}},
       {"existing file", kOldFile, "shot.png", 0, "", {{"shot.png", "picture"}}},
       {"link to a file",
@@ -158,7 +176,6 @@ TEST_F(ScreenshotTargets, OnlyRegularFilesAndNewPathsAreWritten) {
        2,
        "too many symbolic links",
        {{"a", "link to b"}, {"b", "link to a"}}},
-      {"device", kDevice, "null", 2, "null is a character device", {{"null", "device"}}},
       {"folder",
        kFolder,
        "shots",
@@ -167,43 +184,20 @@ TEST_F(ScreenshotTargets, OnlyRegularFilesAndNewPathsAreWritten) {
        {{"shots", "folder"}}},
       {"path ending in a slash", kNothing, "shots/", 2, "names a folder, not a file", {}},
       {"missing folder", kNothing, "nowhere/shot.png", 2, "nowhere does not exist", {}},
-      {"unwritable folder",
-       kLockedFolder,
-       "locked/shot.png",
-       2,
-       "cannot write in the folder",
-       {{"locked", "folder"}}},
   };
-  std::vector<std::string> skipped;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const fs::path folder = root_ / std::to_string(&c - cases);
-    fs::create_directory(folder);
-    if (!c.prepare(folder)) {
-      skipped.push_back(c.name);
-      continue;
-    }
-    // A refused target comes before the game is played: a move that cannot be made would be
-    // reported first otherwise.
-    const CommandOutcome run =
-        RunCommand({"screenshot", "--level", "0", "--out", (folder / c.out).string(), "--size",
-                    "16x16", "--time", "0", "--moves", c.status == 0 ? "" : "3>4"});
-    EXPECT_EQ(run.status, c.status) << run.err;
-    if (c.status == 0) {
-      EXPECT_EQ(run.out.rfind("wrote " + (folder / c.out).string(), 0), 0u) << run.out;
-      EXPECT_EQ(run.err, "");
-    } else {
-      EXPECT_EQ(run.out, "");
-      EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-      EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-    }
-    EXPECT_EQ(Listing(folder), c.after);
-  }
-  if (!skipped.empty()) {
-    std::string names;
-    for (const std::string& name : skipped) names += (names.empty() ? "" : ", ") + name;
-    GTEST_SKIP() << "not tried as this user: " << names;
-  }
+  for (const Target& target : targets) EXPECT_TRUE(TryTarget(root_, target)) << target.name;
+}
+
+TEST_F(ScreenshotTargets, ADeviceIsRefused) {
+  const Target device{
+      "device", kDevice, "null", 2, "null is a character device", {{"null", "device"}}};
+  if (!TryTarget(root_, device)) GTEST_SKIP() << "only root may make a device";
+}
+
+TEST_F(ScreenshotTargets, AnUnwritableFolderIsRefused) {
+  const Target locked{"unwritable folder",          kLockedFolder,         "locked/shot.png", 2,
+                      "cannot write in the folder", {{"locked", "folder"}}};
+  if (!TryTarget(root_, locked)) GTEST_SKIP() << "root may write in every folder";
 }
 
 TEST_F(ScreenshotTargets, AnEmptyPathIsRefused) {
