@@ -3,26 +3,33 @@
 #include <string>
 #include <utility>
 
+#include "board/hex_grid.h"
 #include "content/clip_synthesis.h"
+#include "content/interface_layout.h"
 #include "content/look_parts.h"
 #include "engine/display.h"
+#include "engine/interface.h"
 #include "engine/object.h"
 #include "engine/scene.h"
+#include "engine/text3d.h"
+#include "islands/drop_hint.h"
+#include "session/goal_pills.h"
+#include "session/main_activity.h"
 
 namespace tl {
 namespace {
 
-// A hidden sign: a flat picture of `sprite`, `size` across, floating at `at` over the island and
-// drawn over the board's other pictures.
-void Sign(Scene& scene, Object& island, const std::string& name, const std::string& sprite,
-          glm::vec3 at, float size) {
-  Object& sign = scene.Create(name, &island);
-  sign.localPosition = at;
-  auto& display = sign.Add<SpriteDisplay>();
+// A flat picture of `sprite`, `size` across, at `at` under `parent`; pictures of a higher
+// `order` are drawn over those of a lower one.
+Object& Picture(Scene& scene, Object& parent, const std::string& name, const std::string& sprite,
+                glm::vec3 at, float size, int order) {
+  Object& picture = scene.Create(name, &parent);
+  picture.localPosition = at;
+  auto& display = picture.Add<SpriteDisplay>();
   display.sprite = Sprite{sprite};
   display.size = glm::vec2(size);
-  display.order = 3;
-  sign.Hide();
+  display.order = order;
+  return picture;
 }
 
 // A short reedy note that sags a little in pitch as it ends: a muted buzzer, soft on the ear.
@@ -44,10 +51,46 @@ synth::Tone Grunt(float start, int note) {
 void BuildIslandSigns(Scene& scene, Object& island) {
   // The padlock sits over the front right of the island, clear of the counter in the middle, and
   // large enough to read at phone size.
-  Sign(scene, island, "LockedBadge", "icon_locked", glm::vec3(0.4f, looks::kIslandTop + 0.7f, 0.4f),
-       0.8f);
-  Sign(scene, island, "NoRoad", "icon_no_road", glm::vec3(0.0f, looks::kIslandTop + 1.15f, 0.0f),
-       0.75f);
+  Picture(scene, island, "LockedBadge", "icon_locked",
+          glm::vec3(0.4f, looks::kIslandTop + 0.7f, 0.4f), 0.8f, 3)
+      .Hide();
+  Picture(scene, island, "NoRoad", "icon_no_road", glm::vec3(0.0f, looks::kIslandTop + 1.3f, 0.0f),
+          1.0f, 3)
+      .Hide();
+}
+
+void BuildFeedback(Scene& scene, HexGrid& grid, MainActivity& level, Object& requirementsPanel) {
+  Object& holder = scene.Create("DropHint");
+  auto& hint = holder.Add<DropHint>();
+  hint.hexGrid = &grid;
+
+  // The gain stands in dark letters on a light badge over the cell, like the islands' counters.
+  Object& gain = scene.Create("Gain", &holder);
+  // High enough to float over the held island and the tallest looks.
+  Object& badge =
+      Picture(scene, gain, "Badge", "counter_badge", glm::vec3(0.0f, 1.6f, 0.0f), 1.0f, 4);
+  auto& text = badge.Add<Text3D>();
+  text.size = 0.5f;
+  text.colour = glm::vec4(0.15f, 0.2f, 0.25f, 1.0f);
+  gain.Hide();
+  hint.gainMark = &gain;
+  hint.gainText = &text;
+
+  Object& no = scene.Create("No", &holder);
+  Picture(scene, no, "Sprite", "icon_no", glm::vec3(0.0f, 1.2f, 0.0f), 1.5f, 4);
+  no.Hide();
+  hint.noMark = &no;
+
+  // The tick sits on the lower right of the row's icon, like a badge on an app.
+  for (const auto& row : requirementsPanel.children()) {
+    Object& tick = scene.Create("Tick", row.get());
+    Place(tick, UiPlacement{{0.0f, 0.5f}, {0.0f, 0.5f}, {52.0f, 22.0f}, {34.0f, 34.0f}});
+    tick.Add<UiImage>().sprite = Sprite{"icon_tick"};
+    tick.Hide();
+  }
+  auto& pills = requirementsPanel.Add<GoalPills>();
+  pills.level = &level;
+  pills.dropHint = &hint;
 }
 
 std::shared_ptr<const AudioClip> MakeRefusal() {

@@ -35,8 +35,9 @@ Image NoMarkIcon(int size) {
 Image NoRoadIcon(int size) {
   Canvas canvas(size, size);
   const Frame f = Whole(size);
-  DrawIcon(canvas, f.Inner({0.0f, 0.0f}, 0.86f), "path");
-  DrawNoMark(canvas, f);
+  // The road stays readable; the sign over its lower right says it leads nowhere.
+  DrawIcon(canvas, f.Inner({-0.12f, -0.12f}, 0.86f), "path");
+  DrawNoMark(canvas, f.Inner({0.52f, 0.52f}, 0.46f));
   return canvas.Finish(glm::vec3(kInk));
 }
 
