@@ -11,12 +11,36 @@ namespace tl {
 
 namespace {
 
+// An island counts as over a cell within the cell's inner radius, this share of its corner radius.
+constexpr float kInnerRadius = 0.866f;
+
 // The held island of the board, or null when none is held.
 Island* HeldIsland(const HexGrid& grid) {
   for (const Ref<Island>& entry : grid.islands)
     if (Island* island = entry.get(); island && island->isDragging && !island->locked)
       return island;
   return nullptr;
+}
+
+// True when the board cell nearest `island` holds another island: the held one would be drawn over
+// that island's looks.
+bool OverOccupiedCell(const HexGrid& grid, const Island& island) {
+  const glm::vec3 at = island.object().WorldPosition();
+  const HexTile* nearest = nullptr;
+  const float reach = kInnerRadius * grid.hexRadius;
+  float best = reach * reach;
+  for (const Ref<HexTile>& entry : grid.hexTiles) {
+    const HexTile* tile = entry.get();
+    if (!tile) continue;
+    const glm::vec3 centre = tile->object().WorldPosition();
+    const float dx = centre.x - at.x;
+    const float dz = centre.z - at.z;
+    if (dx * dx + dz * dz < best) {
+      best = dx * dx + dz * dz;
+      nearest = tile;
+    }
+  }
+  return nearest && nearest->island && nearest->island != &island;
 }
 
 void SetShown(const Ref<Object>& object, bool shown) {
@@ -37,7 +61,7 @@ void DropHint::OnFrame(float) {
     pending_.reset();
     target_ = {};
     SetShown(gainMark, false);
-    ShowLook(held, false);
+    ShowLook(held, !OverOccupiedCell(*grid, *held));
     if (Object* mark = noMark.get()) {
       mark->SetWorldPosition(held->object().WorldPosition());
       mark->Show();

@@ -18,8 +18,9 @@ class Text3D;
 
 // While the player holds an island, shows what letting go would do: over a free cell, the gain
 // the drop would bring ("+2") on that cell and the totals it would give; over an occupied cell or
-// off the board, a "no" mark in place of the island. It only reads the board and moves its own
-// marks (and hides the held island's look under the "no"); the rules core works out the drop.
+// off the board, a "no" mark, which over an occupied cell takes the island's place. It only reads
+// the board and moves its own marks (and hides the held island's look under the "no"); the rules
+// core works out the drop.
 class DropHint : public ComponentOf<DropHint> {
  public:
   // The board whose held island is watched.

@@ -172,13 +172,25 @@ TEST(DropHint, AnOccupiedCellShowsNoInsteadOfTheIsland) {
   EXPECT_TRUE(hint.pending().has_value());
   EXPECT_FALSE(hint.noMark->shownSelf());
 
+  // Out over the open sea: the "no", with the island still drawn, as it covers nothing.
+  const glm::vec3 sea = free + glm::vec3(20.0f, 0.0f, 0.0f);
+  scene.PointerMove(scene.mainCamera()->WorldToScreenPoint(sea, scene.screenSize()));
+  scene.Frame(kFrame);
+  scene.Frame(kFrame);
+  EXPECT_TRUE(look.shownSelf());
+  EXPECT_TRUE(hint.noMark->shownSelf());
+  EXPECT_FALSE(hint.pending().has_value());
+
   // Back over the mountain and let go: the island goes home to its palette, drawn.
   const glm::vec3 mountain = session.screen().grid->hexTiles.at(36)->object().WorldPosition();
   scene.PointerMove(scene.mainCamera()->WorldToScreenPoint(mountain, scene.screenSize()));
   scene.Frame(kFrame);
   scene.Frame(kFrame);
   EXPECT_FALSE(look.shownSelf());
-  LetGo(session);
+  scene.PointerUp(scene.pointerPosition());
+  scene.Frame(kFrame);
+  scene.Frame(kFrame);
+  EXPECT_TRUE(look.shownSelf());
   EXPECT_FALSE(hint.noMark->shownSelf());
 }
 
