@@ -89,6 +89,10 @@ void BuildFeedback(Scene& scene, HexGrid& grid, MainActivity& level, Object& req
     tick.Hide();
   }
   auto& pills = requirementsPanel.Add<GoalPills>();
+  // An open goal keeps the chip's own tint.
+  if (requirementsPanel.ChildCount() > 0)
+    if (const UiImage* chip = requirementsPanel.ChildAt(0).Get<UiImage>())
+      pills.openColour = chip->colour;
   pills.level = &level;
   pills.dropHint = &hint;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/interface.h"
 #include "engine/object.h"
@@ -38,7 +39,8 @@ void GoalPills::OnFrame(float) {
     const int64_t collected = activity->Totals()[k];
     const int64_t shown = pending && *pending ? (**pending).totals[k] : collected;
     if (UiText* number = RowText(row, "Collected")) {
-      number->text = std::to_string(shown);
+      if (std::string text = std::to_string(shown); number->text != text)
+        number->text = std::move(text);
       number->colour = shown > collected   ? kRisingNumber
                        : shown < collected ? kFallingNumber
                                            : kPlainNumber;

@@ -19,7 +19,7 @@ class GoalPills : public ComponentOf<GoalPills> {
   Ref<MainActivity> level;
   // The hint that knows the pending drop's totals; the pills show the collected ones without it.
   Ref<DropHint> dropHint;
-  // The chip's tint while the goal is open, and once it is met.
+  // The chip's tint while the goal is open (the content sets the chip's own), and once it is met.
   glm::vec4 openColour{0.04f, 0.12f, 0.19f, 0.62f};
   glm::vec4 doneColour{0.10f, 0.45f, 0.24f, 0.9f};
 
