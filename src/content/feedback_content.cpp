@@ -68,9 +68,9 @@ void BuildFeedback(Scene& scene, HexGrid& grid, MainActivity& level, Object& req
   Object& gain = scene.Create("Gain", &holder);
   // High enough to float over the held island and the tallest looks.
   Object& badge =
-      Picture(scene, gain, "Badge", "counter_badge", glm::vec3(0.0f, 1.6f, 0.0f), 1.0f, 4);
+      Picture(scene, gain, "Badge", "counter_badge", glm::vec3(0.0f, 1.6f, 0.0f), 1.2f, 4);
   auto& text = badge.Add<Text3D>();
-  text.size = 0.5f;
+  text.size = 0.45f;
   text.colour = glm::vec4(0.15f, 0.2f, 0.25f, 1.0f);
   gain.Hide();
   hint.gainMark = &gain;
