@@ -122,7 +122,7 @@ void CloseOpenTutorialPanel(const PlayScreen& screen, float frame) {
   scene.Frame(frame);
 }
 
-void DragIsland(Scene& scene, const Island& island, const glm::vec3& target,
+void HoldIsland(Scene& scene, const Island& island, const glm::vec3& target,
                 const DragTiming& timing) {
   const glm::vec3 start = island.object().WorldPosition();
   scene.PointerDown(ScreenPoint(scene, start));
@@ -134,13 +134,18 @@ void DragIsland(Scene& scene, const Island& island, const glm::vec3& target,
   if (timing.dragFrames <= 0) scene.PointerMove(ScreenPoint(scene, target));
   // One frame with the pointer over the drop point brings the held island there.
   scene.Frame(timing.frame);
+}
+
+void DragIsland(Scene& scene, const Island& island, const glm::vec3& target,
+                const DragTiming& timing) {
+  HoldIsland(scene, island, target, timing);
   scene.PointerUp(ScreenPoint(scene, target));
   scene.Frame(timing.frame);
   RunFor(scene, timing.settle, timing.settleFrame);
 }
 
 std::optional<std::string> PlayMove(const PlayScreen& screen, const Move& move,
-                                    const DragTiming& timing) {
+                                    const DragTiming& timing, bool release) {
   std::string why;
   if (!screen.scene.mainCamera()) return "the screen has no camera";
   Island* island = FindMoveIsland(screen, move, why);
@@ -151,7 +156,11 @@ std::optional<std::string> PlayMove(const PlayScreen& screen, const Move& move,
   const Ref<Island> held(island);
   CloseOpenTutorialPanel(screen, timing.frame);
   if (!held) return "the island went away before it was pressed";
-  DragIsland(screen.scene, *held, *target, timing);
+  if (release) {
+    DragIsland(screen.scene, *held, *target, timing);
+  } else {
+    HoldIsland(screen.scene, *held, *target, timing);
+  }
   return std::nullopt;
 }
 

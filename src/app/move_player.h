@@ -58,15 +58,21 @@ std::optional<glm::vec3> DropPoint(const PlayScreen& screen, const Island& islan
 // Taps the close control of an open tutorial panel, as a player would before moving on.
 void CloseOpenTutorialPanel(const PlayScreen& screen, float frame);
 
-// Presses over `island`'s screen point, drags the pointer to `target`'s screen point in equal
+// Presses over `island`'s screen point and drags the pointer to `target`'s screen point in equal
 // steps (both points taken through the main camera each frame, so a moving camera is followed),
-// releases there and lets the game run for the settle time.
+// ending with one frame over the target; the pointer stays down, the island held.
+void HoldIsland(Scene& scene, const Island& island, const glm::vec3& target,
+                const DragTiming& timing);
+
+// Drags `island` to `target` as `HoldIsland` does, releases there and lets the game run for the
+// settle time.
 void DragIsland(Scene& scene, const Island& island, const glm::vec3& target,
                 const DragTiming& timing);
 
-// Plays one move through the scene's pointer input. Nothing when it was made; otherwise why it
-// could not be, with the scene left as it was.
+// Plays one move through the scene's pointer input; without `release` the island is left held
+// over the target. Nothing when it was made; otherwise why it could not be, with the scene left
+// as it was.
 std::optional<std::string> PlayMove(const PlayScreen& screen, const Move& move,
-                                    const DragTiming& timing);
+                                    const DragTiming& timing, bool release = true);
 
 }  // namespace tl

@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/arguments.h"
 #include "app/message_line.h"
@@ -45,16 +46,25 @@ float ParseTime(const std::string& text) {
   return static_cast<float>(seconds);
 }
 
+// The one move of `--hold`, if given.
+std::optional<Move> ParseHold(const std::optional<std::string>& text) {
+  if (!text) return std::nullopt;
+  std::vector<Move> moves = ParseMoves(*text);
+  if (moves.size() != 1) throw UsageError("--hold takes one move FROM>TO, not '" + *text + "'");
+  return moves.front();
+}
+
 }  // namespace
 
 int RunScreenshot(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-  Arguments flags(args, {"level", "out", "size", "time", "moves"}, {});
+  Arguments flags(args, {"level", "out", "size", "time", "moves", "hold"}, {});
   const int level = ParseInteger(flags.Required("level"), 0, 49, "--level");
   const std::optional<std::filesystem::path> outPath = flags.Path("out");
   if (!outPath) throw UsageError("--out is required");
   const glm::ivec2 size = ParseSize(flags.Value("size").value_or("1080x1920"));
   const float seconds = flags.Value("time") ? ParseTime(*flags.Value("time")) : kDefaultTime;
   const std::vector<Move> moves = ParseMoves(flags.Value("moves").value_or(""));
+  const std::optional<Move> hold = ParseHold(flags.Value("hold"));
   // Checked before the game is played and drawn, which can take many seconds.
   const OutputTarget target = CheckOutputTarget(*outPath, "--out");
 
@@ -64,6 +74,14 @@ int RunScreenshot(std::span<const std::string> args, std::ostream& out, std::ost
   scene.SetScreenSize(size);
   session.Play(moves);
   if (session.LevelEnded()) session.FinishLevelEnd();
+  if (hold) {
+    // The drag ends on the picture's frame, so the intro and the tutorial have had their time.
+    const DragTiming timing;
+    const float drag = static_cast<float>(timing.dragFrames + 2) * timing.frame;
+    while (scene.time() + drag + kFrame * 0.5f < seconds) scene.Frame(kFrame);
+    if (std::optional<std::string> why = PlayMove(session.screen(), *hold, timing, false))
+      throw UsageError("--hold " + hold->text + ": " + *why);
+  }
   while (scene.time() + kFrame * 0.5f < seconds) scene.Frame(kFrame);
 
   std::string error;

@@ -7,6 +7,7 @@
 #include "content/background_content.h"
 #include "content/board_content.h"
 #include "content/camera_content.h"
+#include "content/feedback_content.h"
 #include "content/fireworks_content.h"
 #include "content/interface_content.h"
 #include "content/island_template.h"
@@ -101,6 +102,8 @@ void BuildGameScreen(Scene& scene) {
   controller.requirementsPanel = ui.requirementsPanel;
   controller.timerText = ui.timerText;
   controller.levelText = ui.levelText;
+
+  if (Object* panel = ui.requirementsPanel.get()) BuildFeedback(scene, grid, controller, *panel);
 
   if (Island* island = templates.island ? templates.island->Get<Island>() : nullptr) {
     island->hexGrid = &grid;

@@ -15,7 +15,12 @@ namespace {
 // across the top, above the board; on landscape screens they stand in a column left of it.
 constexpr float kMargin = 40.0f;
 constexpr float kLabelTop = 24.0f;
-constexpr glm::vec2 kLabelSize{320.0f, 88.0f};
+// "Level 50 of 50" fits the label with room to spare; landscape's narrower column takes a
+// smaller label.
+constexpr glm::vec2 kLabelSize{480.0f, 88.0f};
+constexpr float kLabelFont = 52.0f;
+constexpr glm::vec2 kSideLabelSize{380.0f, 80.0f};
+constexpr float kSideLabelFont = 42.0f;
 constexpr float kRequirementsTop = 124.0f;
 // Landscape: the column's middle line, this far from the left edge.
 constexpr float kColumnMiddle = 280.0f;
@@ -56,10 +61,11 @@ UiPlacement InChip(float left, glm::vec2 size) {
 
 UiText& BuildLevelText(Scene& scene, Object& canvas) {
   Object& object = scene.Create("LevelText", &canvas);
-  PlaceShaped(object, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, kLabelTop}, kLabelSize},
-              {{0.0f, 0.0f}, {0.5f, 0.0f}, {kColumnMiddle, kLabelTop}, kLabelSize});
-  AddRoundedLook(object, kChipColour, kLabelSize.y * 0.5f);
-  return AddText(object, "Level", 58.0f, TextAlign::Centre);
+  PlaceShaped(
+      object, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, kLabelTop}, kLabelSize, kLabelFont},
+      {{0.0f, 0.0f}, {0.5f, 0.0f}, {kColumnMiddle, kLabelTop}, kSideLabelSize, kSideLabelFont});
+  AddRoundedLook(object, kChipColour, kSideLabelSize.y * 0.5f);
+  return AddText(object, "Level", kLabelFont, TextAlign::Centre);
 }
 
 // One row, a chip: the type's icon, then "collected / required".

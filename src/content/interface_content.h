@@ -12,7 +12,7 @@ class TutorialManager;
 // The interface of the game screen, as the level controller is wired to it.
 struct GameInterface {
   Ref<Object> canvas;
-  // "Level " and the level's label, at the top.
+  // "Level 13 of 50", at the top.
   Ref<UiText> levelText;
   // Five rows (village, crops, lodge, fisher, mine), each with an "Icon" image and the
   // "Collected" and "Required" texts.

@@ -1,5 +1,6 @@
 #include "content/island_template.h"
 
+#include "content/feedback_content.h"
 #include "content/island_looks.h"
 #include "content/look_parts.h"
 #include "content/shapes.h"
@@ -9,6 +10,7 @@
 #include "engine/scene.h"
 #include "islands/island.h"
 #include "presentation/motion.h"
+#include "presentation/shake.h"
 
 namespace tl {
 
@@ -75,6 +77,7 @@ IslandTemplates BuildIslandTemplates(Scene& scene, Object& library) {
   Object& object = scene.Create("Island");
   BuildColumn(scene, object);
   BuildLockedBorder(scene, object);
+  BuildIslandSigns(scene, object);
   Object& mesh = scene.Create("Mesh", &object);
   BuildIslandLooks(scene, mesh);
   BuildCentre(scene, object);
@@ -82,6 +85,7 @@ IslandTemplates BuildIslandTemplates(Scene& scene, Object& library) {
   box.boxCenter = kBoxCentre;
   box.boxSize = kBoxSize;
 
+  object.Add<Shake>();
   auto& island = object.Add<Island>();
   island.splashObject = templates.splash;
   island.pathObject = Ref<Object>(mesh.Child("Path"));

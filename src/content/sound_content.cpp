@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/effect_clips.h"
+#include "content/feedback_content.h"
 #include "content/music_content.h"
 #include "engine/object.h"
 #include "engine/scene.h"
@@ -37,6 +38,7 @@ SoundClips SynthesiseSoundClips() {
   clips.lastPlace = MakeLastPlace();
   clips.fuse = MakeFuse(noise);
   clips.levelWin = MakeLevelWin();
+  clips.refusal = MakeRefusal();
   clips.music = MakeMusic();
   clips.nature = MakeNature();
   clips.water = MakeWater(noise);
@@ -66,6 +68,7 @@ Object& BuildSoundManager(Scene& scene) {
   manager.lastPlaceSource = MakeSource(scene, object, "Last Place", clips.lastPlace, 0.65f);
   manager.levelWinSource = MakeSource(scene, object, "Level Win", clips.levelWin, 0.8f);
   manager.fuseSource = MakeSource(scene, object, "Fuse", clips.fuse, 0.75f);
+  manager.refusalSource = MakeSource(scene, object, "Refusal", clips.refusal, 0.7f);
   return object;
 }
 

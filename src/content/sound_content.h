@@ -18,6 +18,8 @@ struct SoundClips {
   std::shared_ptr<const AudioClip> lastPlace;
   std::shared_ptr<const AudioClip> fuse;
   std::shared_ptr<const AudioClip> levelWin;
+  // The "no" of a pressed locked island.
+  std::shared_ptr<const AudioClip> refusal;
   // Calm looping background music.
   std::shared_ptr<const AudioClip> music;
   // Looping ambience: birds, and the sea lapping.

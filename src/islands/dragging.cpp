@@ -8,6 +8,7 @@
 #include "engine/object.h"
 #include "engine/scene.h"
 #include "islands/island.h"
+#include "presentation/shake.h"
 #include "presentation/sound_manager.h"
 #include "session/main_activity.h"
 #include "session/palette.h"
@@ -54,6 +55,8 @@ void Island::OnPress() {
   if (locked) {
     self.SetWorldPosition(self.WorldPosition() + glm::vec3(0.0f, kHopHeight, 0.0f));
     ShowFor(scene(), lockedPopupObject, self.WorldPosition(), kLockedPopupLife);
+    if (Shake* shake = self.Get<Shake>()) shake->Begin();
+    if (SoundManager* sound = scene().FindSingle<SoundManager>()) sound->Refuse();
     return;
   }
   const MainActivity* activity = mainActivity.get();

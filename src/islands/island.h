@@ -147,8 +147,9 @@ class Island : public ComponentOf<Island> {
   void SetMesh(const std::string& islandType);
 
   // --- dragging and dropping ---
-  // A press: a locked island hops and shows its popup; a free one is lifted off its cell (its
-  // palette puts out the next one), the board is shown, a pass runs and the preview is drawn.
+  // A press: a locked island hops, shakes, says no and shows its popup; a free one is lifted off
+  // its cell (its palette puts out the next one), the board is shown, a pass runs and the preview
+  // is drawn.
   void OnPress() override;
   // A release drops the held island: it lands on a free cell under it or goes back.
   void OnRelease() override;

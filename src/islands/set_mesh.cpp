@@ -54,7 +54,10 @@ void Island::SetMesh(const std::string& islandType) {
   currentPosition = self.WorldPosition();
 
   columnObject = Ref<Object>(self.Child("Column"));
-  if (locked) ShowChild(Ref<Object>(&self), "LockedBorder", true);
+  if (locked) {
+    ShowChild(Ref<Object>(&self), "LockedBorder", true);
+    ShowChild(Ref<Object>(&self), "LockedBadge", true);
+  }
 
   Object* mesh = self.Child("Mesh");
   auto look = [mesh](std::string_view name) {

@@ -69,4 +69,8 @@ void SoundManager::LevelWin() {
   PlaySource(levelWinSource);
 }
 
+void SoundManager::Refuse() {
+  PlaySource(refusalSource);
+}
+
 }  // namespace tl

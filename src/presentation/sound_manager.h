@@ -34,6 +34,8 @@ class SoundManager : public ComponentOf<SoundManager> {
   Ref<AudioSource> lastPlaceSource;
   Ref<AudioSource> levelWinSource;
   Ref<AudioSource> fuseSource;
+  // The dedicated source of `Refuse`.
+  Ref<AudioSource> refusalSource;
 
   // Keeps this manager across reloads, or removes its object at once when another living
   // manager is already in the scene (a reloaded screen brought a second one).
@@ -53,6 +55,8 @@ class SoundManager : public ComponentOf<SoundManager> {
   void LastPlace();
   void Fuse();
   void LevelWin();
+  // The "no" of a pressed locked island, on its own source.
+  void Refuse();
 
  private:
   // A living sound manager of this scene other than this one, or null.

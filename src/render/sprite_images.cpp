@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "render/picture_feedback.h"
 #include "render/picture_icons.h"
 #include "render/picture_tutorials.h"
 #include "render/sprite_pictures.h"
@@ -47,6 +48,9 @@ SpriteImages::SpriteImages() : fallback_(pictures::RoundedSquare(128, 0.25f)) {
     RegisterSprite("icon_" + std::string(type),
                    [type] { return pictures::IslandIcon(type, kIconSize); });
   RegisterSprite("icon_locked", [] { return pictures::LockedIcon(kIconSize); });
+  RegisterSprite("icon_no", [] { return pictures::NoMarkIcon(kIconSize); });
+  RegisterSprite("icon_no_road", [] { return pictures::NoRoadIcon(kIconSize); });
+  RegisterSprite("icon_tick", [] { return pictures::TickIcon(kIconSize); });
   RegisterSprite("counter_badge", [] { return pictures::CounterBadge(kIconSize); });
   for (int n = 0; n < pictures::kTutorialPictureCount; ++n)
     RegisterSprite("tutorial_" + std::to_string(n), [n] { return pictures::TutorialPicture(n); });

@@ -5,33 +5,13 @@
 #include "board/hex_tile.h"
 #include "engine/object.h"
 #include "islands/island.h"
+#include "islands/island_snapshot.h"
 #include "rules/evaluate.h"
 #include "session/main_activity.h"
 
 namespace tl {
 
 namespace {
-
-rules::PlanePosition PlaneOf(const Object& object) {
-  const glm::vec3 at = object.WorldPosition();
-  return {at.x, at.z};
-}
-
-// The island as the rules see it; its tile's object gives the position.
-rules::SnapshotIsland SnapshotOf(const Island& island) {
-  rules::SnapshotIsland out;
-  out.type = rules::IslandTypeFromName(island.type);
-  const HexTile* tile = island.hexTile.get();
-  out.hasTile = tile != nullptr;
-  if (tile) out.position = PlaneOf(tile->object());
-  out.qC = island.qC;
-  out.rC = island.rC;
-  out.isDragging = island.isDragging;
-  out.isPath = island.isPath;
-  out.isWorkshop = island.isWorkshop;
-  out.isBridge = island.isBridge;
-  return out;
-}
 
 // A slot of the six-slot arrays: the entry `slot` names in `items`, or empty.
 template <class T>
@@ -62,14 +42,8 @@ void Island::CheckAllNeighbours() {
 
   // The pass works on a fixed picture of the live islands and cells; anything removed during it
   // stays alive until the end of the frame, so the pointers hold for the whole call.
-  std::vector<Island*> islands;
-  islands.reserve(grid->islands.size());
-  for (const Ref<Island>& island : grid->islands)
-    if (Island* live = island.get()) islands.push_back(live);
-  std::vector<HexTile*> tiles;
-  tiles.reserve(grid->hexTiles.size());
-  for (const Ref<HexTile>& tile : grid->hexTiles)
-    if (HexTile* live = tile.get()) tiles.push_back(live);
+  const std::vector<Island*> islands = LiveIslands(*grid);
+  const std::vector<HexTile*> tiles = LiveTiles(*grid);
 
   for (Island* island : islands) {
     island->isBridge = false;
@@ -79,14 +53,7 @@ void Island::CheckAllNeighbours() {
     island->isVillageConnected = false;
   }
 
-  rules::BoardSnapshot board;
-  board.islands.reserve(islands.size());
-  for (const Island* island : islands) board.islands.push_back(SnapshotOf(*island));
-  board.tiles.reserve(tiles.size());
-  for (const HexTile* tile : tiles)
-    board.tiles.push_back({PlaneOf(tile->object()), tile->qC, tile->rC});
-
-  const rules::Evaluation result = rules::Evaluate(board);
+  const rules::Evaluation result = rules::Evaluate(SnapshotOfBoard(islands, tiles));
 
   for (size_t i = 0; i < islands.size(); ++i) {
     Island& island = *islands[i];

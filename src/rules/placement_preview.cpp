@@ -9,6 +9,7 @@
 #include "engine/object.h"
 #include "engine/scene.h"
 #include "islands/island.h"
+#include "islands/landing_tile.h"
 
 namespace tl {
 
@@ -43,8 +44,8 @@ bool IsBoardTile(const HexGrid& grid, const HexTile* tile) {
                              [tile](const Ref<HexTile>& entry) { return entry == tile; });
 }
 
-// The free board cell whose collider box overlaps the island's and whose centre lies nearest the
-// island's centre; of equally near ones the later in board order. Null when none is overlapped.
+}  // namespace
+
 HexTile* LandingTile(const HexGrid& grid, const Object& island) {
   const Collider* own = island.Get<Collider>();
   if (!own) return nullptr;
@@ -68,8 +69,6 @@ HexTile* LandingTile(const HexGrid& grid, const Object& island) {
   }
   return landing;
 }
-
-}  // namespace
 
 void Island::ShowNeighbours() {
   HexGrid* grid = hexGrid.get();

@@ -75,6 +75,10 @@ void SplitLevelTime(float timer, float& minutes, float& seconds) {
   seconds = RoundHalfEven(std::fmod(timer, 60.0f));
 }
 
+std::string LevelLabel(int32_t levelNb) {
+  return "Level " + std::to_string(levelNb + 1) + " of " + std::to_string(kLevelCount);
+}
+
 std::string MainActivity::GetType(std::string_view id) {
   static constexpr std::array<std::pair<std::string_view, std::string_view>, 11> kTypes{{
       {"P", "path"},
@@ -127,7 +131,7 @@ void MainActivity::OnStart() {
 
   levelNb = ReadLevelNb();
   scene().analytics().Send(GameStartedEvent(levelNb));
-  if (levelText) levelText->text = "Level " + std::to_string(levelNb + 1);
+  if (levelText) levelText->text = LevelLabel(levelNb);
 
   tutorialManager->LoadAllLevels();
   StartRoutine(LevelStartRoutine());

@@ -54,7 +54,7 @@ class MainActivity : public ComponentOf<MainActivity> {
  public:
   // Shows the level time at the level end.
   Ref<UiText> timerText;
-  // Shows "Level " and the level's label.
+  // Shows the level's number out of all, "Level 13 of 50".
   Ref<UiText> levelText;
   // Index of the current level, 0 to 49.
   int32_t levelNb = 0;
@@ -99,6 +99,9 @@ class MainActivity : public ComponentOf<MainActivity> {
   bool levelEnding_ = false;
   std::array<int64_t, kRequirementCount> totals_{};
 };
+
+// The level pill's text for level index `levelNb`: "Level 13 of 50".
+std::string LevelLabel(int32_t levelNb);
 
 // A requirement amount read from its text ("12"); text that is no number counts as 0.
 int64_t RequirementAmount(std::string_view text);

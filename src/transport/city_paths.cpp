@@ -96,6 +96,9 @@ void Island::CheckPaths(const rules::CityRoute& route, std::span<Island* const> 
     if (!currentCityPath || !SameNames(*best, *currentCityPath)) currentCityPath = std::move(best);
   }
 
+  // A workshop that makes something but has no road to the city says so while that holds.
+  if (Object* sign = self.Child("NoRoad")) sign->Show(production > 0 && !route.hasCityPath);
+
   currentProduction = isProducing ? production : 0;
   if (currentProduction != oldProduction) {
     const int32_t change = currentProduction - oldProduction;

@@ -23,6 +23,16 @@ TEST(Screenshot, WritesThePictureOfALevel) {
   std::filesystem::remove(path);
 }
 
+TEST(Screenshot, HoldsAnIslandMidDrag) {
+  const auto path = std::filesystem::temp_directory_path() / "tidelands-screenshot-hold.png";
+  std::filesystem::remove(path);
+  const CommandOutcome run = RunCommand({"screenshot", "--level", "0", "--out", path.string(),
+                                         "--size", "90x160", "--hold", "path>37", "--time", "3"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(std::filesystem::exists(path));
+  std::filesystem::remove(path);
+}
+
 TEST(Screenshot, BadArgumentsWriteNothing) {
   const auto path = std::filesystem::temp_directory_path() / "tidelands-screenshot-bad.png";
   std::filesystem::remove(path);
@@ -33,6 +43,10 @@ TEST(Screenshot, BadArgumentsWriteNothing) {
       {"screenshot", "--level", "0", "--out", path.string(), "--size", "8x8"},
       {"screenshot", "--level", "0", "--out", path.string(), "--time", "-1"},
       {"screenshot", "--level", "0", "--out", path.string(), "--moves", "path>99"},
+      {"screenshot", "--level", "0", "--out", path.string(), "--hold", "path>37;path>38"},
+      {"screenshot", "--level", "0", "--out", path.string(), "--hold", ""},
+      // The river at 28 is locked: it cannot be held.
+      {"screenshot", "--level", "0", "--out", path.string(), "--hold", "28>37"},
   };
   for (const auto& args : cases) {
     const CommandOutcome run = RunCommand(args);

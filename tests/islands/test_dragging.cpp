@@ -160,7 +160,7 @@ class DragTest : public ::testing::Test {
 
   Scene scene;
 
- private:
+ protected:
   std::vector<std::shared_ptr<const AudioClip>>* clips_ = nullptr;
 };
 
@@ -219,15 +219,21 @@ TEST_F(DragTest, DragAndDropOnAFreeCell) {
   EXPECT_EQ(Plops(), 1u);
 }
 
-TEST_F(DragTest, LockedIslandHopsAndShowsItsPopupWithoutSound) {
+TEST_F(DragTest, LockedIslandHopsShakesAndSaysNo) {
   Start(MainBoard(1));
   Island& locked = IslandAt(kLockedRiver);
   const size_t sounds = Sounds();
+  Object& look = *locked.object().Child("Mesh");
+  const float restX = look.localPosition.x;
 
   Press(At(kLockedRiver));
   // Up by 1 at once, then one frame of gliding back.
   EXPECT_NEAR(locked.object().WorldPosition().y, 1.0f - 10.0f * kFrame, 1e-4f);
   EXPECT_EQ(Copies("LockedPopup"), 1u);
+  // The look swings aside while the island itself stays on its cell's line.
+  EXPECT_GT(std::fabs(look.localPosition.x - restX), 0.01f);
+  EXPECT_EQ(Sounds(), sounds + 1);
+  EXPECT_EQ(clips_->back(), scene.FindSingle<SoundManager>()->refusalSource->clip);
   EXPECT_FALSE(locked.isDragging);
   EXPECT_EQ(locked.hexTile, &Cell(kLockedRiver));
   EXPECT_EQ(Cell(kLockedRiver).island, &locked);
@@ -238,7 +244,9 @@ TEST_F(DragTest, LockedIslandHopsAndShowsItsPopupWithoutSound) {
   EXPECT_EQ(Copies("LockedPopup"), 0u);
   EXPECT_NEAR(locked.object().WorldPosition().y, 0.0f, 1e-3f);
   EXPECT_LT(Flat(locked.object().WorldPosition(), At(kLockedRiver)), 1e-3f);
-  EXPECT_EQ(Sounds(), sounds);
+  EXPECT_NEAR(look.localPosition.x, restX, 1e-5f);
+  // Only the "no": no pop, no plop.
+  EXPECT_EQ(Sounds(), sounds + 1);
   EXPECT_EQ(Copies("Splash"), 0u);
 }
 

@@ -144,7 +144,7 @@ TEST_F(WindowPlaythrough, FirstLevelIsWonWithTheMouseAndTheNextLevelStarts) {
   ASSERT_NO_FATAL_FAILURE(Click(CentreOf(*next)));
   ASSERT_TRUE(StepUntil([&] {
     const MainActivity* level = Level();
-    return !panel && level && level->levelText && level->levelText->text == "Level 2";
+    return !panel && level && level->levelText && level->levelText->text == "Level 2 of 50";
   })) << "the next level did not start";
   EXPECT_FALSE(Level()->LevelEnding());
 }

@@ -41,6 +41,11 @@ bool IconInk(const glm::vec4& c) {
   return Near(c, glm::vec4(38.0f, 50.0f, 62.0f, 255.0f) / 255.0f, 0.1f);
 }
 
+// The green of a met goal's tick.
+bool TickGreen(const glm::vec4& c) {
+  return Near(c, glm::vec4(72.0f, 184.0f, 96.0f, 255.0f) / 255.0f, 0.12f);
+}
+
 struct LevelImageCase {
   int level;
   glm::ivec2 size;
@@ -103,6 +108,14 @@ TEST_P(LevelImageTest, ShowsTheSeaTheIslandsAndTheInterface) {
     EXPECT_GT(ShareIn(image, icon, IconInk), 0.05f) << row->name();
     const PixelRect required = row->Child("Required")->Get<UiRect>()->ScreenRect(screen);
     EXPECT_GT(ShareIn(image, required, NearWhite), 0.03f) << row->name() << " number";
+    // A met goal shows its green tick; an open one none.
+    const Object& tick = *row->Child("Tick");
+    const float green = ShareIn(image, tick.Get<UiRect>()->ScreenRect(screen), TickGreen);
+    if (tick.shownSelf()) {
+      EXPECT_GT(green, 0.3f) << row->name() << " tick";
+    } else {
+      EXPECT_LT(green, 0.05f) << row->name() << " tick";
+    }
   }
   EXPECT_GT(shownRows, 0);
 }

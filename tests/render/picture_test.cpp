@@ -41,7 +41,8 @@ float MaskDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& 
 std::vector<std::string> ContentPictureNames() {
   std::vector<std::string> names;
   for (std::string_view type : pictures::kIconTypes) names.push_back("icon_" + std::string(type));
-  names.push_back("icon_locked");
+  for (const char* sign : {"icon_locked", "icon_no", "icon_no_road", "icon_tick"})
+    names.push_back(sign);
   names.push_back("counter_badge");
   for (int n = 0; n < 10; ++n) names.push_back("tutorial_" + std::to_string(n));
   return names;

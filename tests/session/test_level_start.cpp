@@ -161,7 +161,7 @@ TEST_P(EveryLevelStart, BuildsTheLevelFromItsCellCodes) {
   HexGrid& grid = screen.Grid();
 
   EXPECT_EQ(controller.levelNb, index);
-  EXPECT_EQ(controller.levelText->text, "Level " + std::to_string(index + 1));
+  EXPECT_EQ(controller.levelText->text, "Level " + std::to_string(index + 1) + " of 50");
   ASSERT_FALSE(screen.Analytics().events().empty());
   EXPECT_EQ(screen.Analytics().events().front(), GameStartedEvent(index));
   EXPECT_TRUE(controller.canClick);
@@ -317,7 +317,7 @@ TEST(LevelStart, FirstStartWithNothingStoredIsLevelOne) {
   GameScreenFixture screen;
   screen.Start();
   EXPECT_EQ(screen.Controller().levelNb, 0);
-  EXPECT_EQ(screen.Controller().levelText->text, "Level 1");
+  EXPECT_EQ(screen.Controller().levelText->text, "Level 1 of 50");
   const AnalyticsEvent& started = screen.Analytics().events().at(0);
   EXPECT_EQ(started.name, "game_started");
   ASSERT_EQ(started.fields.size(), 1u);
@@ -506,7 +506,8 @@ TEST(LevelEnd, StoresTheNextLevelAndTheLastWrapsToTheFirst) {
     EXPECT_EQ(screen.scene.root().GetInChildren<MainActivity>(true).size(), 1u);
     EXPECT_EQ(screen.scene.root().GetInChildren<SoundManager>(true).size(), 1u);
     EXPECT_EQ(screen.Controller().levelNb, stored);
-    EXPECT_EQ(screen.Controller().levelText->text, "Level " + std::to_string(stored + 1));
+    EXPECT_EQ(screen.Controller().levelText->text,
+              "Level " + std::to_string(stored + 1) + " of 50");
     EXPECT_TRUE(screen.Controller().canClick);
   }
 }
@@ -547,7 +548,7 @@ TEST_F(SavedProgress, BadValuesStartTheFirstLevelWithOneWarningAndAreRewritten) 
     UseFile(screen);
     screen.Start();
     EXPECT_EQ(screen.Controller().levelNb, 0);
-    EXPECT_EQ(screen.Controller().levelText->text, "Level 1");
+    EXPECT_EQ(screen.Controller().levelText->text, "Level 1 of 50");
     EXPECT_EQ(screen.Warnings(), 1);
 
     screen.ForceWin();

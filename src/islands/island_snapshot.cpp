@@ -1,0 +1,61 @@
+#include "islands/island_snapshot.h"
+
+#include "board/hex_grid.h"
+#include "board/hex_tile.h"
+#include "engine/object.h"
+#include "islands/island.h"
+
+namespace tl {
+
+namespace {
+
+// The island as the rules see it; its tile's object gives the position.
+rules::SnapshotIsland SnapshotOf(const Island& island) {
+  rules::SnapshotIsland out;
+  out.type = rules::IslandTypeFromName(island.type);
+  const HexTile* tile = island.hexTile.get();
+  out.hasTile = tile != nullptr;
+  if (tile) out.position = PlaneOf(*tile);
+  out.qC = island.qC;
+  out.rC = island.rC;
+  out.isDragging = island.isDragging;
+  out.isPath = island.isPath;
+  out.isWorkshop = island.isWorkshop;
+  out.isBridge = island.isBridge;
+  return out;
+}
+
+}  // namespace
+
+std::vector<Island*> LiveIslands(const HexGrid& grid) {
+  std::vector<Island*> islands;
+  islands.reserve(grid.islands.size());
+  for (const Ref<Island>& island : grid.islands)
+    if (Island* live = island.get()) islands.push_back(live);
+  return islands;
+}
+
+std::vector<HexTile*> LiveTiles(const HexGrid& grid) {
+  std::vector<HexTile*> tiles;
+  tiles.reserve(grid.hexTiles.size());
+  for (const Ref<HexTile>& tile : grid.hexTiles)
+    if (HexTile* live = tile.get()) tiles.push_back(live);
+  return tiles;
+}
+
+rules::BoardSnapshot SnapshotOfBoard(std::span<Island* const> islands,
+                                     std::span<HexTile* const> tiles) {
+  rules::BoardSnapshot board;
+  board.islands.reserve(islands.size());
+  for (const Island* island : islands) board.islands.push_back(SnapshotOf(*island));
+  board.tiles.reserve(tiles.size());
+  for (const HexTile* tile : tiles) board.tiles.push_back({PlaneOf(*tile), tile->qC, tile->rC});
+  return board;
+}
+
+rules::PlanePosition PlaneOf(const HexTile& tile) {
+  const glm::vec3 at = tile.object().WorldPosition();
+  return {at.x, at.z};
+}
+
+}  // namespace tl
