@@ -28,7 +28,7 @@ bool HasDisplay() {
 bool CloseOpenTutorial(Scene& scene) {
   TutorialManager* tutorials = scene.FindSingle<TutorialManager>();
   if (!tutorials || !tutorials->panel || !tutorials->panel->Shown()) return false;
-  tutorials->CloseTutorial();
+  tutorials->DismissTutorial();
   return true;
 }
 

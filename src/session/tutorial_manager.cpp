@@ -3,7 +3,9 @@
 #include <array>
 #include <string_view>
 
+#include "engine/scene.h"
 #include "session/level_table.h"
+#include "session/main_activity.h"
 
 namespace tl {
 namespace {
@@ -66,6 +68,13 @@ void TutorialManager::CheckTutorial(int lvlNumber) {
 
 void TutorialManager::CloseTutorial() {
   if (panel) panel->Hide();
+}
+
+void TutorialManager::DismissTutorial() {
+  const bool wasOpen = panel && panel->Shown();
+  CloseTutorial();
+  if (!wasOpen) return;
+  if (MainActivity* level = scene().FindSingle<MainActivity>()) level->TutorialDismissed();
 }
 
 void TutorialManager::OnStart() {

@@ -552,7 +552,8 @@ TEST_F(SavedProgress, BadValuesStartTheFirstLevelWithOneWarningAndAreRewritten) 
 
     screen.ForceWin();
     screen.Run(3.1f);
-    EXPECT_EQ(Read(), "levelNb=1\n");
+    // The next level, and the first level as won and the furthest reached beside it.
+    EXPECT_EQ(Read(), "furthestLevel=1\nlevelNb=1\nwonLevels=\"0\"\n");
     EXPECT_EQ(screen.Warnings(), 1);
   }
 }
