@@ -5,6 +5,7 @@
 #include "app/arguments.h"
 #include "content/game_screen.h"
 #include "engine/analytics.h"
+#include "engine/log.h"
 #include "engine/object.h"
 #include "engine/preferences.h"
 #include "engine/scene.h"
@@ -31,6 +32,10 @@ PlaySession::PlaySession(int levelNb, const std::optional<std::filesystem::path>
   scene_->Build();
   scene_->Frame(DragTiming{}.frame);
   screen_ = std::make_unique<PlayScreen>(*scene_);
+  // The level start's warnings (saved moves that no longer replay) are the player's to see.
+  if (warnings)
+    for (const std::string& line : scene_->log().lines())
+      if (line.starts_with("warning: ")) *warnings << "tidelands: " << line << '\n';
 }
 
 PlaySession::~PlaySession() = default;

@@ -57,14 +57,15 @@ Settings Changed(Settings settings, Field Settings::*field, Field value) {
 
 }  // namespace
 
-std::vector<std::string> MainActivity::ResumedCells(const std::vector<std::string>& cells) {
+std::vector<std::string> MainActivity::ResumedCells(const std::vector<std::string>& cells,
+                                                    bool carried) {
   Preferences& preferences = scene().preferences();
   const std::optional<LevelInProgress> saved = ReadLevelInProgress(preferences);
   const bool savedHere = saved && saved->level == levelNb;
   tutorialClosed_ = savedHere && saved->tutorialClosed;
 
   std::string why;
-  if (!history_.CanUndo() && savedHere) {
+  if (!carried && savedHere) {
     std::optional<std::vector<Move>> moves = ReadMoveList(saved->moves, why);
     if (moves) history_.Restore(std::move(*moves), {});
   }

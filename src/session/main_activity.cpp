@@ -146,7 +146,7 @@ void MainActivity::OnStart() {
 
   const std::vector<std::string> cells =
       customLevel ? std::vector<std::string>(customLevel->cells.begin(), customLevel->cells.end())
-                  : ResumedCells(tutorialManager->levelHexes.at(levelNb));
+                  : ResumedCells(tutorialManager->levelHexes.at(levelNb), continuing);
   StartRoutine(LevelStartRoutine());
   ApplySettings();
   const std::vector<std::string> requirements =

@@ -141,10 +141,10 @@ class MainActivity : public ComponentOf<MainActivity> {
  private:
   // The saved level index, or 0 (with a warning) when the stored value names no level.
   int32_t ReadLevelNb();
-  // The level's cells after replaying its saved moves in progress (or a carried history); the
-  // level's own cells when there is none, or when the saved list no longer replays (then it is
-  // dropped with one warning).
-  std::vector<std::string> ResumedCells(const std::vector<std::string>& cells);
+  // The level's cells after replaying its saved moves in progress, or the history `carried`
+  // across an undo or redo; the level's own cells when there is none, or when the saved list no
+  // longer replays (then it is dropped with one warning).
+  std::vector<std::string> ResumedCells(const std::vector<std::string>& cells, bool carried);
   // Writes the current move list as the level in progress and saves the preferences.
   void SaveProgress();
   // Keeps the history and the clock for the next screen, then reloads it.
