@@ -118,7 +118,7 @@ TEST(UndoRedo, OfferedOnlyWhileTheLevelIsPlayedAndHasMoves) {
   EXPECT_TRUE(session.level().CanUndo());
   EXPECT_TRUE(session.level().CanRedo());
   EXPECT_EQ(session.level().MovesText(), "river>27");
-  // The clock goes on across the rebuilt screen: no second game start is reported.
+  // The rebuilt screen goes on with the same game: no second game start is reported.
   EXPECT_EQ(session.analytics().events().size(), 1u);
 
   // The first level ends with its one move: nothing is offered once it has.
