@@ -12,6 +12,7 @@
 #include "app/move_player.h"
 #include "app/move_script.h"
 #include "app/play_session.h"
+#include "board/hex_grid.h"
 #include "engine/analytics.h"
 #include "engine/audio.h"
 #include "engine/json.h"
@@ -246,6 +247,14 @@ TEST_F(DataFolder, SettingsSurviveARestartAndScaleTheMix) {
   EXPECT_EQ(settings.effectsVolume, 100);
   EXPECT_FALSE(settings.mute);
   EXPECT_TRUE(settings.showGrid);
+  // With the grid setting on, the board's cell outlines stay shown between drags.
+  const HexGrid* grid = again.scene().FindSingle<HexGrid>();
+  ASSERT_NE(grid, nullptr);
+  again.scene().Frame(1.0f / 60.0f);
+  EXPECT_TRUE(grid->object().Shown());
+  again.level().SetShowGrid(false);
+  again.Play(ParseMoves("path>10"));
+  EXPECT_FALSE(grid->object().Shown());
 
   AudioSource music;
   music.group = AudioGroup::Music;
