@@ -65,7 +65,10 @@ std::vector<std::string> MainActivity::ResumedCells(const std::vector<std::strin
   tutorialClosed_ = savedHere && saved->tutorialClosed;
 
   std::string why;
-  if (!carried && savedHere) {
+  if (!carried && savedHere && preferences.HasKey(kResumeMovesKey) &&
+      !preferences.GetString(kResumeMovesKey))
+    why = "the saved list is not a text";
+  if (!carried && savedHere && why.empty()) {
     std::optional<std::vector<Move>> moves = ReadMoveList(saved->moves, why);
     if (moves) history_.Restore(std::move(*moves), {});
   }

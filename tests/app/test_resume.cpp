@@ -180,9 +180,11 @@ TEST_F(DataFolder, AHalfPlayedLevelResumesWithTheSameBoard) {
 TEST_F(DataFolder, ACorruptOrStaleSavedListStartsTheLevelAfreshWithOneWarning) {
   const std::string fresh = BoardAfter(2, "");
   for (const char* saved :
-       {"river>14;bogus", "37>38", "river>14;river>14", "undo", "60>palette", "forest>3"}) {
+       {"river>14;bogus", "37>38", "river>14;river>14", "undo", "60>palette", "forest>3", "5"}) {
     SCOPED_TRACE(saved);
-    WritePreferences("levelNb=2\nresumeLevel=2\nresumeMoves=\"" + std::string(saved) + "\"\n");
+    // A list of the wrong kind is as stale as a list that no longer replays.
+    const std::string value = saved == std::string("5") ? "5" : "\"" + std::string(saved) + "\"";
+    WritePreferences("levelNb=2\nresumeLevel=2\nresumeMoves=" + value + "\n");
     std::ostringstream warnings;
     PlaySession session(2, folder, &warnings);
     EXPECT_EQ(BoardPrint(session), fresh);
