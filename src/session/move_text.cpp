@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "rules/solver.h"
 #include "session/level_table.h"
 
 namespace tl {
@@ -19,9 +20,9 @@ std::optional<int> Digits(std::string_view text) {
   return value;
 }
 
+// True for the types that stand on a palette: "forest", "path", "river", "village".
 bool IsPaletteType(std::string_view text) {
-  return std::find(std::begin(kMovePaletteTypes), std::end(kMovePaletteTypes), text) !=
-         std::end(kMovePaletteTypes);
+  return rules::PaletteOf(rules::IslandTypeFromName(text)).has_value();
 }
 
 // A board position, or nothing with `why` saying what `part` of the move is wrong.

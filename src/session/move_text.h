@@ -25,9 +25,6 @@ struct Move {
   MoveAction action = MoveAction::Drag;
 };
 
-// The palette types a move may name as FROM, in palette order.
-inline constexpr std::string_view kMovePaletteTypes[] = {"forest", "path", "river", "village"};
-
 // Reads one drag move `FROM>TO` (blanks around its two parts ignored). Nothing, with the reason
 // in `why`, when it is malformed or names a position off the board.
 std::optional<Move> ReadMove(std::string_view text, std::string& why);
