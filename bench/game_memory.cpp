@@ -1,5 +1,5 @@
 // Memory of the real game screen: the peak after a level start and ten drawn frames, and whether
-// memory stays flat over ten minutes of play with carts, effects and popups coming and going.
+// memory stays flat over an hour of play with carts, effects and popups coming and going.
 // Each runs once; the peak comes first, so the process's high-water mark is its own (run this
 // program alone, or with --benchmark_filter=Peak, for a clean figure).
 #include <algorithm>
@@ -57,6 +57,16 @@ size_t CartParts(const Scene& scene) {
   return scene.root().GetInChildren<Cart>().size();
 }
 
+// Entries in the islands' lists of sent carts, live or not: what a list that keeps arrived carts
+// piles up.
+size_t CartHandles(const Scene& scene) {
+  size_t handles = 0;
+  if (const HexGrid* grid = scene.FindSingle<HexGrid>())
+    for (const Ref<Island>& island : grid->islands)
+      if (island) handles += island->cartObjects.size();
+  return handles;
+}
+
 // A level that keeps sending carts without being won, with the moves that make it so: the
 // busiest level first, then the others, each played up to its winning move.
 std::optional<std::pair<int, std::vector<Move>>> ProducingLevel() {
@@ -74,18 +84,19 @@ std::optional<std::pair<int, std::vector<Move>>> ProducingLevel() {
   return std::nullopt;
 }
 
-// Ten minutes of game time at the fixed step, as fast as it goes: carts on the road all along,
+// An hour of game time at the fixed step, as fast as it goes: carts on the road all along,
 // and every 20 seconds an island picked up and put back on its cell (the preview, the splash,
 // the popups and the sounds of a move). Every sixth frame is drawn, so the renderer's caches
-// are part of the figure. Objects and memory are taken at minutes 0, 5 and 10.
-void BM_TenMinutesOfPlay(benchmark::State& state) {
+// are part of the figure. Objects, cart handles and memory are taken every ten minutes.
+void BM_AnHourOfPlay(benchmark::State& state) {
   const auto producing = ProducingLevel();
   if (!producing) {
     state.SkipWithError("no level keeps carts going without being won");
     return;
   }
   const glm::ivec2 size(1280, 720);
-  constexpr int kMinutes = 10;
+  constexpr int kMinutes = 60;
+  constexpr int kNoteEvery = 10;
   constexpr float kMoveEvery = 20.0f;
   constexpr int kDrawEvery = 6;
   for (auto _ : state) {
@@ -103,19 +114,20 @@ void BM_TenMinutesOfPlay(benchmark::State& state) {
       state.counters["objects@" + at] = static_cast<double>(scene.ObjectCount());
       state.counters["residentMB@" + at] = bench::ResidentMegabytes();
       state.counters["cartParts@" + at] = static_cast<double>(CartParts(scene));
+      state.counters["cartHandles@" + at] = static_cast<double>(CartHandles(scene));
       state.counters["meshes@" + at] = static_cast<double>(offscreen.renderer().cachedMeshCount());
     };
     offscreen.Draw(scene, size);
     note(0);
     const float begin = scene.time();
     float nextMove = kMoveEvery;
-    int nextNote = 5;
+    int nextNote = kNoteEvery;
     for (int frame = 1; nextNote <= kMinutes; ++frame) {
       const float played = scene.time() - begin;
       if (played >= nextMove) {
         // The island goes back to the cell it came from.
         const int cell = placed[moves % placed.size()].to.value();
-        const Move back{cell, cell, std::to_string(cell) + ">" + std::to_string(cell)};
+        const Move back = DragMove(cell, cell);
         if (!PlayMove(screen, back, DragTiming{kFrame, 10, 0.0f, kFrame})) ++moves;
         nextMove += kMoveEvery;
       }
@@ -124,7 +136,7 @@ void BM_TenMinutesOfPlay(benchmark::State& state) {
       most = std::max(most, scene.ObjectCount());
       if (scene.time() - begin >= 60.0f * static_cast<float>(nextNote)) {
         note(nextNote);
-        nextNote += 5;
+        nextNote += kNoteEvery;
       }
     }
     state.counters["movesMade"] = static_cast<double>(moves);
@@ -132,7 +144,7 @@ void BM_TenMinutesOfPlay(benchmark::State& state) {
   }
   state.SetLabel("level " + std::to_string(producing->first));
 }
-BENCHMARK(BM_TenMinutesOfPlay)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_AnHourOfPlay)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace tl

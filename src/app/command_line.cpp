@@ -24,7 +24,7 @@ int Dispatch(std::span<const std::string> args, std::istream& in, std::ostream& 
   if (command == "author") return RunAuthor(args.subspan(1), out);
   if (command == "eval") return RunEval(args.subspan(1), in, out);
   if (command == "screenshot") return RunScreenshot(args.subspan(1), out, err);
-  if (command == "play") return RunPlay(args.subspan(1), out);
+  if (command == "play") return RunPlay(args.subspan(1), out, err);
   if (command == "solve") return RunSolve(args.subspan(1), out);
   throw UsageError("unknown command '" + command +
                    "' (try: play, eval, solve, screenshot, author)");

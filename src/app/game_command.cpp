@@ -1,5 +1,7 @@
 #include "app/game_command.h"
 
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -18,6 +20,10 @@ namespace tl {
 
 namespace {
 
+uint64_t ClockSeed() {
+  return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
 bool HasDisplay() {
   const char* x11 = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -28,7 +34,7 @@ bool HasDisplay() {
 bool CloseOpenTutorial(Scene& scene) {
   TutorialManager* tutorials = scene.FindSingle<TutorialManager>();
   if (!tutorials || !tutorials->panel || !tutorials->panel->Shown()) return false;
-  tutorials->CloseTutorial();
+  tutorials->DismissTutorial();
   return true;
 }
 
@@ -63,7 +69,9 @@ int RunGame(std::span<const std::string> args, std::ostream& out, std::ostream& 
   Scene scene;
   UseDataFolder(scene, dataDir.value_or(DefaultDataDir()), err);
   if (level) scene.preferences().SetInt(kLevelNbKey, *level);
-  if (seed) scene.random().Seed(static_cast<uint64_t>(*seed));
+  // Each launch draws differently (music start, rock pieces, fireworks) unless a seed is given;
+  // the headless commands keep the fixed default seed, so their output stays reproducible.
+  scene.random().Seed(seed ? static_cast<uint64_t>(*seed) : ClockSeed());
   scene.SetBuilder(BuildGameScreen);
   scene.Build();
 

@@ -147,6 +147,7 @@ void DragIsland(Scene& scene, const Island& island, const glm::vec3& target,
 std::optional<std::string> PlayMove(const PlayScreen& screen, const Move& move,
                                     const DragTiming& timing, bool release) {
   std::string why;
+  if (move.action != MoveAction::Drag) return "undo, redo and restart are the level's, not drags";
   if (!screen.scene.mainCamera()) return "the screen has no camera";
   Island* island = FindMoveIsland(screen, move, why);
   if (!island) return why;

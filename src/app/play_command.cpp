@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string_view>
 
 #include "app/arguments.h"
@@ -33,6 +34,9 @@ std::string JsonReport(const PlaySession& session, std::optional<int> storedLeve
   else
     json.Raw("null");
   json.Key("movesMade").Int(session.movesMade());
+  json.Key("canUndo").Bool(session.level().CanUndo());
+  json.Key("canRedo").Bool(session.level().CanRedo());
+  json.Key("resumeMoves").String(session.level().SavedMoves());
   json.Key("events").BeginArray();
   for (const AnalyticsEvent& event : session.analytics().events()) json.Raw(ToJson(event));
   json.EndArray().EndObject();
@@ -58,16 +62,21 @@ std::string Summary(const PlaySession& session, int levelNb, size_t moveCount,
 
 }  // namespace
 
-int RunPlay(std::span<const std::string> args, std::ostream& out) {
-  Arguments flags(args, {"level", "moves"}, {"json"});
+int RunPlay(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  Arguments flags(args, {"level", "moves", "data-dir"}, {"json"});
   const std::optional<int> levelNb = flags.Integer("level", 0, kLevelCount - 1);
   if (!levelNb)
     throw UsageError("play needs --level N (0 to " + std::to_string(kLevelCount - 1) + ")");
   const std::vector<Move> moves = ParseMoves(flags.Required("moves"));
 
-  PlaySession session(*levelNb);
+  const std::optional<std::string> dataDir = flags.Value("data-dir");
+  if (dataDir && dataDir->empty()) throw UsageError("--data-dir needs a folder");
+  PlaySession session(
+      *levelNb, dataDir ? std::optional<std::filesystem::path>(*dataDir) : std::nullopt, &err);
   session.Play(moves);
   session.FinishLevelEnd();
+  if (!session.SaveProgress())
+    throw std::runtime_error("the progress could not be saved in " + *dataDir);
   const std::optional<int> storedLevel = session.scene().preferences().GetInt(kLevelNbKey);
   out << (flags.Has("json") ? JsonReport(session, storedLevel)
                             : Summary(session, *levelNb, moves.size(), storedLevel));

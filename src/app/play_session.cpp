@@ -5,6 +5,7 @@
 #include "app/arguments.h"
 #include "content/game_screen.h"
 #include "engine/analytics.h"
+#include "engine/log.h"
 #include "engine/object.h"
 #include "engine/preferences.h"
 #include "engine/scene.h"
@@ -12,9 +13,17 @@
 
 namespace tl {
 
-PlaySession::PlaySession(int levelNb) : scene_(std::make_unique<Scene>()) {
-  auto preferences = std::make_unique<Preferences>();
+PlaySession::PlaySession(int levelNb, const std::optional<std::filesystem::path>& dataDir,
+                         std::ostream* warnings)
+    : scene_(std::make_unique<Scene>()) {
+  auto warn = [warnings](const std::string& line) {
+    if (warnings) *warnings << "tidelands: warning: " << line << '\n';
+  };
+  auto preferences = dataDir ? std::make_unique<Preferences>(*dataDir / kPreferencesFileName, warn)
+                             : std::make_unique<Preferences>();
   preferences->SetInt(kLevelNbKey, levelNb);
+  // Nothing reaches the folder before `SaveProgress`: a script that fails part way writes nothing.
+  preferences->HoldSaves(true);
   scene_->SetPreferences(std::move(preferences));
   auto analytics = std::make_unique<MemoryAnalytics>();
   analytics_ = analytics.get();
@@ -23,6 +32,10 @@ PlaySession::PlaySession(int levelNb) : scene_(std::make_unique<Scene>()) {
   scene_->Build();
   scene_->Frame(DragTiming{}.frame);
   screen_ = std::make_unique<PlayScreen>(*scene_);
+  // The level start's warnings (saved moves that no longer replay) are the player's to see.
+  if (warnings)
+    for (const std::string& line : scene_->log().lines())
+      if (line.starts_with("warning: ")) *warnings << "tidelands: " << line << '\n';
 }
 
 PlaySession::~PlaySession() = default;
@@ -39,10 +52,36 @@ bool PlaySession::LevelEnded() const {
 
 void PlaySession::Play(const std::vector<Move>& moves, const DragTiming& timing) {
   for (size_t i = 0; i < moves.size() && !LevelEnded(); ++i) {
-    if (std::optional<std::string> why = PlayMove(*screen_, moves[i], timing))
-      throw UsageError(MoveLabel(i + 1, moves[i]) + ": " + *why);
+    const Move& move = moves[i];
+    if (move.action == MoveAction::Drag) {
+      if (std::optional<std::string> why = PlayMove(*screen_, move, timing))
+        throw UsageError(MoveLabel(i + 1, move) + ": " + *why);
+    } else {
+      MainActivity& controller = level();
+      const bool reloads = move.action == MoveAction::Restart ||
+                           (move.action == MoveAction::Undo && controller.CanUndo()) ||
+                           (move.action == MoveAction::Redo && controller.CanRedo());
+      if (move.action == MoveAction::Undo) controller.Undo();
+      if (move.action == MoveAction::Redo) controller.Redo();
+      if (move.action == MoveAction::Restart) controller.Restart();
+      if (reloads) AwaitReload(timing);
+      RunFor(*scene_, timing.settle, timing.settleFrame);
+    }
     ++movesMade_;
   }
+}
+
+bool PlaySession::SaveProgress() {
+  Preferences& preferences = scene_->preferences();
+  preferences.HoldSaves(false);
+  return preferences.Save();
+}
+
+void PlaySession::AwaitReload(const DragTiming& timing) {
+  // The reload runs at the end of this frame; the new screen's level start in the next.
+  scene_->Frame(timing.frame);
+  scene_->Frame(timing.frame);
+  screen_ = std::make_unique<PlayScreen>(*scene_);
 }
 
 void PlaySession::FinishLevelEnd(float limit, float frame) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <vector>
 
 #include "app/move_player.h"
@@ -12,13 +15,16 @@ class MainActivity;
 class MemoryAnalytics;
 class Scene;
 
-// One level started the way the game starts it (saved level number in memory, analytics kept in
-// memory) and played by scripted moves through the pointer, for the headless commands and tests.
+// One level started the way the game starts it and played by scripted moves through the pointer,
+// for the headless commands and tests. Saved progress lives in memory, or in a data folder as the
+// game keeps it; analytics are kept in memory.
 class PlaySession {
  public:
   // Builds the game screen for level index `levelNb` (0 to 49) and runs its first frame, which
-  // runs the level start.
-  explicit PlaySession(int levelNb);
+  // runs the level start. With `dataDir` the preferences are read from and saved to that folder
+  // (warnings go to `warnings`), so the level's saved moves in progress are replayed first.
+  explicit PlaySession(int levelNb, const std::optional<std::filesystem::path>& dataDir = {},
+                       std::ostream* warnings = nullptr);
   ~PlaySession();
 
   Scene& scene() const { return *scene_; }
@@ -29,12 +35,18 @@ class PlaySession {
   // The analytics events sent so far.
   const MemoryAnalytics& analytics() const { return *analytics_; }
 
-  // Plays `moves` in order until the level ends; moves after that are not made. A move that
-  // cannot be made throws a UsageError naming it; the moves before it stay made.
+  // Plays `moves` in order until the level ends; moves after that are not made. The tokens undo,
+  // redo and restart call the level controller's own (with nothing to undo or redo they change
+  // nothing). A move that cannot be made throws a UsageError naming it; the moves before it stay
+  // made.
   void Play(const std::vector<Move>& moves, const DragTiming& timing = {});
   // Once the level end has begun, runs the game on until the level-complete panel is shown (at
   // most `limit` seconds), so the celebration and the saving of the next level have happened.
   void FinishLevelEnd(float limit = 10.0f, float frame = 1.0f / 60.0f);
+
+  // Writes the saved progress to the data folder, if the session has one; false (after a
+  // warning) when it cannot be written. Until then the session writes nothing.
+  bool SaveProgress();
 
   // True once the level end has begun.
   bool LevelEnded() const;
@@ -42,6 +54,10 @@ class PlaySession {
   int movesMade() const { return movesMade_; }
 
  private:
+  // Runs frames until a reload asked for by the level controller has built the new screen, then
+  // finds the screen's parts again.
+  void AwaitReload(const DragTiming& timing);
+
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<PlayScreen> screen_;
   MemoryAnalytics* analytics_ = nullptr;

@@ -53,7 +53,7 @@ void BuildTutorialPanel(Scene& scene, TutorialManager& manager, Object& canvas) 
   AddRoundedLook(close, kUiButtonColour, 34.0f);
   // A weak handle: the button never calls into a holder that has gone.
   close.Add<UiButton>().onClick = [holder = Ref<TutorialManager>(&manager)] {
-    if (holder) holder->CloseTutorial();
+    if (holder) holder->DismissTutorial();
   };
   Object& label = scene.Create("Label", &close);
   // Fills the button; the shaped placement only sets the letter height.

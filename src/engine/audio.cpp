@@ -93,6 +93,15 @@ void AudioSource::OnFrame(float dt) {
 
 // --- AudioBackend ---
 
+void AudioBackend::SetGroupVolume(AudioGroup group, float volume) {
+  (group == AudioGroup::Music ? musicVolume_ : effectsVolume_) = std::clamp(volume, 0.0f, 1.0f);
+}
+
+float AudioBackend::EffectiveVolume(const AudioSource& source) const {
+  const float group = source.group == AudioGroup::Music ? musicVolume_ : effectsVolume_;
+  return std::max(source.volume, 0.0f) * group;
+}
+
 void AudioBackend::Tick(uint64_t frame, float dt) {
   if (lastFrame_ == frame) return;
   lastFrame_ = frame;

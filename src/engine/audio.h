@@ -27,6 +27,9 @@ struct AudioClip {
 
 class AudioBackend;
 
+// The two parts of the mix the player sets a volume for.
+enum class AudioGroup { Effects, Music };
+
 // Plays a clip for its object. Playback itself is the scene's audio backend's; the source holds
 // the settings the backend reads while it plays (pitch, volume, looping and the object's position
 // are read live; the clip is taken when playback starts). It must be attached to an object.
@@ -45,6 +48,8 @@ class AudioSource : public ComponentOf<AudioSource> {
   bool playOnStart = false;
   // Sounds from the object's world position when true, everywhere alike when false.
   bool spatial = false;
+  // The part of the mix whose volume scales this source.
+  AudioGroup group = AudioGroup::Effects;
 
   // Starts the current clip from the play position set while stopped (0 otherwise); a source that
   // is playing or paused restarts from its start. The play position then goes back to 0.
@@ -117,12 +122,19 @@ class AudioBackend {
   // Runs `Update(dt)` once for each frame number, however often it is called in that frame.
   // Every shown source calls it from its per-frame handler; a frame loop may call it too.
   void Tick(uint64_t frame, float dt);
+  // Scales every source of `group` by `volume` (0 silent, 1 as configured), read live.
+  void SetGroupVolume(AudioGroup group, float volume);
+  // The gain `source` sounds with: its own volume times its group's.
+  float EffectiveVolume(const AudioSource& source) const;
+
   // Reads expired once this backend is destroyed; sources use it to avoid calling a dead one.
   std::weak_ptr<const bool> AliveToken() const { return alive_; }
 
  private:
   std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
   std::optional<uint64_t> lastFrame_;
+  float effectsVolume_ = 1.0f;
+  float musicVolume_ = 1.0f;
 };
 
 // A backend without a sound device: plays nothing, but keeps time so that playback ends when the

@@ -4,6 +4,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -42,17 +43,59 @@ bool SyncFolder(const std::filesystem::path& folder) {
   return synced;
 }
 
+bool HasControlCharacter(std::string_view text) {
+  return std::any_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+}
+
+// The file form of a text value: in double quotes, with backslashes and quotes escaped.
+std::string QuotedText(std::string_view text) {
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '\\' || c == '"') quoted += '\\';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
+// Reads a quoted text value back; null when the quoting is broken.
+const char* UnquoteText(std::string_view quoted, std::string& text) {
+  if (quoted.size() < 2 || quoted.back() != '"') return "text value without its closing quote";
+  text.clear();
+  for (size_t i = 1; i + 1 < quoted.size(); ++i) {
+    char c = quoted[i];
+    if (c == '"') return "unescaped quote in a text value";
+    if (c == '\\') {
+      if (i + 2 >= quoted.size()) return "text value ends in a lone backslash";
+      c = quoted[++i];
+      if (c != '\\' && c != '"') return "unknown escape in a text value";
+    }
+    text += c;
+  }
+  if (HasControlCharacter(text)) return "control character in a text value";
+  return nullptr;
+}
+
 // Why a line of the file cannot be an entry, or null when it can.
-const char* LineProblem(std::string_view line, std::string& key, int& value) {
+const char* LineProblem(std::string_view line, std::string& key,
+                        std::variant<int, std::string>& value) {
   size_t equals = line.find('=');
   if (equals == std::string_view::npos) return "no '=' in the line";
   std::string_view keyText = line.substr(0, equals);
   std::string_view valueText = line.substr(equals + 1);
   if (!Preferences::IsValidKey(keyText)) return "not a valid key";
-  const char* end = valueText.data() + valueText.size();
-  auto [stop, error] = std::from_chars(valueText.data(), end, value);
-  if (error == std::errc::result_out_of_range) return "value out of range";
-  if (error != std::errc() || stop != end) return "value is not a decimal integer";
+  if (!valueText.empty() && valueText.front() == '"') {
+    std::string text;
+    if (const char* problem = UnquoteText(valueText, text)) return problem;
+    value = std::move(text);
+  } else {
+    int number = 0;
+    const char* end = valueText.data() + valueText.size();
+    auto [stop, error] = std::from_chars(valueText.data(), end, number);
+    if (error == std::errc::result_out_of_range) return "value out of range";
+    if (error != std::errc() || stop != end) return "value is not a decimal integer";
+    value = number;
+  }
   key.assign(keyText);
   return nullptr;
 }
@@ -77,7 +120,15 @@ bool Preferences::IsValidKey(std::string_view key) {
 std::optional<int> Preferences::GetInt(std::string_view key) const {
   auto found = values_.find(key);
   if (found == values_.end()) return std::nullopt;
-  return found->second;
+  if (const int* number = std::get_if<int>(&found->second)) return *number;
+  return std::nullopt;
+}
+
+std::optional<std::string> Preferences::GetString(std::string_view key) const {
+  auto found = values_.find(key);
+  if (found == values_.end()) return std::nullopt;
+  if (const std::string* text = std::get_if<std::string>(&found->second)) return *text;
+  return std::nullopt;
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
@@ -85,16 +136,32 @@ int Preferences::GetInt(std::string_view key, int fallback) const {
 }
 
 bool Preferences::SetInt(std::string_view key, int value) {
+  return Store(key, value);
+}
+
+bool Preferences::SetString(std::string_view key, std::string_view value) {
+  if (HasControlCharacter(value)) {
+    Warn("Preferences: refused a text with control characters under " + std::string(key));
+    return false;
+  }
+  return Store(key, std::string(value));
+}
+
+bool Preferences::Store(std::string_view key, Value value) {
   if (!IsValidKey(key)) {
     Warn("Preferences: refused a key with characters other than letters, digits, '_', '.', '-'");
     return false;
   }
   auto found = values_.find(key);
   if (found == values_.end())
-    values_.emplace(std::string(key), value);
+    values_.emplace(std::string(key), std::move(value));
   else
-    found->second = value;
+    found->second = std::move(value);
   return true;
+}
+
+void Preferences::Remove(std::string_view key) {
+  if (auto found = values_.find(key); found != values_.end()) values_.erase(found);
 }
 
 bool Preferences::HasKey(std::string_view key) const {
@@ -142,11 +209,11 @@ void Preferences::Load() {
     size_t newline = rest.find('\n');
     std::string_view line = rest.substr(0, newline);
     std::string key;
-    int value = 0;
+    Value value;
     if (const char* problem = LineProblem(line, key, value)) {
       if (badLines++ == 0) firstProblem = "line " + std::to_string(lineNumber) + ": " + problem;
     } else {
-      values_[key] = value;
+      values_[key] = std::move(value);
     }
     if (newline == std::string_view::npos) break;
     rest.remove_prefix(newline + 1);
@@ -161,7 +228,7 @@ void Preferences::Load() {
 }
 
 bool Preferences::Save() {
-  if (file_.empty()) return true;
+  if (file_.empty() || holdSaves_) return true;
   const std::string prefix = "Preferences file " + file_.string() + ": not saved, ";
   std::filesystem::path folder = file_.parent_path();
   if (folder.empty()) folder = ".";
@@ -185,7 +252,12 @@ bool Preferences::Save() {
     return true;
   }
   std::string text;
-  for (const auto& [key, value] : values_) text += key + '=' + std::to_string(value) + '\n';
+  for (const auto& [key, value] : values_) {
+    const int* number = std::get_if<int>(&value);
+    text +=
+        key + '=' + (number ? std::to_string(*number) : QuotedText(std::get<std::string>(value)));
+    text += '\n';
+  }
 
   std::string tempName = (folder / ("." + file_.filename().string() + ".XXXXXX")).string();
   std::vector<char> tempPath(tempName.begin(), tempName.end());

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace tl {
 
@@ -15,8 +16,10 @@ using WarningCallback = std::function<void(const std::string&)>;
 // Name of the preferences file inside the data folder.
 inline constexpr std::string_view kPreferencesFileName = "preferences.txt";
 
-// The player's saved integers (the level to play next), kept in memory and optionally backed by
-// a file of `key=value` lines. Bad file content never stops the game: it reads as absent.
+// The player's saved values (the level to play next, the level in progress, settings), kept in
+// memory and optionally backed by a file of `key=value` lines: a decimal integer, or a text in
+// double quotes with `\\` and `\"` escaped. Bad file content never stops the game: it reads as
+// absent.
 class Preferences {
  public:
   // A store in memory only; `Save` has nothing to write.
@@ -32,6 +35,13 @@ class Preferences {
   // Stores `value` under `key` in memory. Keys are non-empty runs of [A-Za-z0-9_.-]; any other key
   // is refused with a warning and false.
   bool SetInt(std::string_view key, int value);
+  // The text stored under `key`, if a text is stored there.
+  std::optional<std::string> GetString(std::string_view key) const;
+  // Stores the text `value` under `key` in memory. A key the file cannot hold, or a text with
+  // control characters (line breaks among them), is refused with a warning and false.
+  bool SetString(std::string_view key, std::string_view value);
+  // Forgets the value under `key`, if any.
+  void Remove(std::string_view key);
   bool HasKey(std::string_view key) const;
 
   // Writes every entry to the file atomically (temporary file, sync, rename, folder sync), making
@@ -40,6 +50,10 @@ class Preferences {
   // succeeds.
   bool Save();
 
+  // While held, `Save` writes nothing and succeeds; the values stay in memory until a save after
+  // the hold is let go (a scripted game that must write nothing when it fails part way).
+  void HoldSaves(bool hold) { holdSaves_ = hold; }
+
   // The backing file, empty for a store in memory only.
   const std::filesystem::path& file() const { return file_; }
 
@@ -47,12 +61,17 @@ class Preferences {
   static bool IsValidKey(std::string_view key);
 
  private:
+  using Value = std::variant<int, std::string>;
+  // Stores `value` under a key already checked.
+  bool Store(std::string_view key, Value value);
+
   void Load();
   void Warn(const std::string& line) const;
 
   std::filesystem::path file_;
   WarningCallback warn_;
-  std::map<std::string, int, std::less<>> values_;
+  bool holdSaves_ = false;
+  std::map<std::string, Value, std::less<>> values_;
 };
 
 // The folder for the game's saved data: $XDG_DATA_HOME/tidelands when that is an absolute path,

@@ -65,6 +65,9 @@ void Island::OnPress() {
   if (Palette* stock = palette.get()) {
     if (stock->remaining == -1) return;
     stock->Instantiate();
+    liftedFrom = stock->type;
+  } else if (std::optional<int> position = activity->BoardPosition(hexTile.get())) {
+    liftedFrom = *position;
   }
   // The palette's cell now holds its next island: only a cell still holding this one is freed.
   if (HexTile* tile = hexTile.get(); tile && tile->island == this) tile->island = {};
@@ -128,6 +131,23 @@ glm::vec3 Island::GetWorldPosition(float z) const {
   return ray.origin + ray.direction * distance;
 }
 
+void Island::RecordDrop(const HexTile* landing) {
+  if (!liftedFrom) return;
+  std::variant<int, std::string> from = std::move(*liftedFrom);
+  liftedFrom.reset();
+  MainActivity* activity = mainActivity.get();
+  if (!activity) return;
+  std::optional<int> to;
+  if (landing) {
+    to = activity->BoardPosition(landing);
+    // Off the board (a palette island gone back) or back where it was: nothing changed.
+    if (!to || from == std::variant<int, std::string>(*to)) return;
+  } else if (!std::holds_alternative<int>(from)) {
+    return;
+  }
+  activity->RecordMove(DragMove(std::move(from), to));
+}
+
 Routine Island::MouseUpRoutine() {
   hoverTimer = kHoverTime;
   isDragging = false;
@@ -139,6 +159,7 @@ Routine Island::MouseUpRoutine() {
       for (const auto& marker : helpers->children()) scene().Remove(*marker);
   }
   if (!placed) StartRoutine(DestroyRoutine(palette));
+  RecordDrop(hexTile.get());
 
   co_await Wait{kPassDelay};
   CheckAllNeighbours();
@@ -149,6 +170,7 @@ Routine Island::MouseUpRoutine() {
 Routine Island::DestroyRoutine(Ref<Palette> returnPalette) {
   isDragging = false;
   locked = true;
+  RecordDrop(nullptr);
   if (HexGrid* grid = hexGrid.get()) {
     std::erase_if(grid->islands, [this](const Ref<Island>& entry) { return entry == this; });
     grid->object().Hide();

@@ -3,8 +3,10 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -142,6 +144,9 @@ class Island : public ComponentOf<Island> {
   bool placed = false;
   // The palette the island came from, until it is put on a board cell.
   Ref<Palette> palette;
+  // Where the player lifted the island from, as a move's FROM (a board position or a palette
+  // type); set by the press, cleared once the drop is recorded.
+  std::optional<std::variant<int, std::string>> liftedFrom;
 
   // Gives a fresh copy its type's looks and starting state; called once, right after the copy.
   void SetMesh(const std::string& islandType);
@@ -167,6 +172,9 @@ class Island : public ComponentOf<Island> {
   // Sends the island back to `returnPalette`: out of the board's islands at once, counted back
   // into the palette's stock and removed 0.5 s later.
   Routine DestroyRoutine(Ref<Palette> returnPalette);
+  // Reports the finished drag to the level controller as a move from `liftedFrom` to `landing`
+  // (a board cell; null for the palette), unless it changed nothing.
+  void RecordDrop(const HexTile* landing);
 
   // --- placement preview ---
   // On the held island: outlines every cell, fills the free cells where it would be fed or

@@ -132,7 +132,7 @@ ALuint OpenAlAudioBackend::TakeSource() {
 
 void OpenAlAudioBackend::ApplySettings(const AudioSource& source, ALuint alSource) const {
   alSourcef(alSource, AL_PITCH, std::max(source.pitch, 0.0f));
-  alSourcef(alSource, AL_GAIN, std::max(source.volume, 0.0f));
+  alSourcef(alSource, AL_GAIN, EffectiveVolume(source));
   alSourcei(alSource, AL_LOOPING, source.loop ? AL_TRUE : AL_FALSE);
   if (source.spatial) {
     glm::vec3 position = source.Position();

@@ -26,6 +26,8 @@ void SoundManager::OnCreate() {
 
 void SoundManager::OnStart() {
   audioSource = object().Get<AudioSource>();
+  // The music follows the music volume; every other sound is an effect.
+  if (musicSource) musicSource->group = AudioGroup::Music;
   float start = scene().random().Range(0.0f, 1000.0f);
   if (musicSource) musicSource->SetTime(start);
 }

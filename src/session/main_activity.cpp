@@ -16,6 +16,7 @@
 #include "islands/island.h"
 #include "presentation/fireworks_generator.h"
 #include "presentation/sound_manager.h"
+#include "session/level_carry.h"
 #include "session/level_table.h"
 #include "session/palette.h"
 #include "session/tutorial_manager.h"
@@ -71,8 +72,10 @@ std::string LevelTimeText(float minutes, float seconds) {
 }
 
 void SplitLevelTime(float timer, float& minutes, float& seconds) {
-  minutes = std::floor(timer / 60.0f);
-  seconds = RoundHalfEven(std::fmod(timer, 60.0f));
+  // Rounded first, so 59.6 seconds read "01:00" and never "00:60".
+  const float whole = RoundHalfEven(timer);
+  minutes = std::floor(whole / 60.0f);
+  seconds = std::fmod(whole, 60.0f);
 }
 
 std::string LevelLabel(int32_t levelNb) {
@@ -130,15 +133,26 @@ void MainActivity::OnStart() {
   palettes = std::move(found);
 
   levelNb = ReadLevelNb();
-  scene().analytics().Send(GameStartedEvent(levelNb));
+  // An undo or redo builds the screen again for the same level: the clock and the history go on
+  // and no new game is reported.
+  LevelCarry* carry = scene().FindSingle<LevelCarry>();
+  const bool continuing = carry && carry->levelNb == levelNb && !customLevel;
+  if (continuing) {
+    history_.Restore(carry->done, carry->undone);
+    timer = carry->timer;
+  } else {
+    scene().analytics().Send(GameStartedEvent(levelNb));
+  }
+  if (carry) scene().RemoveNow(carry->object());
   if (levelText) levelText->text = LevelLabel(levelNb);
 
   tutorialManager->LoadAllLevels();
-  StartRoutine(LevelStartRoutine());
 
   const std::vector<std::string> cells =
       customLevel ? std::vector<std::string>(customLevel->cells.begin(), customLevel->cells.end())
-                  : tutorialManager->levelHexes.at(levelNb);
+                  : ResumedCells(tutorialManager->levelHexes.at(levelNb), continuing);
+  StartRoutine(LevelStartRoutine());
+  ApplySettings();
   const std::vector<std::string> requirements =
       customLevel ? std::vector<std::string>(customLevel->requirements.begin(),
                                              customLevel->requirements.end())
@@ -211,6 +225,8 @@ void MainActivity::PlaceIsland(const std::string& type, Object& hexTileTransform
 void MainActivity::OnFrame(float dt) {
   timer += dt;
   SplitLevelTime(timer, minutes, seconds);
+  // With the grid setting on, the board's cell outlines stay shown between drags too.
+  if (showGrid_ && hexGrid) hexGrid->object().Show();
 }
 
 void MainActivity::ResetScene() {
@@ -291,6 +307,16 @@ Routine MainActivity::LevelEndRoutine() {
   Preferences& preferences = scene().preferences();
   preferences.SetInt(kLevelNbKey, levelNb + 1);
   if (levelNb == kLevelCount - 1) preferences.SetInt(kLevelNbKey, 0);
+  // The saved level number stays 0 to 49; that every level was finished is kept beside it.
+  if (levelNb == kLevelCount - 1) preferences.SetInt(kAllLevelsFinishedKey, 1);
+  // One save: a kill leaves either the won level's moves or the next level, never neither.
+  if (!customLevel) {
+    AddWonLevel(preferences, levelNb);
+    RaiseFurthestLevel(preferences, std::min(levelNb + 1, kLevelCount - 1));
+    if (std::optional<LevelInProgress> saved = ReadLevelInProgress(preferences);
+        saved && saved->level == levelNb)
+      ClearLevelInProgress(preferences);
+  }
   preferences.Save();
   // The level-complete panel stands alone: a tutorial that opened after a quick win closes.
   if (tutorialManager) tutorialManager->CloseTutorial();
@@ -300,6 +326,8 @@ Routine MainActivity::LevelEndRoutine() {
 
 Routine MainActivity::LevelStartRoutine() {
   co_await Wait{kTutorialDelay};
+  // A tutorial the player already closed in this level stays closed when the level resumes.
+  if (tutorialClosed_) co_return;
   if (TutorialManager* holder = scene().FindSingle<TutorialManager>())
     holder->CheckTutorial(levelNb);
 }

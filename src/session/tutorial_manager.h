@@ -34,6 +34,9 @@ class TutorialManager : public ComponentOf<TutorialManager> {
   void CheckTutorial(int lvlNumber);
   // Hides the panel.
   void CloseTutorial();
+  // The player closed the open tutorial (its button, Escape): hides it and tells the level
+  // controller, so the level keeps it closed when resumed.
+  void DismissTutorial();
   // Starts the screen with the panel closed.
   void OnStart() override;
 };

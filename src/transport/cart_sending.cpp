@@ -38,7 +38,14 @@ void Island::GenerateCart() {
   Object& cart = scene().Copy(*cartObject);
   PlaceCart(cart, *this, *first);
   StartCartParts(cart, currentCityPath, this);
-  cartObjects.emplace_back(&cart);
+  // A new list of the carts still on the road: those that reached the city or were removed go,
+  // so an hour of carts does not pile up handles (and the memory they hold on to).
+  std::vector<Ref<Object>> onTheRoad;
+  onTheRoad.reserve(cartObjects.size() + 1);
+  for (const Ref<Object>& sent : cartObjects)
+    if (sent) onTheRoad.push_back(sent);
+  onTheRoad.emplace_back(&cart);
+  cartObjects = std::move(onTheRoad);
   for (const auto& [sender, cargo] : kCargo)
     if (type == sender)
       if (Object* load = cart.Find("Wagon/Props/" + std::string(cargo))) load->Show();

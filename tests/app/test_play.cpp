@@ -140,7 +140,8 @@ TEST(Play, TheJsonReportHoldsTheBoardTheEndTheSavedLevelAndTheEvents) {
   EXPECT_THAT(run.out, HasSubstr(R"({"position":37,"type":"path","production":0,)"));
   EXPECT_THAT(run.out, HasSubstr(R"("currentCityPath":[37,36]})"));
   EXPECT_THAT(run.out,
-              HasSubstr(R"(],"levelEnded":true,"storedLevel":1,"movesMade":1,"events":[)"
+              HasSubstr(R"(],"levelEnded":true,"storedLevel":1,"movesMade":1,"canUndo":false,)"
+                        R"("canRedo":false,"resumeMoves":"","events":[)"
                         R"({"event":"game_started","level":"0"},)"
                         R"({"event":"game_finished","completed":true,"score":0,"level":"0"}]})"
                         "\n"));
@@ -152,6 +153,7 @@ TEST(Play, AnUnfinishedLevelKeepsItsSavedNumberAndSendsOnlyTheStart) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_THAT(run.out, HasSubstr(R"("won":false,)"));
   EXPECT_THAT(run.out, HasSubstr(R"("levelEnded":false,"storedLevel":7,"movesMade":0,)"
+                                 R"("canUndo":false,"canRedo":false,"resumeMoves":"",)"
                                  R"("events":[{"event":"game_started","level":"7"}]})"));
 }
 

@@ -1,6 +1,8 @@
 #include "engine/preferences.h"
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -228,6 +230,85 @@ TEST_F(PreferencesTest, KeysTheFileCannotHoldAreRefused) {
   }
   ASSERT_TRUE(prefs.Save());
   EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(PreferencesTest, TextValuesReadBackBesideIntegersOfOlderSaves) {
+  // A save from before text values existed reads as it did.
+  WriteFile(file, "levelNb=7\n");
+  Preferences prefs(file, Collect());
+  EXPECT_EQ(prefs.GetInt("levelNb"), 7);
+  const std::string awkward = R"(path>37;60>46 "quoted" \back\)";
+  ASSERT_TRUE(prefs.SetString("resumeMoves", awkward));
+  ASSERT_TRUE(prefs.SetString("empty", ""));
+  ASSERT_TRUE(prefs.Save());
+
+  Preferences again(file, Collect());
+  EXPECT_EQ(again.GetString("resumeMoves"), awkward);
+  EXPECT_EQ(again.GetString("empty"), "");
+  EXPECT_EQ(again.GetInt("levelNb"), 7);
+  // A text is not an integer and an integer is not a text.
+  EXPECT_EQ(again.GetInt("resumeMoves"), std::nullopt);
+  EXPECT_EQ(again.GetString("levelNb"), std::nullopt);
+  again.Remove("resumeMoves");
+  EXPECT_FALSE(again.HasKey("resumeMoves"));
+  EXPECT_THAT(warnings, ::testing::IsEmpty());
+}
+
+TEST_F(PreferencesTest, BrokenTextValuesReadAsAbsentWithOneWarning) {
+  for (std::string content : {"moves=\"path>37\n", "moves=\"a\"b\"\n", "moves=\"a\\x\"\n",
+                              "moves=\"a\\\"\n", "moves=\"tab\there\"\n"}) {
+    SCOPED_TRACE(content);
+    warnings.clear();
+    WriteFile(file, content);
+    Preferences prefs(file, Collect());
+    EXPECT_FALSE(prefs.HasKey("moves"));
+    EXPECT_EQ(warnings.size(), 1u);
+  }
+}
+
+TEST_F(PreferencesTest, TextsWithControlCharactersAreRefused) {
+  Preferences prefs(file, Collect());
+  for (const std::string& text :
+       {std::string("two\nlines"), std::string("carriage\rreturn"), std::string("nul\0", 4)}) {
+    warnings.clear();
+    EXPECT_FALSE(prefs.SetString("moves", text));
+    EXPECT_FALSE(prefs.HasKey("moves"));
+    EXPECT_EQ(warnings.size(), 1u);
+  }
+}
+
+// A process killed at any moment of its saves leaves the old or the new list, never a mix.
+TEST_F(PreferencesTest, AKillDuringSavesLeavesTheOldOrTheNewList) {
+  const std::string shortList = "path>37";
+  const std::string longList = "path>37;60>46;river>12;forest>13;village>30;12>palette";
+  {
+    Preferences first(file, {});
+    first.SetString("resumeMoves", shortList);
+    ASSERT_TRUE(first.Save());
+  }
+  for (int round = 0; round < 12; ++round) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      Preferences prefs(file, {});
+      for (int i = 0;; ++i) {
+        prefs.SetString("resumeMoves", i % 2 ? shortList : longList);
+        prefs.SetInt("moveCount", i);
+        prefs.Save();
+      }
+    }
+    // Kill it somewhere in its stream of saves: a different moment each round.
+    ::usleep(static_cast<useconds_t>(300 + 700 * round));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    warnings.clear();
+    Preferences after(file, Collect());
+    EXPECT_THAT(warnings, ::testing::IsEmpty()) << "round " << round;
+    const std::optional<std::string> list = after.GetString("resumeMoves");
+    ASSERT_TRUE(list.has_value()) << "round " << round;
+    EXPECT_TRUE(*list == shortList || *list == longList) << *list;
+  }
 }
 
 TEST(DefaultDataDir, FollowsTheDataHomeThenTheHomeFolder) {

@@ -19,6 +19,7 @@
 #include "engine/scene.h"
 #include "platform/openal_audio.h"
 #include "presentation/sound_manager.h"
+#include "session/main_activity.h"
 #include "wave_file.h"
 
 namespace tl {
@@ -164,6 +165,39 @@ TEST_F(GameSoundTest, PopAndLevelWinSoundFromTheDeviceForTheirLength) {
     EXPECT_LE(c.span.length(), LoudLength(c.clip, c.volume) + 0.02f);
   }
   EXPECT_GT(spans[1].start - spans[0].end, 0.25f);
+}
+
+// The settings' volumes scale what the device plays: effects at 0 % are silent, at 50 % half as
+// loud as at 100 %, and the music volume leaves the effects alone.
+TEST_F(GameSoundTest, TheVolumeSettingsScaleTheMixAndZeroIsSilent) {
+  MainActivity* level = scene.FindSingle<MainActivity>();
+  ASSERT_NE(level, nullptr);
+  struct Case {
+    int effects;
+    int music;
+    bool mute;
+  };
+  const auto popPeak = [&](const Case& c) {
+    // One wave device at a time: the last one closes before the file is started again.
+    scene.SetAudio(nullptr);
+    std::filesystem::remove(WavePath());
+    std::string reason;
+    auto backend = OpenAlAudioBackend::Open(reason);
+    EXPECT_TRUE(backend) << reason;
+    scene.SetAudio(std::move(backend));
+    level->SetSettings({c.music, c.effects, c.mute, false});
+    manager->Pop();
+    RunUntilQuiet(0.2f);
+    return Peak(CloseAndListen());
+  };
+  const float full = popPeak({100, 100, false});
+  ASSERT_GT(full, 0.1f);
+  // Silent: nothing above the device's last bit of rounding noise.
+  constexpr float kSilence = 2.0f / 32768.0f;
+  EXPECT_LE(popPeak({0, 100, false}), kSilence);
+  EXPECT_LE(popPeak({100, 100, true}), kSilence);
+  EXPECT_NEAR(popPeak({50, 100, false}), 0.5f * full, 0.05f * full);
+  EXPECT_NEAR(popPeak({100, 0, false}), full, 0.05f * full);
 }
 
 }  // namespace

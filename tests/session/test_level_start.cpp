@@ -453,7 +453,8 @@ TEST(LevelEnd, TimeTextAndClockSplit) {
   };
   const Case cases[] = {{0.0f, "00:00"},     {2.5f, "00:02"},   {3.5f, "00:04"},
                         {65.2f, "01:05"},    {599.0f, "09:59"}, {723.0f, "12:03"},
-                        {6000.0f, "100:00"}, {609.6f, "10:10"}};
+                        {6000.0f, "100:00"}, {609.6f, "10:10"}, {59.6f, "01:00"},
+                        {59.4f, "00:59"},    {119.5f, "02:00"}, {3599.7f, "60:00"}};
   for (const Case& c : cases) {
     float minutes = -1.0f;
     float seconds = -1.0f;
@@ -553,7 +554,8 @@ TEST_F(SavedProgress, BadValuesStartTheFirstLevelWithOneWarningAndAreRewritten) 
 
     screen.ForceWin();
     screen.Run(3.1f);
-    EXPECT_EQ(Read(), "levelNb=1\n");
+    // The next level, and the first level as won and the furthest reached beside it.
+    EXPECT_EQ(Read(), "furthestLevel=1\nlevelNb=1\nwonLevels=\"0\"\n");
     EXPECT_EQ(screen.Warnings(), 1);
   }
 }

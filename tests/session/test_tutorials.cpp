@@ -70,14 +70,15 @@ TEST_F(TutorialTest, EachTutorialLevelOpensItsPictureAndSentence) {
       {2, 2,
        "Rivers need to be connected to mountains. Connect them to your mills and place paths to "
        "your city."},
-      {5, 3, "Luber camps require wood. Trees grow next to rivers or other trees."},
+      {5, 3, "Lumber camps require wood. Trees grow next to rivers or other trees."},
       {6, 4, "Some islands are locked and cannot be moved. You can move any other island."},
-      {8, 5, "You cannot move islands on sea rocks. Find a way to build around them"},
+      {8, 5, "You cannot move islands on sea rocks. Find a way to build around them."},
       {11, 6,
        "Mines need to be next to mountains to collect rock. Mountains can be placed anywhere."},
       {13, 7,
-       "Workshops also count as paths, line the mine and the mill to connect them to your city."},
-      {16, 8, "Fishing lodges gather fish from lakes, formed from three adjecent river islands."},
+       "Workshops also count as paths: line up the mine and the mill to connect them to your "
+       "city."},
+      {16, 8, "Fishing lodges gather fish from lakes, formed from three adjacent river islands."},
       {19, 9, "Villages are created next to any path, including workshops."},
   };
   for (const auto& c : cases) {

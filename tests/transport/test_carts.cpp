@@ -83,11 +83,15 @@ TEST(Carts, ProducingWorkshopSendsOneCartEveryFiveSeconds) {
   ASSERT_FALSE(idle.isProducing);
 
   std::vector<float> sent;
+  const auto newest = [&] {
+    const auto& carts = level.mine.cartObjects;
+    return carts.empty() ? nullptr : carts.back().get();
+  };
   for (int frame = 0; frame < 16 * 60; ++frame) {
-    const size_t before = level.mine.cartObjects.size();
+    const Object* before = newest();
     board.scene.Frame(kFrame);
-    if (level.mine.cartObjects.size() == before) continue;
-    EXPECT_EQ(level.mine.cartObjects.size(), before + 1);
+    // A new cart stands last in the list (an arrived one only empties its handle).
+    if (newest() == before || newest() == nullptr) continue;
     sent.push_back(board.scene.time());
     ASSERT_TRUE(level.mine.cartObjects.back()) << "a new cart is on the road";
     Object& cart = *level.mine.cartObjects.back();
@@ -99,6 +103,28 @@ TEST(Carts, ProducingWorkshopSendsOneCartEveryFiveSeconds) {
   EXPECT_NEAR(sent[1] - sent[0], 5.0f, 1e-3f);
   EXPECT_NEAR(sent[2] - sent[1], 5.0f, 1e-3f);
   EXPECT_TRUE(idle.cartObjects.empty());
+}
+
+// Carts that reached the city leave their sender's list: over many minutes the list, the carts and
+// the screen's objects stay at what one round of carts needs.
+TEST(Carts, ManyMinutesOfCartsKeepListsAndObjectsFlat) {
+  MineByTheCity level;
+  CartBoard& board = level.board;
+  board.Evaluate();
+  ASSERT_TRUE(level.mine.isProducing);
+  // Coarse frames cover the minutes quickly; samples fall on the same point of the 5 s period.
+  constexpr float kCoarse = 0.1f;
+  const auto runMinutes = [&](int minutes) {
+    for (int frame = 0; frame < minutes * 600; ++frame) board.scene.Frame(kCoarse);
+  };
+  runMinutes(1);
+  const size_t listed = level.mine.cartObjects.size();
+  const size_t objects = board.scene.ObjectCount();
+  EXPECT_LE(listed, 2u);
+  runMinutes(20);
+  EXPECT_EQ(level.mine.cartObjects.size(), listed);
+  EXPECT_EQ(board.scene.ObjectCount(), objects);
+  for (const Ref<Object>& cart : level.mine.cartObjects) EXPECT_TRUE(cart);
 }
 
 TEST(Carts, CartIsSentFromTheSenderFacingItsFirstIsland) {

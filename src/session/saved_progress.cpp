@@ -1,0 +1,106 @@
+#include "session/saved_progress.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/preferences.h"
+#include "session/level_table.h"
+#include "session/main_activity.h"
+
+namespace tl {
+namespace {
+
+bool IsLevel(int level) {
+  return level >= 0 && level < kLevelCount;
+}
+
+// A saved integer within [low, high], or `fallback` for a missing or out-of-range one.
+int IntWithin(const Preferences& preferences, std::string_view key, int low, int high,
+              int fallback) {
+  const std::optional<int> value = preferences.GetInt(key);
+  return value && *value >= low && *value <= high ? *value : fallback;
+}
+
+}  // namespace
+
+std::optional<LevelInProgress> ReadLevelInProgress(const Preferences& preferences) {
+  const std::optional<int> level = preferences.GetInt(kResumeLevelKey);
+  if (!level || !IsLevel(*level)) return std::nullopt;
+  LevelInProgress progress;
+  progress.level = *level;
+  progress.moves = preferences.GetString(kResumeMovesKey).value_or("");
+  progress.tutorialClosed = preferences.GetInt(kResumeTutorialClosedKey, 0) == 1;
+  return progress;
+}
+
+void WriteLevelInProgress(Preferences& preferences, const LevelInProgress& progress) {
+  preferences.SetInt(kResumeLevelKey, progress.level);
+  preferences.SetString(kResumeMovesKey, progress.moves);
+  preferences.SetInt(kResumeTutorialClosedKey, progress.tutorialClosed ? 1 : 0);
+}
+
+void ClearLevelInProgress(Preferences& preferences) {
+  preferences.Remove(kResumeLevelKey);
+  preferences.Remove(kResumeMovesKey);
+  preferences.Remove(kResumeTutorialClosedKey);
+}
+
+std::set<int> ReadWonLevels(const Preferences& preferences) {
+  std::set<int> won;
+  const std::string text = preferences.GetString(kWonLevelsKey).value_or("");
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find(',', start);
+    if (end == std::string::npos) end = text.size();
+    int level = -1;
+    const char* first = text.data() + start;
+    const char* last = text.data() + end;
+    auto [stop, error] = std::from_chars(first, last, level);
+    if (error == std::errc() && stop == last && IsLevel(level)) won.insert(level);
+    start = end + 1;
+  }
+  return won;
+}
+
+void AddWonLevel(Preferences& preferences, int level) {
+  std::set<int> won = ReadWonLevels(preferences);
+  if (IsLevel(level)) won.insert(level);
+  std::string text;
+  for (int entry : won) text += (text.empty() ? "" : ",") + std::to_string(entry);
+  preferences.SetString(kWonLevelsKey, text);
+}
+
+int ReadFurthestLevel(const Preferences& preferences) {
+  return std::max(IntWithin(preferences, kFurthestLevelKey, 0, kLevelCount - 1, 0),
+                  IntWithin(preferences, kLevelNbKey, 0, kLevelCount - 1, 0));
+}
+
+void RaiseFurthestLevel(Preferences& preferences, int level) {
+  if (!IsLevel(level)) return;
+  if (level > IntWithin(preferences, kFurthestLevelKey, 0, kLevelCount - 1, 0))
+    preferences.SetInt(kFurthestLevelKey, level);
+}
+
+bool ReadAllLevelsFinished(const Preferences& preferences) {
+  return preferences.GetInt(kAllLevelsFinishedKey, 0) == 1;
+}
+
+Settings ReadSettings(const Preferences& preferences) {
+  const Settings defaults;
+  Settings settings;
+  settings.musicVolume = IntWithin(preferences, kMusicVolumeKey, 0, 100, defaults.musicVolume);
+  settings.effectsVolume =
+      IntWithin(preferences, kEffectsVolumeKey, 0, 100, defaults.effectsVolume);
+  settings.mute = IntWithin(preferences, kMuteKey, 0, 1, defaults.mute ? 1 : 0) == 1;
+  settings.showGrid = IntWithin(preferences, kShowGridKey, 0, 1, defaults.showGrid ? 1 : 0) == 1;
+  return settings;
+}
+
+void WriteSettings(Preferences& preferences, const Settings& settings) {
+  preferences.SetInt(kMusicVolumeKey, std::clamp(settings.musicVolume, 0, 100));
+  preferences.SetInt(kEffectsVolumeKey, std::clamp(settings.effectsVolume, 0, 100));
+  preferences.SetInt(kMuteKey, settings.mute ? 1 : 0);
+  preferences.SetInt(kShowGridKey, settings.showGrid ? 1 : 0);
+}
+
+}  // namespace tl

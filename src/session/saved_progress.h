@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace tl {
+
+class Preferences;
+
+// Preferences keys of the level in progress, the level select and the settings.
+inline constexpr std::string_view kResumeLevelKey = "resumeLevel";
+inline constexpr std::string_view kResumeMovesKey = "resumeMoves";
+inline constexpr std::string_view kResumeTutorialClosedKey = "resumeTutorialClosed";
+inline constexpr std::string_view kFurthestLevelKey = "furthestLevel";
+inline constexpr std::string_view kWonLevelsKey = "wonLevels";
+inline constexpr std::string_view kAllLevelsFinishedKey = "allLevelsFinished";
+inline constexpr std::string_view kMusicVolumeKey = "musicVolume";
+inline constexpr std::string_view kEffectsVolumeKey = "effectsVolume";
+inline constexpr std::string_view kMuteKey = "mute";
+inline constexpr std::string_view kShowGridKey = "showGrid";
+
+// The level the player left unfinished: its index, its moves in the `play --moves` form and
+// whether its tutorial was already closed.
+struct LevelInProgress {
+  int level = 0;
+  std::string moves;
+  bool tutorialClosed = false;
+};
+
+// The saved level in progress, if one is saved for a level of the table.
+std::optional<LevelInProgress> ReadLevelInProgress(const Preferences& preferences);
+// Stores `progress` in memory; the caller saves.
+void WriteLevelInProgress(Preferences& preferences, const LevelInProgress& progress);
+// Forgets the level in progress in memory; the caller saves.
+void ClearLevelInProgress(Preferences& preferences);
+
+// The levels won so far, as indices; entries that name no level are left out.
+std::set<int> ReadWonLevels(const Preferences& preferences);
+// Adds level `level` to the won levels in memory.
+void AddWonLevel(Preferences& preferences, int level);
+
+// The furthest level the player has reached: the highest of the recorded one and the level to
+// play next, 0 to 49.
+int ReadFurthestLevel(const Preferences& preferences);
+// Raises the recorded furthest level to `level` in memory when it is further.
+void RaiseFurthestLevel(Preferences& preferences, int level);
+
+// True once the last level has been won: every one of the 50 levels was finished.
+bool ReadAllLevelsFinished(const Preferences& preferences);
+
+// The player's settings: volumes in percent, 0 to 100.
+struct Settings {
+  int musicVolume = 100;
+  int effectsVolume = 100;
+  bool mute = false;
+  // The board's cell outlines stay shown between drags.
+  bool showGrid = false;
+};
+
+// The saved settings; a missing or out-of-range value reads as its default.
+Settings ReadSettings(const Preferences& preferences);
+// Stores `settings` in memory, volumes clamped to 0 to 100; the caller saves.
+void WriteSettings(Preferences& preferences, const Settings& settings);
+
+}  // namespace tl
