@@ -8,8 +8,8 @@
 #include "engine/object.h"
 #include "engine/scene.h"
 #include "islands/island.h"
+#include "islands/level_gate.h"
 #include "presentation/sound_manager.h"
-#include "session/main_activity.h"
 #include "session/palette.h"
 
 namespace tl {
@@ -56,7 +56,7 @@ void Island::OnPress() {
     ShowFor(scene(), lockedPopupObject, self.WorldPosition(), kLockedPopupLife);
     return;
   }
-  const MainActivity* activity = mainActivity.get();
+  const LevelGate* activity = mainActivity.get();
   if (!activity || !activity->canClick) return;
 
   if (Palette* stock = palette.get()) {
@@ -78,7 +78,7 @@ void Island::OnRelease() {
   if (locked) return;
   // A held island is always dropped, even once the level has ended, so none stays on the pointer.
   if (!isDragging) {
-    const MainActivity* activity = mainActivity.get();
+    const LevelGate* activity = mainActivity.get();
     if (!activity || !activity->canClick) return;
     const Palette* stock = palette.get();
     if (stock && stock->remaining == -1) return;

@@ -11,6 +11,7 @@
 #include "engine/interface.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
+#include "islands/level_gate.h"
 #include "session/level_table.h"
 
 namespace tl {
@@ -26,7 +27,7 @@ inline constexpr std::string_view kLevelNbKey = "levelNb";
 
 // The level controller, one per game screen: builds the stored level on the board at start, keeps
 // the level clock, checks the requirements after every evaluation pass and ends the level.
-class MainActivity : public ComponentOf<MainActivity> {
+class MainActivity : public ComponentOf<MainActivity, LevelGate> {
  public:
   // The island object every new island is copied from; hidden by the level start.
   Ref<Object> islandObject;
@@ -43,8 +44,6 @@ class MainActivity : public ComponentOf<MainActivity> {
   float cartTimer = 0.0f;
   // Five rows (village, crops, lodge, fisher, mine), each with "Collected" and "Required" texts.
   Ref<Object> requirementsPanel;
-  // The player may press islands: from the level start until the level end.
-  bool canClick = false;
 
  private:
   float timer = 0.0f;
@@ -78,7 +77,7 @@ class MainActivity : public ComponentOf<MainActivity> {
   // Loads the game screen again; the new screen starts the saved level.
   void ResetScene();
   // Adds up the five totals, shows them and starts the level end once every requirement is met.
-  void CheckRequirements();
+  void CheckRequirements() override;
   // Sends a cart from every producing workshop while the level is being played.
   void GenerateCarts();
 
