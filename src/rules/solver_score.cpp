@@ -133,12 +133,14 @@ Score Scorer::Evaluate(const std::vector<IslandType>& cells) {
     cellOf_.push_back(i);
     board_.islands.push_back(PlacedIsland(cells[i], tile.position, tile.qC, tile.rC));
   }
-  const std::vector<IslandLinks> links = LinkNeighbours(board_);
-  const std::vector<IslandChains> chains = FindChains(board_, links);
-  const std::vector<int32_t> production = CountAllProduction(board_, links, chains);
-  const std::vector<CityRoute> routes = FindCityRoutes(board_, links, production);
+  const Evaluation& result = core_.Evaluate(board_);
+  const std::vector<IslandLinks>& links = result.links;
+  const std::vector<IslandChains>& chains = result.chains;
+  const std::vector<int32_t>& production = result.production;
+  const std::vector<CityRoute>& routes = result.routes;
 
-  std::vector<IslandChains> joined = chains;
+  std::vector<IslandChains>& joined = joined_;
+  joined = chains;
   for (size_t i = 0; i < joined.size(); ++i) {
     const SnapshotIsland& island = board_.islands[i];
     if (island.type == IslandType::River) joined[i].isMountainConnected = true;
@@ -146,10 +148,11 @@ Score Scorer::Evaluate(const std::vector<IslandType>& cells) {
     if (island.type == IslandType::Village) joined[i].isVillageConnected = true;
     if (island.isPath) joined[i].isWorkShopConnected = true;
   }
-  const std::vector<int32_t> fed = CountAllProduction(board_, links, joined);
+  std::vector<int32_t>& fed = fed_;
+  CountAllProduction(board_, links, joined, fed);
 
   Score score;
-  score.totals = SumTotals(board_, production, routes);
+  score.totals = result.totals;
   std::array<int32_t, 5> unrouted = {};
   std::array<int32_t, 5> relaxed = {};
   for (size_t i = 0; i < board_.islands.size(); ++i) {

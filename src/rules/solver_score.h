@@ -63,6 +63,10 @@ class Scorer {
   const SolverLevel& level_;
   CellRing around_;
   BoardSnapshot board_;
+  RulesCore core_;
+  // The chain flags with every feed joined, and the production they give, for the last layout.
+  std::vector<IslandChains> joined_;
+  std::vector<int32_t> fed_;
   // Island index on each cell (or `kEmptySlot`) and cell of each island, for the last layout.
   std::vector<int32_t> islandAt_;
   std::vector<size_t> cellOf_;
