@@ -71,17 +71,6 @@ std::string Line(const Solved& solved) {
 
 }  // namespace
 
-std::vector<rules::SnapshotTile> BoardTiles(const HexGrid& grid) {
-  std::vector<rules::SnapshotTile> tiles;
-  for (const Ref<HexTile>& tile : grid.hexTiles) {
-    const HexTile* live = tile.get();
-    if (!live) continue;
-    const glm::vec3 at = live->object().WorldPosition();
-    tiles.push_back({{at.x, at.z}, live->qC, live->rC});
-  }
-  return tiles;
-}
-
 std::vector<rules::SnapshotTile> GameBoardTiles() {
   Scene scene;
   scene.SetBuilder(BuildGameScreen);
@@ -90,33 +79,6 @@ std::vector<rules::SnapshotTile> GameBoardTiles() {
   const HexGrid* grid = scene.FindSingle<HexGrid>();
   if (!grid) throw std::runtime_error("the game screen has no board");
   return BoardTiles(*grid);
-}
-
-rules::SolverLevel SolverLevelOf(const LevelData& level,
-                                 std::span<const rules::SnapshotTile> tiles) {
-  rules::SolverLevel out;
-  out.tiles.assign(tiles.begin(), tiles.end());
-  out.cells.resize(tiles.size());
-  for (size_t i = 0; i < level.cells.size() && i < tiles.size(); ++i) {
-    const std::string& code = level.cells[i];
-    if (code.empty() || code == "0") continue;
-    const rules::IslandType type =
-        rules::IslandTypeFromName(MainActivity::GetType(std::string_view(code).substr(0, 1)));
-    const std::optional<size_t> palette = rules::PaletteOf(type);
-    if (palette) out.hasPalette[*palette] = true;
-    if (IsStockCode(code)) {
-      if (!palette) continue;
-      out.stock[*palette] += 1;
-      out.designedStock.emplace_back(*palette, static_cast<int32_t>(i));
-      continue;
-    }
-    out.cells[i].type = type;
-    // Islands on sea rocks cannot be moved either.
-    out.cells[i].locked = IsLockedCode(code) || type == rules::IslandType::Rocks;
-  }
-  for (size_t k = 0; k < out.requirements.size(); ++k)
-    out.requirements[k] = static_cast<int32_t>(RequirementAmount(level.requirements[k]));
-  return out;
 }
 
 int RunSolve(std::span<const std::string> args, std::ostream& out) {

@@ -7,22 +7,12 @@
 
 #include "rules/solver.h"
 #include "session/level_table.h"
+#include "session/solver_level.h"
 
 namespace tl {
 
-class HexGrid;
-
-// The board cells of `grid` as the rules see them, in board order.
-std::vector<rules::SnapshotTile> BoardTiles(const HexGrid& grid);
-
 // The cells of the game screen's board, read from a freshly started game screen.
 std::vector<rules::SnapshotTile> GameBoardTiles();
-
-// `level` as the level start builds it on `tiles`: placed and locked islands on their cells
-// (the city and rocks always locked), stock codes counted into their palettes and remembered as
-// the designed place of one stock island each, a palette for every type the level names.
-rules::SolverLevel SolverLevelOf(const LevelData& level,
-                                 std::span<const rules::SnapshotTile> tiles);
 
 // `tidelands solve --level N [--json]` or `tidelands solve --all [--json]`: prints the moves that
 // win the level (in the play command's form) and the totals they reach; status 1 when a level has

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
+#include <optional>
+#include <utility>
 
+#include "rules/solver_layout.h"
 #include "rules/solver_score.h"
 #include "rules/solver_search.h"
 
@@ -13,30 +17,115 @@ namespace {
 // would feed the short totals and joining it up, then the plain shortfall with the relaxed parts
 // breaking ties, then the same from the bare level start with a narrower beam, for levels whose
 // designed layout leads away from every win; the last takes whatever work is left.
-inline constexpr std::array<solving::Pass, 3> kPasses = {{
+inline constexpr std::array<solving::Pass, 4> kPasses = {{
     {{{{0, 0, 1, 0}, {0, 0, 0, 1}, {1, 1, 0, 0}}}, 60000},
-    {{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 16, 1}}}, 200000},
-    {{{{1, 0, 0, 0}, {0, 0, 16, 1}, {0, 0, 0, 0}}}, std::numeric_limits<int64_t>::max(), false, 16},
+    {{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 16, 1}}}, 40000},
+    {{{{1, 0, 0, 0}, {0, 0, 16, 1}, {0, 0, 0, 0}}}, 150000, false, 8},
+    {{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 16, 1}}}, std::numeric_limits<int64_t>::max()},
 }};
+
+// A board in play first gets the first two passes from where it stands.
+constexpr size_t kInPlayPasses = 2;
+
+// The level start of `level`, for searching from there, or nothing when it is not known or is
+// the board itself.
+std::optional<SolverLevel> OriginOf(const SolverLevel& level) {
+  if (level.startCells.size() != level.cells.size()) return std::nullopt;
+  SolverLevel origin = level;
+  bool same = level.stock == level.startStock;
+  for (size_t i = 0; i < origin.cells.size(); ++i) {
+    same = same && origin.cells[i].type == level.startCells[i];
+    origin.cells[i].type = level.startCells[i];
+  }
+  origin.stock = level.startStock;
+  if (same) return std::nullopt;
+  return origin;
+}
 
 }  // namespace
 
-SolverResult Solve(const SolverLevel& level, const SolverLimits& limits) {
-  SolverResult best;
-  int64_t evaluations = 0;
-  const auto keep = [&](SolverResult result, bool first) {
-    evaluations += result.evaluations;
-    if (first || result.solved ||
-        solving::Shortfall(result.totals, level.requirements) <
-            solving::Shortfall(best.totals, level.requirements))
-      best = std::move(result);
-  };
-  for (size_t p = 0; p < kPasses.size() && !best.solved; ++p) {
-    const int64_t budget = std::min(kPasses[p].most, limits.evaluations - evaluations);
-    keep(solving::RunSearch(level, kPasses[p], budget), p == 0);
+struct SolverRun::State {
+  State(SolverLevel board, const SolverLimits& limits)
+      : level(std::move(board)), origin(OriginOf(level)), limit(limits.evaluations) {}
+
+  // The passes run on the board itself, then (for a board in play) those run from the start.
+  size_t OwnPasses() const { return origin ? kInPlayPasses : kPasses.size(); }
+  size_t AllPasses() const { return OwnPasses() + (origin ? kPasses.size() : 0); }
+  bool FromOrigin() const { return pass >= OwnPasses(); }
+
+  void StartPass() {
+    const solving::Pass& settings = kPasses[FromOrigin() ? pass - OwnPasses() : pass];
+    const int64_t budget = std::min(settings.most, limit - finished);
+    search =
+        std::make_unique<solving::PassSearch>(FromOrigin() ? *origin : level, settings, budget);
   }
-  best.evaluations = evaluations;
-  return best;
+
+  // Takes the outcome of the pass that just ended; true when it ends the whole search.
+  bool EndPass() {
+    finished += search->Evaluations();
+    SolverResult outcome = search->Result();
+    if (FromOrigin() && outcome.solved) {
+      outcome.moves = solving::PlanMoves(level, search->Goal());
+      outcome.totals = TotalsOf(*ApplyMoves(level, outcome.moves));
+    }
+    const auto shortfall = [&](const SolverResult& r) {
+      return solving::Shortfall(r.totals, level.requirements);
+    };
+    // Only the board's own passes say how near the board itself came.
+    if (outcome.solved || (!FromOrigin() && (pass == 0 || shortfall(outcome) < shortfall(best))))
+      best = std::move(outcome);
+    search.reset();
+    ++pass;
+    return best.solved || pass >= AllPasses();
+  }
+
+  SolverLevel level;
+  std::optional<SolverLevel> origin;
+  int64_t limit;
+  size_t pass = 0;
+  std::unique_ptr<solving::PassSearch> search;
+  // Boards evaluated by the passes that have ended.
+  int64_t finished = 0;
+  SolverResult best;
+  bool done = false;
+};
+
+SolverRun::SolverRun(SolverLevel level, const SolverLimits& limits)
+    : state_(std::make_unique<State>(std::move(level), limits)) {}
+SolverRun::~SolverRun() = default;
+SolverRun::SolverRun(SolverRun&&) noexcept = default;
+SolverRun& SolverRun::operator=(SolverRun&&) noexcept = default;
+
+bool SolverRun::Advance(int64_t evaluations) {
+  State& s = *state_;
+  const int64_t target = Evaluations() + evaluations;
+  while (!s.done) {
+    if (!s.search) s.StartPass();
+    if (!s.search->Advance(target)) return false;
+    if (s.EndPass()) {
+      s.done = true;
+      s.best.evaluations = s.finished;
+    }
+  }
+  return true;
+}
+
+bool SolverRun::Done() const {
+  return state_->done;
+}
+
+int64_t SolverRun::Evaluations() const {
+  return state_->finished + (state_->search ? state_->search->Evaluations() : 0);
+}
+
+const SolverResult& SolverRun::Result() const {
+  return state_->best;
+}
+
+SolverResult Solve(const SolverLevel& level, const SolverLimits& limits) {
+  SolverRun run(level, limits);
+  run.Advance(std::numeric_limits<int64_t>::max());
+  return run.Result();
 }
 
 }  // namespace tl::rules

@@ -153,8 +153,11 @@ std::vector<SolverMove> PlanMoves(const SolverLevel& level, const Layout& goal) 
 // The designed layout: every stock island on the cell its stock code stands on, where free.
 Layout DesignedLayout(const SolverLevel& level) {
   Layout layout = StartLayout(level);
+  // From a board in play some designed cells are taken and some stock is spent: only free cells
+  // are filled, while the palette still gives.
   for (const auto& [palette, cell] : level.designedStock) {
-    Play(level, layout, {std::nullopt, palette, cell});
+    if (layout.cells[static_cast<size_t>(cell)] == IslandType::None && layout.stock[palette] > 0)
+      Play(level, layout, {std::nullopt, palette, cell});
   }
   return layout;
 }

@@ -39,11 +39,14 @@ Scorer::Scorer(const SolverLevel& level) : level_(level), around_(CellNeighbours
 
 // For every cell, the fewest islands to add on free cells so that it joins a source cell
 // through cells that `carries` (cost 0) and free cells (cost 1 each).
+// Skipped (all far) unless `wanted`.
 template <typename Source, typename Carries>
-std::vector<int32_t> Scorer::Distances(const std::vector<IslandType>& cells, Source source,
-                                       Carries carries) const {
-  std::vector<int32_t> distance(cells.size(), kFar);
-  std::vector<int32_t> queue;
+void Scorer::Distances(const std::vector<IslandType>& cells, bool wanted, Source source,
+                       Carries carries, std::vector<int32_t>& distance) {
+  distance.assign(cells.size(), kFar);
+  if (!wanted) return;
+  std::vector<int32_t>& queue = queue_;
+  queue.clear();
   for (size_t i = 0; i < cells.size(); ++i) {
     if (cells[i] != IslandType::None && source(i)) {
       distance[i] = 0;
@@ -67,25 +70,31 @@ std::vector<int32_t> Scorer::Distances(const std::vector<IslandType>& cells, Sou
       }
     }
   }
-  return distance;
 }
 
 int32_t Scorer::Missing(const std::vector<IslandType>& cells, const std::vector<IslandLinks>& links,
                         const std::vector<IslandChains>& chains, const std::vector<int32_t>& fed,
-                        const std::vector<CityRoute>& routes) const {
+                        const std::vector<CityRoute>& routes) {
   const auto& need = level_.requirements;
   const auto typeAt = [&](size_t cell) { return cells[cell]; };
   const auto chainsAt = [&](size_t cell) { return chains[static_cast<size_t>(islandAt_[cell])]; };
-  const std::vector<int32_t> toMountain = Distances(
-      cells, [&](size_t c) { return typeAt(c) == IslandType::Mountain; },
-      [&](size_t c) { return typeAt(c) == IslandType::River; });
-  const std::vector<int32_t> toFedRiver = Distances(
-      cells,
+  const bool anyWorkshopNeed = need[kCropsTotal] > 0 || need[kLodgeTotal] > 0 ||
+                               need[kFisherTotal] > 0 || need[kMineTotal] > 0;
+  std::vector<int32_t>& toMountain = toMountain_;
+  Distances(
+      cells, need[kCropsTotal] > 0 || need[kFisherTotal] > 0,
+      [&](size_t c) { return typeAt(c) == IslandType::Mountain; },
+      [&](size_t c) { return typeAt(c) == IslandType::River; }, toMountain);
+  std::vector<int32_t>& toFedRiver = toFedRiver_;
+  Distances(
+      cells, need[kLodgeTotal] > 0,
       [&](size_t c) { return typeAt(c) == IslandType::River && chainsAt(c).isMountainConnected; },
-      [&](size_t c) { return typeAt(c) == IslandType::Forest; });
-  const std::vector<int32_t> toCity = Distances(
-      cells, [&](size_t c) { return typeAt(c) == IslandType::City; },
-      [&](size_t c) { return board_.islands[static_cast<size_t>(islandAt_[c])].isPath; });
+      [&](size_t c) { return typeAt(c) == IslandType::Forest; }, toFedRiver);
+  std::vector<int32_t>& toCity = toCity_;
+  Distances(
+      cells, anyWorkshopNeed || need[kVillageTotal] > 0,
+      [&](size_t c) { return typeAt(c) == IslandType::City; },
+      [&](size_t c) { return board_.islands[static_cast<size_t>(islandAt_[c])].isPath; }, toCity);
 
   int32_t missing = 0;
   for (size_t i = 0; i < board_.islands.size(); ++i) {

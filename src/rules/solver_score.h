@@ -52,13 +52,17 @@ class Scorer {
   // Stands for "no way through" in the distance maps.
   static constexpr int32_t kFar = 12;
 
+  // For every cell, the fewest islands to add on free cells so that it joins a source cell
+  // through cells that `carries` (cost 0) and free cells (cost 1 each), into `distance`.
   template <typename Source, typename Carries>
-  std::vector<int32_t> Distances(const std::vector<IslandType>& cells, Source source,
-                                 Carries carries) const;
+  void Distances(const std::vector<IslandType>& cells, bool wanted, Source source, Carries carries,
+                 std::vector<int32_t>& distance);
 
+  // The islands still missing between the islands that would feed a short total and their
+  // sources (the score's last part).
   int32_t Missing(const std::vector<IslandType>& cells, const std::vector<IslandLinks>& links,
                   const std::vector<IslandChains>& chains, const std::vector<int32_t>& fed,
-                  const std::vector<CityRoute>& routes) const;
+                  const std::vector<CityRoute>& routes);
 
   const SolverLevel& level_;
   CellRing around_;
@@ -67,6 +71,11 @@ class Scorer {
   // The chain flags with every feed joined, and the production they give, for the last layout.
   std::vector<IslandChains> joined_;
   std::vector<int32_t> fed_;
+  // The distance maps of `Missing` and their work queue.
+  std::vector<int32_t> toMountain_;
+  std::vector<int32_t> toFedRiver_;
+  std::vector<int32_t> toCity_;
+  std::vector<int32_t> queue_;
   // Island index on each cell (or `kEmptySlot`) and cell of each island, for the last layout.
   std::vector<int32_t> islandAt_;
   std::vector<size_t> cellOf_;

@@ -18,14 +18,43 @@ bool Occupied(const Layout& layout, int32_t cell) {
   return layout.cells[static_cast<size_t>(cell)] != IslandType::None;
 }
 
-// Free cells where a moved island could matter: next to an island other than itself.
+// Whether an island of `type` can work with a neighbour of type `other`: feed it, be fed by it,
+// or carry a road or a chain on to it.
+bool Works(IslandType type, IslandType other) {
+  using enum IslandType;
+  const auto roadEnd = [](IslandType t) { return TypeCarriesRoads(t) || t == Village; };
+  switch (type) {
+    case Path:
+    case Village:
+      return roadEnd(other);
+    case River:
+      return other == Mountain || other == River || other == Crops || other == Forest ||
+             other == Fisher;
+    case Forest:
+      return other == River || other == Forest || other == Lodge;
+    case Crops:
+    case Fisher:
+      return other == River || roadEnd(other);
+    case Lodge:
+      return other == Forest || roadEnd(other);
+    case Mine:
+      return other == Mountain || roadEnd(other);
+    case Mountain:
+      return other == River || other == Mine;
+    default:
+      return other != None;
+  }
+}
+
+// Free cells where an island of `type` could matter: next to an island other than the one
+// leaving that it works with.
 std::vector<int32_t> Targets(const Layout& layout, const CellRing& around,
-                             std::optional<int32_t> leaving) {
+                             std::optional<int32_t> leaving, IslandType type) {
   std::vector<int32_t> cells;
   for (size_t i = 0; i < layout.cells.size(); ++i) {
     if (layout.cells[i] != IslandType::None) continue;
     const bool nearIsland = std::any_of(around[i].begin(), around[i].end(), [&](int32_t n) {
-      return n != leaving && Occupied(layout, n);
+      return n != leaving && Works(type, layout.cells[static_cast<size_t>(n)]);
     });
     if (nearIsland) cells.push_back(static_cast<int32_t>(i));
   }
@@ -205,13 +234,14 @@ std::vector<Layout> Successors(const SolverLevel& level, const Layout& layout,
   };
   for (size_t p = 0; p < kPaletteCount; ++p) {
     if (!level.hasPalette[p] || layout.stock[p] < 1) continue;
-    for (int32_t cell : Targets(layout, around, std::nullopt)) play({std::nullopt, p, cell});
+    for (int32_t cell : Targets(layout, around, std::nullopt, kPaletteTypes[p]))
+      play({std::nullopt, p, cell});
   }
   for (size_t i = 0; i < layout.cells.size(); ++i) {
     const IslandType type = layout.cells[i];
     if (type == IslandType::None || level.cells[i].locked) continue;
     const auto from = static_cast<int32_t>(i);
-    for (int32_t cell : Targets(layout, around, from)) play({from, kForestPalette, cell});
+    for (int32_t cell : Targets(layout, around, from, type)) play({from, kForestPalette, cell});
     const std::optional<size_t> palette = PaletteOf(type);
     if (palette && level.hasPalette[*palette]) {
       play({from, *palette, std::nullopt});
@@ -242,7 +272,7 @@ std::vector<Layout> Successors(const SolverLevel& level, const Layout& layout,
   for (size_t i = 0; i < layout.cells.size(); ++i) {
     if (!WorkshopRow(layout.cells[i]) || level.cells[i].locked) continue;
     const auto from = static_cast<int32_t>(i);
-    for (int32_t cell : Targets(layout, around, from)) {
+    for (int32_t cell : Targets(layout, around, from, layout.cells[i])) {
       Layout moved = layout;
       Play(level, moved, {from, kForestPalette, cell});
       AddChains(level, moved, around, kChainKinds[1], true, next, cell);
@@ -263,30 +293,47 @@ class Search {
         scorer_(level),
         around_(scorer_.around()) {}
 
-  SolverResult Run() {
-    SolverResult result;
+  // Evaluates the start layout; the search then goes on in `Advance`.
+  void Begin() {
     const Layout start = pass_.designed ? DesignedLayout(level_) : StartLayout(level_);
     seen_.insert(HashOf(start));
     Add(start, kNoParent, scorer_.Evaluate(start.cells));
-    size_t best = 0;
-    while (!open_.empty()) {
+  }
+
+  // Expands boards until `limit` evaluations are reached or the search ends; true once ended.
+  bool Advance(int64_t limit) {
+    while (!ended_ && !open_.empty()) {
+      if (scorer_.evaluations() >= limit) return false;
       const size_t node = open_.top().node;
       open_.pop();
-      if (KeyOf(nodes_[node].score) < KeyOf(nodes_[best].score)) best = node;
+      if (KeyOf(nodes_[node].score) < KeyOf(nodes_[best_].score)) best_ = node;
       if (nodes_[node].score.shortfall == 0) {
-        best = node;
-        result.solved = true;
+        best_ = node;
+        solved_ = true;
         break;
       }
       if (scorer_.evaluations() >= budget_) break;
       Expand(node);
     }
+    ended_ = true;
+    return true;
+  }
+
+  int64_t evaluations() const { return scorer_.evaluations(); }
+
+  // What the search found: the moves to its winning board, or the best board's totals.
+  SolverResult Result() const {
+    SolverResult result;
+    result.solved = solved_;
     result.evaluations = scorer_.evaluations();
-    if (result.solved) result.moves = PlanMoves(level_, nodes_[best].layout);
+    if (solved_) result.moves = PlanMoves(level_, nodes_[best_].layout);
     result.totals =
-        result.solved ? TotalsOf(*ApplyMoves(level_, result.moves)) : nodes_[best].score.totals;
+        solved_ ? TotalsOf(*ApplyMoves(level_, result.moves)) : nodes_[best_].score.totals;
     return result;
   }
+
+  // The winning board; only once solved.
+  const Layout& Goal() const { return nodes_[best_].layout; }
 
  private:
   static constexpr size_t kNoParent = static_cast<size_t>(-1);
@@ -350,12 +397,45 @@ class Search {
   std::vector<Node> nodes_;
   std::priority_queue<Open> open_;
   std::unordered_set<uint64_t> seen_;
+  size_t best_ = 0;
+  bool solved_ = false;
+  bool ended_ = false;
 };
 
 }  // namespace
 
+// Built in place: the search refers to its own members.
+struct PassSearch::State {
+  State(const SolverLevel& level, const Pass& pass, int64_t budget) : search(level, pass, budget) {}
+  Search search;
+};
+
+PassSearch::PassSearch(const SolverLevel& level, const Pass& pass, int64_t budget)
+    : state_(std::make_unique<State>(level, pass, budget)) {
+  state_->search.Begin();
+}
+PassSearch::~PassSearch() = default;
+
+bool PassSearch::Advance(int64_t limit) {
+  return state_->search.Advance(limit);
+}
+
+int64_t PassSearch::Evaluations() const {
+  return state_->search.evaluations();
+}
+
+SolverResult PassSearch::Result() const {
+  return state_->search.Result();
+}
+
+const Layout& PassSearch::Goal() const {
+  return state_->search.Goal();
+}
+
 SolverResult RunSearch(const SolverLevel& level, const Pass& pass, int64_t budget) {
-  return Search(level, pass, budget).Run();
+  PassSearch search(level, pass, budget);
+  search.Advance(std::numeric_limits<int64_t>::max());
+  return search.Result();
 }
 
 }  // namespace tl::rules::solving

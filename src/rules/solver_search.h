@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "rules/solver.h"
+#include "rules/solver_layout.h"
 
 namespace tl::rules::solving {
 
@@ -26,5 +28,27 @@ struct Pass {
 
 // Best-first search of one pass from its start layout, within `budget` evaluations.
 SolverResult RunSearch(const SolverLevel& level, const Pass& pass, int64_t budget);
+
+// `RunSearch` taken a piece at a time. `level` and `pass` must outlive the search.
+class PassSearch {
+ public:
+  // Evaluates the pass's start layout.
+  PassSearch(const SolverLevel& level, const Pass& pass, int64_t budget);
+  ~PassSearch();
+
+  // Searches on until `limit` boards have been evaluated in all (finishing the board being
+  // expanded) or the search ends; true once it has ended.
+  bool Advance(int64_t limit);
+  // Boards evaluated so far.
+  int64_t Evaluations() const;
+  // What the search found; complete once `Advance` returned true.
+  SolverResult Result() const;
+  // The winning board, once `Result().solved`.
+  const Layout& Goal() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
 
 }  // namespace tl::rules::solving
