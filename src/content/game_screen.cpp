@@ -8,6 +8,7 @@
 #include "content/board_content.h"
 #include "content/camera_content.h"
 #include "content/fireworks_content.h"
+#include "content/hint_content.h"
 #include "content/interface_content.h"
 #include "content/island_template.h"
 #include "content/sound_content.h"
@@ -106,6 +107,7 @@ void BuildGameScreen(Scene& scene) {
     island->hexGrid = &grid;
     island->mainActivity = &controller;
   }
+  if (Object* canvas = ui.canvas.get()) BuildHintControl(scene, *canvas, controller, grid);
   if (UiButton* next = ui.nextButton.get()) {
     Ref<MainActivity> level = &controller;
     next->onClick = [level] {
