@@ -54,8 +54,9 @@ rules::SolverLevel SolverLevelOf(const LevelData& level,
 }
 
 rules::SolverLevel CurrentSolverLevel(const MainActivity& activity, const HexGrid& grid) {
-  const LevelData& design = LevelTable()[static_cast<size_t>(activity.levelNb)];
-  rules::SolverLevel level = SolverLevelOf(design, BoardTiles(grid));
+  const std::vector<LevelData> table = LevelTable();
+  rules::SolverLevel level =
+      SolverLevelOf(table[static_cast<size_t>(activity.levelNb)], BoardTiles(grid));
   for (size_t i = 0; i < level.cells.size() && i < grid.hexTiles.size(); ++i) {
     const HexTile* tile = grid.hexTiles[i].get();
     const Island* island = tile ? tile->island.get() : nullptr;
