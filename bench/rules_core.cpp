@@ -1,5 +1,6 @@
-// The rules core against the literal recursive searches, on a full board of road islands (where
-// the literal searches explode and are cut off) and on the first level's board.
+// The rules core (one-off, and kept from pass to pass) against the literal recursive searches, on a
+// full board of road islands (where the literal searches explode and are cut off) and on the first
+// level's board.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -35,6 +36,12 @@ void Core(benchmark::State& state, const BoardSnapshot& board) {
   for (auto _ : state) benchmark::DoNotOptimize(Evaluate(board));
 }
 
+// Pass after pass on one kept core, as the solver and the evaluation pass run it.
+void KeptCore(benchmark::State& state, const BoardSnapshot& board) {
+  RulesCore core;
+  for (auto _ : state) benchmark::DoNotOptimize(core.Evaluate(board).totals);
+}
+
 void Literal(benchmark::State& state, const BoardSnapshot& board, int64_t budget) {
   literal::Outcome last;
   for (auto _ : state) {
@@ -48,19 +55,27 @@ void Literal(benchmark::State& state, const BoardSnapshot& board, int64_t budget
 void BM_CoreFullRoadBoard(benchmark::State& state) {
   Core(state, FullRoadBoard());
 }
+void BM_KeptCoreFullRoadBoard(benchmark::State& state) {
+  KeptCore(state, FullRoadBoard());
+}
 void BM_LiteralFullRoadBoard(benchmark::State& state) {
   Literal(state, FullRoadBoard(), kLiteralCallBudget);
 }
 void BM_CoreLevelOne(benchmark::State& state) {
   Core(state, test::LevelOneWithItsPath());
 }
+void BM_KeptCoreLevelOne(benchmark::State& state) {
+  KeptCore(state, test::LevelOneWithItsPath());
+}
 void BM_LiteralLevelOne(benchmark::State& state) {
   Literal(state, test::LevelOneWithItsPath(), std::numeric_limits<int64_t>::max());
 }
 
 BENCHMARK(BM_CoreFullRoadBoard)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeptCoreFullRoadBoard)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LiteralFullRoadBoard)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CoreLevelOne)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeptCoreLevelOne)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LiteralLevelOne)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/author_commands.h"
 #include "app/eval_command.h"
 #include "app/game_command.h"
+#include "app/hint_command.h"
 #include "app/message_line.h"
 #include "app/play_command.h"
 #include "app/screenshot_command.h"
@@ -26,8 +27,9 @@ int Dispatch(std::span<const std::string> args, std::istream& in, std::ostream& 
   if (command == "screenshot") return RunScreenshot(args.subspan(1), out, err);
   if (command == "play") return RunPlay(args.subspan(1), out, err);
   if (command == "solve") return RunSolve(args.subspan(1), out);
+  if (command == "hint") return RunHint(args.subspan(1), out);
   throw UsageError("unknown command '" + command +
-                   "' (try: play, eval, solve, screenshot, author)");
+                   "' (try: play, eval, solve, hint, screenshot, author)");
 }
 
 }  // namespace

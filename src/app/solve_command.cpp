@@ -71,17 +71,6 @@ std::string Line(const Solved& solved) {
 
 }  // namespace
 
-std::vector<rules::SnapshotTile> BoardTiles(const HexGrid& grid) {
-  std::vector<rules::SnapshotTile> tiles;
-  for (const Ref<HexTile>& tile : grid.hexTiles) {
-    const HexTile* live = tile.get();
-    if (!live) continue;
-    const glm::vec3 at = live->object().WorldPosition();
-    tiles.push_back({{at.x, at.z}, live->qC, live->rC});
-  }
-  return tiles;
-}
-
 std::vector<rules::SnapshotTile> GameBoardTiles() {
   Scene scene;
   scene.SetBuilder(BuildGameScreen);

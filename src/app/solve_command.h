@@ -8,13 +8,9 @@
 #include "rules/solver.h"
 #include "session/level_model.h"
 #include "session/level_table.h"
+#include "session/solver_level.h"
 
 namespace tl {
-
-class HexGrid;
-
-// The board cells of `grid` as the rules see them, in board order.
-std::vector<rules::SnapshotTile> BoardTiles(const HexGrid& grid);
 
 // The cells of the game screen's board, read from a freshly started game screen.
 std::vector<rules::SnapshotTile> GameBoardTiles();

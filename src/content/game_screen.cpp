@@ -9,6 +9,7 @@
 #include "content/camera_content.h"
 #include "content/feedback_content.h"
 #include "content/fireworks_content.h"
+#include "content/hint_content.h"
 #include "content/interface_content.h"
 #include "content/island_template.h"
 #include "content/sound_content.h"
@@ -109,6 +110,7 @@ void BuildGameScreen(Scene& scene) {
     island->hexGrid = &grid;
     island->mainActivity = &controller;
   }
+  if (Object* canvas = ui.canvas.get()) BuildHintControl(scene, *canvas, controller, grid);
   if (UiButton* next = ui.nextButton.get()) {
     Ref<MainActivity> level = &controller;
     next->onClick = [level] {

@@ -66,9 +66,10 @@ class Component : public std::enable_shared_from_this<Component> {
   bool started_ = false;
 };
 
-// Base for concrete components: copies itself through its copy constructor.
-template <class Derived>
-class ComponentOf : public Component {
+// Base for concrete components: copies itself through its copy constructor. `Base` is Component or
+// an interface derived from it that a lower layer reaches the component through.
+template <class Derived, class Base = Component>
+class ComponentOf : public Base {
  public:
   std::shared_ptr<Component> Clone() const override {
     return std::make_shared<Derived>(static_cast<const Derived&>(*this));

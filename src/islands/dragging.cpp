@@ -8,9 +8,9 @@
 #include "engine/object.h"
 #include "engine/scene.h"
 #include "islands/island.h"
+#include "islands/level_gate.h"
 #include "presentation/shake.h"
 #include "presentation/sound_manager.h"
-#include "session/main_activity.h"
 #include "session/palette.h"
 
 namespace tl {
@@ -59,7 +59,7 @@ void Island::OnPress() {
     if (SoundManager* sound = scene().FindSingle<SoundManager>()) sound->Refuse();
     return;
   }
-  const MainActivity* activity = mainActivity.get();
+  const LevelGate* activity = mainActivity.get();
   if (!activity || !activity->canClick) return;
 
   if (Palette* stock = palette.get()) {
@@ -84,7 +84,7 @@ void Island::OnRelease() {
   if (locked) return;
   // A held island is always dropped, even once the level has ended, so none stays on the pointer.
   if (!isDragging) {
-    const MainActivity* activity = mainActivity.get();
+    const LevelGate* activity = mainActivity.get();
     if (!activity || !activity->canClick) return;
     const Palette* stock = palette.get();
     if (stock && stock->remaining == -1) return;
@@ -135,7 +135,7 @@ void Island::RecordDrop(const HexTile* landing) {
   if (!liftedFrom) return;
   std::variant<int, std::string> from = std::move(*liftedFrom);
   liftedFrom.reset();
-  MainActivity* activity = mainActivity.get();
+  LevelGate* activity = mainActivity.get();
   if (!activity) return;
   std::optional<int> to;
   if (landing) {
@@ -145,7 +145,7 @@ void Island::RecordDrop(const HexTile* landing) {
   } else if (!std::holds_alternative<int>(from)) {
     return;
   }
-  activity->RecordMove(DragMove(std::move(from), to));
+  activity->RecordDrag(std::move(from), to);
 }
 
 Routine Island::MouseUpRoutine() {

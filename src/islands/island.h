@@ -21,7 +21,7 @@ namespace tl {
 
 class HexGrid;
 class HexTile;
-class MainActivity;
+class LevelGate;
 class Object;
 class Palette;
 class Prop;
@@ -101,7 +101,7 @@ class Island : public ComponentOf<Island> {
   float cartTimer = 0.0f;
 
   Ref<HexGrid> hexGrid;
-  Ref<MainActivity> mainActivity;
+  Ref<LevelGate> mainActivity;
   // The cell the island stands on; empty while it is held.
   Ref<HexTile> hexTile;
   // The last cell the island was put on.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -22,5 +23,34 @@ struct IslandChains {
 // themselves; `links` may be any links, one entry per island.
 std::vector<IslandChains> FindChains(const BoardSnapshot& board,
                                      std::span<const IslandLinks> links);
+
+// `FindChains` for pass after pass: keeps its working storage, so a pass allocates nothing once
+// it has seen a board of its size.
+class ChainFinder {
+ public:
+  // Fills `chains` with exactly what `FindChains(board, links)` gives.
+  void Find(const BoardSnapshot& board, std::span<const IslandLinks> links,
+            std::vector<IslandChains>& chains);
+
+ private:
+  struct Reach {
+    int32_t island;
+    int32_t start;
+  };
+  template <typename Flag>
+  void Run(std::span<const IslandLinks> links, Flag flag);
+  void Offer(int32_t island, int32_t start);
+
+  // The up to two distinct starts that reach each island, the start and test flags of each
+  // island, and the reaches still to follow.
+  struct Labels {
+    int32_t first = kEmptySlot;
+    int32_t second = kEmptySlot;
+  };
+  std::vector<Labels> labels_;
+  std::vector<uint8_t> starts_;
+  std::vector<uint8_t> passes_;
+  std::vector<Reach> pending_;
+};
 
 }  // namespace tl::rules

@@ -26,4 +26,32 @@ std::vector<CityRoute> FindCityRoutes(const BoardSnapshot& board,
                                       std::span<const IslandLinks> links,
                                       std::span<const int32_t> production);
 
+// `FindCityRoutes` for pass after pass: keeps its working storage and the routes' own, so a pass
+// allocates nothing once it has seen a board of its size and routes of their length.
+class CityRouter {
+ public:
+  // Fills `routes` with exactly what `FindCityRoutes(board, links, production)` gives. `mutual`
+  // says that every first-ring link has its way back (b is beside a exactly when a is beside b),
+  // which spares reading the links backwards.
+  void Find(const BoardSnapshot& board, std::span<const IslandLinks> links,
+            std::span<const int32_t> production, std::vector<CityRoute>& routes,
+            bool mutual = false);
+
+ private:
+  void ReverseRoads(const BoardSnapshot& board, std::span<const IslandLinks> links);
+  template <typename Into>
+  void StepsToCity(const BoardSnapshot& board, int32_t excluded, Into into,
+                   std::vector<int32_t>& steps);
+
+  // The road links read backwards: the islands that step onto island v are
+  // `from_[first_[v] .. first_[v + 1])`.
+  std::vector<int32_t> first_;
+  std::vector<int32_t> fill_;
+  std::vector<int32_t> from_;
+  // Road steps to the nearest city from every island, and the same never passing one island.
+  std::vector<int32_t> steps_;
+  std::vector<int32_t> stepsAvoiding_;
+  std::vector<int32_t> queue_;
+};
+
 }  // namespace tl::rules

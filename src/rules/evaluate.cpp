@@ -5,13 +5,16 @@
 namespace tl::rules {
 
 Evaluation Evaluate(const BoardSnapshot& board) {
-  Evaluation result;
-  result.links = LinkNeighbours(board);
-  result.chains = FindChains(board, result.links);
-  result.production = CountAllProduction(board, result.links, result.chains);
-  result.routes = FindCityRoutes(board, result.links, result.production);
-  result.totals = SumTotals(board, result.production, result.routes);
-  return result;
+  return RulesCore().Evaluate(board);
+}
+
+const Evaluation& RulesCore::Evaluate(const BoardSnapshot& board) {
+  linker_.Link(board, result_.links);
+  chainFinder_.Find(board, result_.links, result_.chains);
+  CountAllProduction(board, result_.links, result_.chains, result_.production);
+  router_.Find(board, result_.links, result_.production, result_.routes, linker_.FirstRingMutual());
+  result_.totals = SumTotals(board, result_.production, result_.routes);
+  return result_;
 }
 
 std::array<int32_t, 5> SumTotals(const BoardSnapshot& board, std::span<const int32_t> production,

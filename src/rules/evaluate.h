@@ -28,6 +28,21 @@ struct Evaluation {
 // Runs the rules in the pass's order: links, chains, production, city routes, totals.
 Evaluation Evaluate(const BoardSnapshot& board);
 
+// `Evaluate` for pass after pass, as the solver and the evaluation pass make them: the cells'
+// part of the links is worked out once per set of tiles and all storage is kept, so a pass on a
+// board of a size seen before allocates nothing.
+class RulesCore {
+ public:
+  // Evaluates `board`; the result stays valid until the next call.
+  const Evaluation& Evaluate(const BoardSnapshot& board);
+
+ private:
+  NeighbourLinker linker_;
+  ChainFinder chainFinder_;
+  CityRouter router_;
+  Evaluation result_;
+};
+
 // The five totals of `board` from its islands' production and road state.
 std::array<int32_t, 5> SumTotals(const BoardSnapshot& board, std::span<const int32_t> production,
                                  std::span<const CityRoute> routes);

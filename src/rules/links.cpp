@@ -1,5 +1,7 @@
 #include "rules/links.h"
 
+#include "rules/coordinate_buckets.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -7,124 +9,20 @@
 namespace tl::rules {
 namespace {
 
-// Coordinate sums wrap like the 32-bit integers they model, so extreme coordinates stay defined.
-int32_t WrappingAdd(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
-
-// Axial coordinates of an island or tile.
-struct Cell {
-  int32_t q;
-  int32_t r;
-};
-
-// Entries grouped by axial coordinates, each group walkable from its last entry back to its
-// first, so "the later one in the list stays" becomes "the first one found that qualifies".
-// Coordinates that span a small box (any real board) index a dense grid; others a hash table.
-class CoordinateBuckets {
- public:
-  // `coordinates(i)` gives entry i's (q, r); `included(i)` tells whether it takes part.
-  template <typename Coordinates, typename Included>
-  CoordinateBuckets(size_t count, Coordinates coordinates, Included included)
-      : previous_(count, kEmptySlot) {
-    bool any = false;
-    for (size_t i = 0; i < count; ++i) {
-      if (!included(i)) continue;
-      const Cell at = coordinates(i);
-      qMin_ = any ? std::min(qMin_, at.q) : at.q;
-      qMax_ = any ? std::max(qMax_, at.q) : at.q;
-      rMin_ = any ? std::min(rMin_, at.r) : at.r;
-      rMax_ = any ? std::max(rMax_, at.r) : at.r;
-      any = true;
-    }
-    if (!any) return;
-    height_ = int64_t{rMax_} - rMin_ + 1;
-    const int64_t area = (int64_t{qMax_} - qMin_ + 1) * height_;
-    dense_ = area <= std::max<int64_t>(kDenseCells, static_cast<int64_t>(count) * 16);
-    if (dense_) {
-      heads_.assign(static_cast<size_t>(area), kEmptySlot);
-    } else {
-      const size_t size = std::bit_ceil(std::max<size_t>(8, count * 2));
-      mask_ = size - 1;
-      slots_.assign(size, Slot{});
-    }
-    for (size_t i = 0; i < count; ++i) {
-      if (!included(i)) continue;
-      const Cell at = coordinates(i);
-      int32_t& head = dense_ ? heads_[DenseCell(at.q, at.r)] : Claim(at.q, at.r);
-      previous_[i] = head;
-      head = static_cast<int32_t>(i);
-    }
-  }
-
-  // The last entry in list order at (q, r), or `kEmptySlot`.
-  int32_t Last(int32_t q, int32_t r) const {
-    if (!dense_) return slots_.empty() ? kEmptySlot : slots_[FindSlot(q, r)].last;
-    if (q < qMin_ || q > qMax_ || r < rMin_ || r > rMax_) return kEmptySlot;
-    return heads_[DenseCell(q, r)];
-  }
-
-  // The entry before `entry` in list order at the same coordinates, or `kEmptySlot`.
-  int32_t Previous(int32_t entry) const { return previous_[static_cast<size_t>(entry)]; }
-
- private:
-  // Boxes up to this many cells always take the dense grid.
-  static constexpr int64_t kDenseCells = 4096;
-
-  struct Slot {
-    int32_t q = 0;
-    int32_t r = 0;
-    int32_t last = kEmptySlot;
-  };
-
-  size_t DenseCell(int32_t q, int32_t r) const {
-    return static_cast<size_t>((int64_t{q} - qMin_) * height_ + (int64_t{r} - rMin_));
-  }
-
-  size_t Hash(int32_t q, int32_t r) const {
-    uint32_t h = static_cast<uint32_t>(q) * 0x9E3779B1u ^ static_cast<uint32_t>(r) * 0x85EBCA77u;
-    h ^= h >> 15;
-    return h & mask_;
-  }
-
-  // The slot holding (q, r), or the empty slot where it would go; the table is never full.
-  size_t FindSlot(int32_t q, int32_t r) const {
-    size_t i = Hash(q, r);
-    while (slots_[i].last != kEmptySlot && (slots_[i].q != q || slots_[i].r != r)) {
-      i = (i + 1) & mask_;
-    }
-    return i;
-  }
-
-  // The head of the group at (q, r), making the group when it is new.
-  int32_t& Claim(int32_t q, int32_t r) {
-    Slot& slot = slots_[FindSlot(q, r)];
-    slot.q = q;
-    slot.r = r;
-    return slot.last;
-  }
-
-  std::vector<int32_t> previous_;
-  bool dense_ = true;
-  int32_t qMin_ = 0;
-  int32_t qMax_ = -1;
-  int32_t rMin_ = 0;
-  int32_t rMax_ = -1;
-  int64_t height_ = 0;
-  std::vector<int32_t> heads_;
-  std::vector<Slot> slots_;
-  size_t mask_ = 0;
-};
-
 // The last entry at `at` + `offset` whose position passes `accept`, or `kEmptySlot`.
 template <typename Position, typename Accept>
-int32_t LastQualifying(const CoordinateBuckets& buckets, Cell at, AxialOffset offset,
+int32_t LastQualifying(const CoordinateBuckets& buckets, BucketCell at, AxialOffset offset,
                        Position position, Accept accept) {
   for (int32_t j = buckets.Last(WrappingAdd(at.q, offset.dq), WrappingAdd(at.r, offset.dr));
        j != kEmptySlot; j = buckets.Previous(j)) {
     if (accept(position(j))) return j;
   }
   return kEmptySlot;
+}
+
+// Positions that are the same to the bit for every sum the rules make of them.
+bool SamePosition(PlanePosition a, PlanePosition b) {
+  return a.x == b.x && a.z == b.z;
 }
 
 }  // namespace
@@ -136,28 +34,135 @@ float PlaneDistance(PlanePosition a, PlanePosition b) {
 }
 
 std::vector<IslandLinks> LinkNeighbours(const BoardSnapshot& board) {
-  const std::vector<SnapshotIsland>& islands = board.islands;
-  const std::vector<SnapshotTile>& tiles = board.tiles;
-  const CoordinateBuckets islandBuckets(
-      islands.size(),
-      [&](size_t i) {
-        return Cell{islands[i].qC, islands[i].rC};
-      },
-      [&](size_t i) { return islands[i].hasTile; });
-  const CoordinateBuckets tileBuckets(
+  std::vector<IslandLinks> links;
+  NeighbourLinker().Link(board, links);
+  return links;
+}
+
+NeighbourLinker::NeighbourLinker()
+    : tileBuckets_(std::make_unique<CoordinateBuckets>()),
+      islandBuckets_(std::make_unique<CoordinateBuckets>()) {}
+NeighbourLinker::~NeighbourLinker() = default;
+NeighbourLinker::NeighbourLinker(NeighbourLinker&&) noexcept = default;
+NeighbourLinker& NeighbourLinker::operator=(NeighbourLinker&&) noexcept = default;
+
+void NeighbourLinker::Link(const BoardSnapshot& board, std::vector<IslandLinks>& links) {
+  const bool same =
+      tilesKnown_ && std::equal(board.tiles.begin(), board.tiles.end(), tiles_.begin(),
+                                tiles_.end(), [](const SnapshotTile& a, const SnapshotTile& b) {
+                                  return a.qC == b.qC && a.rC == b.rC &&
+                                         SamePosition(a.position, b.position);
+                                });
+  links.assign(board.islands.size(), IslandLinks{});
+  mutual_ = false;
+  // A set of tiles seen for the first time may be the only pass on it: the rings around every
+  // tile are worked out only once the same tiles come back.
+  if (!same) {
+    LearnTiles(board.tiles);
+  } else {
+    if (rings_.size() != tiles_.size()) LearnRings();
+    if (LinkOnTiles(board, links)) return;
+    links.assign(board.islands.size(), IslandLinks{});
+  }
+  LinkAnywhere(board, links);
+}
+
+void NeighbourLinker::LearnTiles(const std::vector<SnapshotTile>& tiles) {
+  tiles_ = tiles;
+  tilesKnown_ = true;
+  tileBuckets_->Build(
       tiles.size(),
       [&](size_t i) {
-        return Cell{tiles[i].qC, tiles[i].rC};
+        return BucketCell{tiles[i].qC, tiles[i].rC};
       },
       [](size_t) { return true; });
-  const auto islandPosition = [&](int32_t j) { return islands[static_cast<size_t>(j)].position; };
-  const auto tilePosition = [&](int32_t j) { return tiles[static_cast<size_t>(j)].position; };
+  tilesDistinct_ = true;
+  for (size_t i = 0; i < tiles.size(); ++i) {
+    if (tileBuckets_->Previous(static_cast<int32_t>(i)) != kEmptySlot) tilesDistinct_ = false;
+  }
+  rings_.clear();
+}
 
-  std::vector<IslandLinks> links(islands.size());
+void NeighbourLinker::LearnRings() {
+  const std::vector<SnapshotTile>& tiles = tiles_;
+  rings_.assign(tiles.size(), TileRing{});
+  const auto tilePosition = [&](int32_t j) { return tiles[static_cast<size_t>(j)].position; };
+  for (size_t t = 0; t < tiles.size(); ++t) {
+    const BucketCell at{tiles[t].qC, tiles[t].rC};
+    const PlanePosition from = tiles[t].position;
+    const auto near = [&](PlanePosition p) { return PlaneDistance(from, p) < 2.0f; };
+    const auto ring2 = [&](PlanePosition p) {
+      const float d = PlaneDistance(from, p);
+      return d > 2.0f && d < 4.0f;
+    };
+    TileRing& ring = rings_[t];
+    for (size_t k = 0; k < 6; ++k) {
+      ring.side[k] = LastQualifying(*tileBuckets_, at, kSideOffsets[k], tilePosition, near);
+      ring.straight[k] =
+          LastQualifying(*tileBuckets_, at, kStraightOffsets[k], tilePosition, ring2);
+      ring.between[k] = LastQualifying(*tileBuckets_, at, kBetweenOffsets[k], tilePosition, ring2);
+    }
+  }
+}
+
+bool NeighbourLinker::LinkOnTiles(const BoardSnapshot& board, std::vector<IslandLinks>& links) {
+  if (!tilesDistinct_) return false;
+  const std::vector<SnapshotIsland>& islands = board.islands;
+  tileOf_.assign(islands.size(), kEmptySlot);
+  islandOn_.assign(tiles_.size(), kEmptySlot);
+  bool mutual = true;
   for (size_t i = 0; i < islands.size(); ++i) {
     const SnapshotIsland& island = islands[i];
     if (!island.hasTile) continue;
-    const Cell at{island.qC, island.rC};
+    if (island.isDragging) mutual = false;
+    const int32_t tile = tileBuckets_->Last(island.qC, island.rC);
+    if (tile == kEmptySlot ||
+        !SamePosition(tiles_[static_cast<size_t>(tile)].position, island.position))
+      return false;
+    tileOf_[i] = tile;
+    if (islandOn_[static_cast<size_t>(tile)] != kEmptySlot) mutual = false;
+    islandOn_[static_cast<size_t>(tile)] = static_cast<int32_t>(i);
+  }
+  // With distinct tiles and every island on its tile's centre, the islands at a cell are those
+  // on its tile, all at one distance: the last of them is the one the distance test keeps.
+  const auto islandsAt = [&](const SideSlots& tiles) {
+    SideSlots out;
+    for (size_t k = 0; k < 6; ++k)
+      out[k] = tiles[k] == kEmptySlot ? kEmptySlot : islandOn_[static_cast<size_t>(tiles[k])];
+    return out;
+  };
+  for (size_t i = 0; i < islands.size(); ++i) {
+    if (tileOf_[i] == kEmptySlot) continue;
+    const TileRing& ring = rings_[static_cast<size_t>(tileOf_[i])];
+    IslandLinks& out = links[i];
+    // The held island sees no first ring, so no rule or chain runs through it.
+    out.neighbourIslands = islands[i].isDragging ? kEmptySides : islandsAt(ring.side);
+    out.neighbourIslands2 = islandsAt(ring.straight);
+    out.neighbourIslands2_2 = islandsAt(ring.between);
+    out.neighbourHexes = ring.side;
+  }
+  mutual_ = mutual;
+  return true;
+}
+
+void NeighbourLinker::LinkAnywhere(const BoardSnapshot& board, std::vector<IslandLinks>& links) {
+  const std::vector<SnapshotIsland>& islands = board.islands;
+  const std::vector<SnapshotTile>& tiles = board.tiles;
+  islandBuckets_->Build(
+      islands.size(),
+      [&](size_t i) {
+        return BucketCell{islands[i].qC, islands[i].rC};
+      },
+      [&](size_t i) { return islands[i].hasTile; });
+  const CoordinateBuckets& islandBuckets = *islandBuckets_;
+  const CoordinateBuckets& tileBuckets = *tileBuckets_;
+  const auto islandPosition = [&](int32_t j) { return islands[static_cast<size_t>(j)].position; };
+  const auto tilePosition = [&](int32_t j) { return tiles[static_cast<size_t>(j)].position; };
+
+  for (size_t i = 0; i < islands.size(); ++i) {
+    const SnapshotIsland& island = islands[i];
+    if (!island.hasTile) continue;
+    const BucketCell at{island.qC, island.rC};
     const auto near = [&](PlanePosition p) { return PlaneDistance(island.position, p) < 2.0f; };
     const auto ring2 = [&](PlanePosition p) {
       const float d = PlaneDistance(island.position, p);
@@ -176,7 +181,6 @@ std::vector<IslandLinks> LinkNeighbours(const BoardSnapshot& board) {
     // The held island sees no first ring, so no rule or chain runs through it.
     if (island.isDragging) out.neighbourIslands = kEmptySides;
   }
-  return links;
 }
 
 }  // namespace tl::rules

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -51,5 +52,55 @@ float PlaneDistance(PlanePosition a, PlanePosition b);
 // Links every island of the snapshot to its neighbours, one entry per island in list order.
 // Gives the same slots as testing every pair of islands and every tile in list order.
 std::vector<IslandLinks> LinkNeighbours(const BoardSnapshot& board);
+
+// Entries grouped by axial coordinates (see coordinate_buckets.h).
+class CoordinateBuckets;
+
+// `LinkNeighbours` for pass after pass on boards whose cells never move: what concerns the cells
+// alone (the cells around each cell) is worked out once per set of tiles, and the storage of one
+// pass serves the next, so a pass allocates nothing once it has seen a board of its size.
+class NeighbourLinker {
+ public:
+  NeighbourLinker();
+  ~NeighbourLinker();
+  NeighbourLinker(NeighbourLinker&&) noexcept;
+  NeighbourLinker& operator=(NeighbourLinker&&) noexcept;
+
+  // Fills `links` with exactly what `LinkNeighbours(board)` gives.
+  void Link(const BoardSnapshot& board, std::vector<IslandLinks>& links);
+
+  // True when the last `Link` made every first-ring link mutual (b beside a exactly when a is
+  // beside b): every island on its own tile's centre, one island a tile, none held on a tile.
+  bool FirstRingMutual() const { return mutual_; }
+
+ private:
+  // The tiles at each offset around one tile, where the distance test of that offset passes.
+  struct TileRing {
+    SideSlots side = kEmptySides;
+    SideSlots straight = kEmptySides;
+    SideSlots between = kEmptySides;
+  };
+
+  // Keeps `tiles` and groups them by coordinates.
+  void LearnTiles(const std::vector<SnapshotTile>& tiles);
+  // The rings around every kept tile.
+  void LearnRings();
+  // The quick way, for boards where every island with a tile stands exactly on one of `tiles`
+  // and no two tiles share coordinates; false (with `links` unspecified) for any other board.
+  bool LinkOnTiles(const BoardSnapshot& board, std::vector<IslandLinks>& links);
+  // The way for any board: islands looked up by coordinates, then tested by distance.
+  void LinkAnywhere(const BoardSnapshot& board, std::vector<IslandLinks>& links);
+
+  std::vector<SnapshotTile> tiles_;
+  bool tilesKnown_ = false;
+  bool tilesDistinct_ = false;
+  bool mutual_ = false;
+  std::vector<TileRing> rings_;
+  std::unique_ptr<CoordinateBuckets> tileBuckets_;
+  std::unique_ptr<CoordinateBuckets> islandBuckets_;
+  // The tile of each island and the last island in list order on each tile.
+  std::vector<int32_t> tileOf_;
+  std::vector<int32_t> islandOn_;
+};
 
 }  // namespace tl::rules

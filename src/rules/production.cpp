@@ -58,11 +58,17 @@ int32_t CountProduction(const BoardSnapshot& board, std::span<const IslandLinks>
 std::vector<int32_t> CountAllProduction(const BoardSnapshot& board,
                                         std::span<const IslandLinks> links,
                                         std::span<const IslandChains> chains) {
-  std::vector<int32_t> production(board.islands.size());
+  std::vector<int32_t> production;
+  CountAllProduction(board, links, chains, production);
+  return production;
+}
+
+void CountAllProduction(const BoardSnapshot& board, std::span<const IslandLinks> links,
+                        std::span<const IslandChains> chains, std::vector<int32_t>& production) {
+  production.resize(board.islands.size());
   for (size_t i = 0; i < production.size(); ++i) {
     production[i] = CountProduction(board, links, chains, i);
   }
-  return production;
 }
 
 }  // namespace tl::rules

@@ -19,4 +19,8 @@ std::vector<int32_t> CountAllProduction(const BoardSnapshot& board,
                                         std::span<const IslandLinks> links,
                                         std::span<const IslandChains> chains);
 
+// `CountAllProduction` into `production`, reusing its storage.
+void CountAllProduction(const BoardSnapshot& board, std::span<const IslandLinks> links,
+                        std::span<const IslandChains> chains, std::vector<int32_t>& production);
+
 }  // namespace tl::rules

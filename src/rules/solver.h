@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -43,6 +44,11 @@ struct SolverLevel {
   std::array<int32_t, 5> requirements = {};
   // Where each stock island is meant to go, as the level's design puts it; cells in board order.
   std::vector<std::pair<size_t, int32_t>> designedStock;
+  // The islands on the cells and the palettes' stock at the level start, when known (empty
+  // otherwise): a board in play that its own searches do not win is won by way of a win found
+  // from there.
+  std::vector<IslandType> startCells;
+  std::array<int32_t, kPaletteCount> startStock = {};
 };
 
 // One player move: an island taken from a board cell or a palette and dropped on a free board
@@ -94,9 +100,35 @@ std::array<int32_t, 5> TotalsOf(const SolverLevel& level);
 bool MeetsRequirements(const std::array<int32_t, 5>& totals,
                        const std::array<int32_t, 5>& requirements);
 
-// Searches, deterministically, for moves that win `level`: first the designed stock layout, then
-// best-first repairs over the requirement shortfall that move free islands, take palette islands,
-// send islands back and lay whole roads, rivers and lakes in one step, within `limits`.
+// Searches, deterministically, for moves that win `level` from its board as it stands: first the
+// designed stock layout, then best-first repairs over the requirement shortfall that move free
+// islands, take palette islands, send islands back and lay whole roads, rivers and lakes in one
+// step, within `limits`. A board in play whose own searches fail within a share of the work is
+// won by the moves that turn it into a winning board found from the level start.
 SolverResult Solve(const SolverLevel& level, const SolverLimits& limits = {});
+
+// `Solve` taken a piece at a time, for a caller that must not wait for all of it at once (a game
+// frame): each `Advance` does a bounded share of the work.
+class SolverRun {
+ public:
+  SolverRun(SolverLevel level, const SolverLimits& limits = {});
+  ~SolverRun();
+  SolverRun(SolverRun&&) noexcept;
+  SolverRun& operator=(SolverRun&&) noexcept;
+
+  // Works on until about `evaluations` more boards have been evaluated (the board being expanded
+  // is finished) or the search ends; true once it has ended.
+  bool Advance(int64_t evaluations);
+  // True once the search has ended.
+  bool Done() const;
+  // Boards evaluated so far.
+  int64_t Evaluations() const;
+  // What `Solve` gives; complete once `Done()`.
+  const SolverResult& Result() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
 
 }  // namespace tl::rules

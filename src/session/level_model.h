@@ -8,14 +8,9 @@
 #include "rules/solver.h"
 #include "session/level_table.h"
 #include "session/move_text.h"
+#include "session/solver_level.h"
 
 namespace tl {
-
-// `level` as the level start builds it on `tiles`: placed and locked islands on their cells
-// (the city and rocks always locked), stock codes counted into their palettes and remembered as
-// the designed place of one stock island each, a palette for every type the level names.
-rules::SolverLevel SolverLevelOf(const LevelData& level,
-                                 std::span<const rules::SnapshotTile> tiles);
 
 // `level` with its cells only, for playing moves on it: every board cell at the plane's origin.
 rules::SolverLevel MoveModelOf(const LevelData& level);

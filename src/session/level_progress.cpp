@@ -177,6 +177,10 @@ bool MainActivity::AllLevelsFinished() const {
   return ReadAllLevelsFinished(scene().preferences());
 }
 
+void MainActivity::RecordDrag(std::variant<int, std::string> from, std::optional<int> to) {
+  RecordMove(DragMove(std::move(from), to));
+}
+
 std::optional<int> MainActivity::BoardPosition(const HexTile* tile) const {
   const HexGrid* grid = hexGrid.get();
   if (!grid || !tile) return std::nullopt;

@@ -12,6 +12,7 @@
 #include "engine/interface.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
+#include "islands/level_gate.h"
 #include "session/level_table.h"
 #include "session/move_history.h"
 #include "session/move_text.h"
@@ -31,7 +32,7 @@ inline constexpr std::string_view kLevelNbKey = "levelNb";
 
 // The level controller, one per game screen: builds the stored level on the board at start, keeps
 // the level clock, checks the requirements after every evaluation pass and ends the level.
-class MainActivity : public ComponentOf<MainActivity> {
+class MainActivity : public ComponentOf<MainActivity, LevelGate> {
  public:
   // The island object every new island is copied from; hidden by the level start.
   Ref<Object> islandObject;
@@ -48,8 +49,6 @@ class MainActivity : public ComponentOf<MainActivity> {
   float cartTimer = 0.0f;
   // Five rows (village, crops, lodge, fisher, mine), each with "Collected" and "Required" texts.
   Ref<Object> requirementsPanel;
-  // The player may press islands: from the level start until the level end.
-  bool canClick = false;
 
  private:
   float timer = 0.0f;
@@ -83,7 +82,7 @@ class MainActivity : public ComponentOf<MainActivity> {
   // Loads the game screen again; the new screen starts the saved level.
   void ResetScene();
   // Adds up the five totals, shows them and starts the level end once every requirement is met.
-  void CheckRequirements();
+  void CheckRequirements() override;
   // Sends a cart from every producing workshop while the level is being played.
   void GenerateCarts();
 
@@ -126,7 +125,9 @@ class MainActivity : public ComponentOf<MainActivity> {
   // True once the last level has been won (the level number then starts over at 0).
   bool AllLevelsFinished() const;
   // The board position (0 to 72) of `tile`, or nothing for a cell that is not on the board.
-  std::optional<int> BoardPosition(const HexTile* tile) const;
+  std::optional<int> BoardPosition(const HexTile* tile) const override;
+  // Records the drag as a move, as `RecordMove` does.
+  void RecordDrag(std::variant<int, std::string> from, std::optional<int> to) override;
 
   // --- settings, kept in the preferences ---
   // The saved settings.

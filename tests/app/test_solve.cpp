@@ -56,14 +56,13 @@ void ExpectSameStart(const PlaySession& session, const rules::SolverLevel& level
 // in a debug build in reasonable time; the game still runs a full second after every drop.
 constexpr DragTiming kReplayTiming{1.0f / 60.0f, 3, 1.0f, 0.1f};
 
-// Every level replayed here takes the solver under this much work (the most, about 85 000
-// boards); a smaller bound than the command's keeps a level it cannot win from costing a minute
+// Every level replayed here takes the solver under this much work (the most, level 43, about
+// 225 000 boards); a bound below the command's keeps a level it cannot win from costing minutes
 // in a debug build.
-constexpr rules::SolverLimits kReplayLimits{100000};
+constexpr rules::SolverLimits kReplayLimits{300000};
 
-// Levels the solver does not win within `kReplayLimits`: 43 takes most of the command's bound
-// (about 560 000 boards) and 42 is not won at all; `HandSolutionTest` shows both can be won.
-constexpr std::array<int, 2> kSolverMisses = {42, 43};
+// The level the solver does not win: 42 (`HandSolutionTest` shows it can be won).
+constexpr std::array<int, 1> kSolverMisses = {42};
 
 std::vector<int> LevelsTheSolverWins() {
   std::vector<int> levels;
@@ -97,16 +96,14 @@ TEST_P(SolveEveryLevelTest, SolutionPlayedThroughTheInputWinsTheLevel) {
 INSTANTIATE_TEST_SUITE_P(AllLevels, SolveEveryLevelTest,
                          ::testing::ValuesIn(LevelsTheSolverWins()));
 
-// Levels the solver found hard, with winning moves found by hand: played through the pointer
-// they win, so these levels can be won and any gap is the solver's.
+// The level the solver misses, with winning moves found by hand: played through the pointer
+// they win, so the level can be won and the gap is the solver's.
 TEST(HandSolutionTest, LevelsTheSolverMissesCanBeWon) {
   struct Case {
     int levelNb;
     const char* moves;
   };
   const Case cases[] = {
-      // The mill's river comes from the far mountain at 18 and also feeds the lodge's forests.
-      {14, "path>23;path>24;path>25;path>36;42>29;43>39;54>49;32>59;33>58;44>57;55>46"},
       // The only free cell by the city (33) takes a path; the two lodges stand side by side
       // among six forests fed from the locked river, the mills by the right-hand rivers, and the
       // villages along the road.
@@ -115,14 +112,6 @@ TEST(HandSolutionTest, LevelsTheSolverMissesCanBeWon) {
        "forest>63;forest>64;river>7;river>8;river>17;river>19;river>29;river>30;river>41;"
        "river>50;river>51;river>55;river>56;path>33;path>22;path>12;path>13;path>14;path>25;"
        "path>26;path>37;path>48;path>49;path>39;path>28;path>4;path>5;path>16"},
-      // The mine stands between the three mountains, a river at 32 (no stock code there) feeds
-      // the upper lakes, and the lower rivers run along the bottom row.
-      {43,
-       "29>53;river>0;river>1;river>2;river>3;river>11;river>13;river>21;river>22;river>32;"
-       "river>59;river>69;river>70;river>71;river>61;river>72;river>65;river>66;river>67;"
-       "river>68;path>29;path>39;path>38;path>37;path>50;path>23;path>34;path>44;path>45;"
-       "path>46;path>43;path>48;path>57;forest>8;forest>9;forest>18;forest>20;forest>30;"
-       "forest>40;forest>51"},
   };
   for (const Case& c : cases) {
     PlaySession session(c.levelNb);

@@ -1,118 +1,26 @@
 // The game in its own window, played with the mouse: the first level is won by dragging an island
 // from its palette, and the level-complete panel's control starts the next level.
-#include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <functional>
-#include <memory>
+#include <optional>
 #include <string>
 
 #include "app/move_player.h"
 #include "app/move_script.h"
-#include "content/game_screen.h"
-#include "engine/camera.h"
 #include "engine/interface.h"
 #include "engine/object.h"
 #include "engine/preferences.h"
-#include "engine/scene.h"
 #include "islands/island.h"
-#include "platform/window_game.h"
 #include "session/main_activity.h"
 #include "session/tutorial_manager.h"
-#include "window_harness.h"
+#include "window_play_fixture.h"
 
 namespace tl {
 namespace {
 
-// Frames the test waits for anything before giving up; frames are real-time and long under
-// software rendering, so this is generous.
-constexpr int kPatience = 2000;
-
-class WindowPlaythrough : public ::testing::Test {
+class WindowPlaythrough : public WindowPlayFixture {
  protected:
-  void SetUp() override {
-    std::string why;
-    if (!DisplayReachable(why)) GTEST_SKIP() << "no display reachable: " << why;
-    folder = std::filesystem::temp_directory_path() /
-             ("tidelands-window-play-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    scene.SetPreferences(
-        std::make_unique<Preferences>(folder / kPreferencesFileName, [](const std::string&) {}));
-    scene.preferences().SetInt(kLevelNbKey, 0);
-    scene.SetBuilder(BuildGameScreen);
-    scene.Build();
-
-    WindowOptions options;
-    options.mute = true;
-    window = OpenTestWindow(scene, options, why);
-    ASSERT_TRUE(window) << why;
-    IsolateFromDisplay(*window);
-  }
-
-  void TearDown() override {
-    window.reset();
-    std::filesystem::remove_all(folder);
-  }
-
-  // Steps frames until `done` holds; false when the window closed or patience ran out.
-  bool StepUntil(const std::function<bool()>& done) {
-    for (int frame = 0; frame < kPatience; ++frame) {
-      if (done()) return true;
-      if (!window->Step()) return false;
-    }
-    return done();
-  }
-
-  // The cursor position, in window units, over the scene's screen pixel `screenPoint`.
-  glm::dvec2 WindowPoint(glm::vec2 screenPoint) const {
-    glm::ivec2 size;
-    glfwGetWindowSize(window->handle(), &size.x, &size.y);
-    const glm::vec2 density = glm::vec2(window->framebufferSize()) / glm::vec2(size);
-    return glm::dvec2(screenPoint / density);
-  }
-
-  glm::vec2 ScreenPointOf(const glm::vec3& world) const {
-    return scene.mainCamera()->WorldToScreenPoint(world, scene.screenSize());
-  }
-
-  glm::vec2 CentreOf(const Object& control) const {
-    const PixelRect area = control.Get<UiRect>()->ScreenRect(scene.screenSize());
-    return {area.x + 0.5f * area.w, area.y + 0.5f * area.h};
-  }
-
-  // A click with the mouse over a screen pixel, held for two frames.
-  void Click(glm::vec2 screenPoint) {
-    window->OnCursorPos(WindowPoint(screenPoint));
-    window->OnMouseButton(GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS, WindowPoint(screenPoint));
-    ASSERT_TRUE(window->Step());
-    ASSERT_TRUE(window->Step());
-    window->OnMouseButton(GLFW_MOUSE_BUTTON_LEFT, GLFW_RELEASE, WindowPoint(screenPoint));
-    ASSERT_TRUE(window->Step());
-  }
-
-  // Presses the mouse over `island`, drags it over `target` in small steps and lets go there.
-  void Drag(const Island& island, const glm::vec3& target) {
-    const glm::vec3 start = island.object().WorldPosition();
-    window->OnCursorPos(WindowPoint(ScreenPointOf(start)));
-    window->OnMouseButton(GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS, WindowPoint(ScreenPointOf(start)));
-    constexpr int kSteps = 12;
-    for (int i = 1; i <= kSteps; ++i) {
-      ASSERT_TRUE(window->Step());
-      const float t = static_cast<float>(i) / kSteps;
-      window->OnCursorPos(WindowPoint(glm::mix(ScreenPointOf(start), ScreenPointOf(target), t)));
-    }
-    ASSERT_TRUE(window->Step());
-    window->OnMouseButton(GLFW_MOUSE_BUTTON_LEFT, GLFW_RELEASE, WindowPoint(ScreenPointOf(target)));
-    ASSERT_TRUE(window->Step());
-  }
-
-  MainActivity* Level() const { return scene.FindSingle<MainActivity>(); }
-
-  std::filesystem::path folder;
-  Scene scene;
-  std::unique_ptr<GameWindow> window;
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(Open(0)); }
 };
 
 TEST_F(WindowPlaythrough, FirstLevelIsWonWithTheMouseAndTheNextLevelStarts) {

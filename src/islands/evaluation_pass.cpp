@@ -6,8 +6,8 @@
 #include "engine/object.h"
 #include "islands/island.h"
 #include "islands/island_snapshot.h"
+#include "islands/level_gate.h"
 #include "rules/evaluate.h"
-#include "session/main_activity.h"
 
 namespace tl {
 
@@ -68,7 +68,7 @@ void Island::CheckAllNeighbours() {
   for (Island* island : islands) island->CheckNeighbours();
   for (size_t i = 0; i < islands.size(); ++i) islands[i]->CheckPaths(result.routes[i], islands);
 
-  if (MainActivity* activity = mainActivity.get()) activity->CheckRequirements();
+  if (LevelGate* activity = mainActivity.get()) activity->CheckRequirements();
 }
 
 }  // namespace tl

@@ -1,0 +1,113 @@
+#include "app/hint_command.h"
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/arguments.h"
+#include "app/move_script.h"
+#include "app/solve_command.h"
+#include "engine/json.h"
+#include "rules/solver.h"
+#include "session/level_table.h"
+
+namespace tl {
+namespace {
+
+// The solver's form of a scripted move on `level` as it stands: a palette type names the
+// palette, a drop on the palette area names the palette of the island's type.
+std::optional<rules::SolverMove> SolverMoveOf(const rules::SolverLevel& level, const Move& move) {
+  rules::SolverMove out;
+  rules::IslandType type = rules::IslandType::None;
+  if (const int* cell = std::get_if<int>(&move.from)) {
+    out.from = *cell;
+    type = level.cells[static_cast<size_t>(*cell)].type;
+  } else {
+    type = rules::IslandTypeFromName(std::get<std::string>(move.from));
+  }
+  const std::optional<size_t> palette = rules::PaletteOf(type);
+  if (!out.from && !palette) return std::nullopt;
+  if (palette) out.palette = *palette;
+  out.to = move.to;
+  return out;
+}
+
+// True when the game takes `move` but changes nothing: a drop on an occupied cell puts the
+// island back where it came from, and so does a workshop dropped on the palette area.
+bool ChangesNothing(const rules::SolverLevel& level, const rules::SolverMove& move) {
+  if (move.to) return level.cells[static_cast<size_t>(*move.to)].type != rules::IslandType::None;
+  return move.from && !rules::PaletteOf(level.cells[static_cast<size_t>(*move.from)].type);
+}
+
+// `start` after `moves`, each made as the play command makes it; a UsageError names the first
+// move that cannot be made.
+rules::SolverLevel LevelAfter(const rules::SolverLevel& start, const std::vector<Move>& moves) {
+  rules::SolverLevel level = start;
+  for (size_t k = 0; k < moves.size(); ++k) {
+    if (rules::MeetsRequirements(rules::TotalsOf(level), level.requirements)) break;
+    const std::optional<rules::SolverMove> move = SolverMoveOf(level, moves[k]);
+    if (move && ChangesNothing(level, *move)) continue;
+    std::optional<rules::SolverLevel> next;
+    if (move) next = rules::ApplyMoves(level, std::span(&*move, 1));
+    if (!next) throw UsageError(MoveLabel(k + 1, moves[k]) + " cannot be made");
+    level = std::move(*next);
+  }
+  return level;
+}
+
+}  // namespace
+
+Hint HintAfter(int levelNb, const std::vector<Move>& moves, const rules::SolverLimits& limits) {
+  const rules::SolverLevel start =
+      SolverLevelOf(LevelTable()[static_cast<size_t>(levelNb)], GameBoardTiles());
+  const rules::SolverLevel level = LevelAfter(start, moves);
+  Hint hint;
+  hint.won = rules::MeetsRequirements(rules::TotalsOf(level), level.requirements);
+  if (hint.won) return hint;
+  hint.search = rules::Solve(level, limits);
+  hint.found = hint.search.solved && !hint.search.moves.empty();
+  return hint;
+}
+
+int RunHint(std::span<const std::string> args, std::ostream& out) {
+  Arguments flags(args, {"level", "moves"}, {"json"});
+  const std::optional<int> levelNb = flags.Integer("level", 0, kLevelCount - 1);
+  if (!levelNb)
+    throw UsageError("hint needs --level N (0 to " + std::to_string(kLevelCount - 1) + ")");
+  const std::vector<Move> moves = ParseMoves(flags.Value("moves").value_or(""));
+
+  const Hint hint = HintAfter(*levelNb, moves);
+  const bool won = hint.won;
+  const bool found = hint.found;
+  const rules::SolverResult& result = hint.search;
+
+  const std::string label = "level " + std::to_string(*levelNb);
+  if (flags.Has("json")) {
+    JsonWriter json;
+    json.BeginObject();
+    json.Key("level").Int(*levelNb);
+    json.Key("won").Bool(won);
+    json.Key("found").Bool(found);
+    json.Key("move");
+    if (found) {
+      json.String(rules::MoveText(result.moves.front()));
+    } else {
+      json.Raw("null");
+    }
+    json.Key("movesToWin").Int(found ? static_cast<int64_t>(result.moves.size()) : 0);
+    json.Key("evaluations").Int(result.evaluations);
+    json.EndObject();
+    out << json.str() << '\n';
+  } else if (won) {
+    out << label << ": already won, no move needed\n";
+  } else if (found) {
+    out << label << ": next move " << rules::MoveText(result.moves.front()) << " ("
+        << result.moves.size() << " moves to a win)\n";
+  } else {
+    out << label << ": no winning moves found; try sending some islands back\n";
+  }
+  return won || found ? 0 : 1;
+}
+
+}  // namespace tl

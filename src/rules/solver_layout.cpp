@@ -1,0 +1,219 @@
+#include "rules/solver_layout.h"
+
+#include <algorithm>
+
+#include "rules/evaluate.h"
+#include "rules/links.h"
+
+namespace tl::rules {
+namespace solving {
+
+uint64_t HashOf(const Layout& layout) {
+  uint64_t hash = 1469598103934665603ull;
+  const auto mix = [&hash](uint64_t value) {
+    hash ^= value;
+    hash *= 1099511628211ull;
+  };
+  for (IslandType type : layout.cells) mix(static_cast<uint64_t>(type));
+  for (int32_t count : layout.stock) mix(static_cast<uint64_t>(count) + 64);
+  return hash;
+}
+
+CellRing CellNeighbours(const std::vector<SnapshotTile>& tiles) {
+  CellRing around(tiles.size());
+  for (size_t i = 0; i < tiles.size(); ++i) {
+    for (size_t j = 0; j < tiles.size(); ++j) {
+      for (const AxialOffset& side : kSideOffsets) {
+        if (tiles[j].qC - tiles[i].qC == side.dq && tiles[j].rC - tiles[i].rC == side.dr)
+          around[i].push_back(static_cast<int32_t>(j));
+      }
+    }
+  }
+  return around;
+}
+
+Layout StartLayout(const SolverLevel& level) {
+  Layout layout;
+  layout.cells.reserve(level.cells.size());
+  for (const SolverCell& cell : level.cells) layout.cells.push_back(cell.type);
+  layout.stock = level.stock;
+  return layout;
+}
+
+bool Play(const SolverLevel& level, Layout& layout, const SolverMove& move) {
+  const auto cellOk = [&](int32_t cell) {
+    return cell >= 0 && static_cast<size_t>(cell) < layout.cells.size();
+  };
+  if (!move.from && !move.to) return false;
+  IslandType type = IslandType::None;
+  if (move.from) {
+    if (!cellOk(*move.from)) return false;
+    const auto from = static_cast<size_t>(*move.from);
+    type = layout.cells[from];
+    if (type == IslandType::None || level.cells[from].locked) return false;
+    layout.cells[from] = IslandType::None;
+  } else {
+    if (move.palette >= kPaletteCount || !level.hasPalette[move.palette]) return false;
+    if (layout.stock[move.palette] < 1) return false;
+    layout.stock[move.palette] -= 1;
+    type = kPaletteTypes[move.palette];
+  }
+  if (move.to) {
+    if (!cellOk(*move.to) || layout.cells[static_cast<size_t>(*move.to)] != IslandType::None)
+      return false;
+    layout.cells[static_cast<size_t>(*move.to)] = type;
+    return true;
+  }
+  const std::optional<size_t> palette = PaletteOf(type);
+  if (!palette || *palette != move.palette || !level.hasPalette[*palette]) return false;
+  layout.stock[*palette] += 1;
+  return true;
+}
+
+SolverLevel WithLayout(const SolverLevel& level, const Layout& layout) {
+  SolverLevel out = level;
+  for (size_t i = 0; i < out.cells.size(); ++i) out.cells[i].type = layout.cells[i];
+  out.stock = layout.stock;
+  return out;
+}
+
+// Moves that turn the start layout into `goal`, each one a player could make at its turn:
+// islands going back to their palette first (they free cells and refill stock), then islands
+// moved or taken onto cells that are free, and an island whose cell another island is waiting
+// for moved aside to a free cell when nothing else can go.
+std::vector<SolverMove> PlanMoves(const SolverLevel& level, const Layout& goal) {
+  Layout now = StartLayout(level);
+  struct Need {
+    IslandType type;
+    int32_t cell;
+  };
+  std::vector<Need> sources;
+  std::vector<Need> targets;
+  for (size_t i = 0; i < now.cells.size(); ++i) {
+    if (now.cells[i] == goal.cells[i]) continue;
+    if (now.cells[i] != IslandType::None)
+      sources.push_back({now.cells[i], static_cast<int32_t>(i)});
+    if (goal.cells[i] != IslandType::None)
+      targets.push_back({goal.cells[i], static_cast<int32_t>(i)});
+  }
+
+  std::vector<SolverMove> moves;
+  const auto play = [&](const SolverMove& move) {
+    Play(level, now, move);
+    moves.push_back(move);
+  };
+  const auto targeted = [&](IslandType type) {
+    return std::count_if(targets.begin(), targets.end(),
+                         [&](const Need& need) { return need.type == type; });
+  };
+  // Surplus islands of a type (more to clear than to fill) go back to their palette.
+  for (size_t s = 0; s < sources.size();) {
+    const IslandType type = sources[s].type;
+    const auto waiting = std::count_if(sources.begin(), sources.end(),
+                                       [&](const Need& need) { return need.type == type; });
+    if (waiting > targeted(type)) {
+      play({sources[s].cell, *PaletteOf(type), std::nullopt});
+      sources.erase(sources.begin() + static_cast<std::ptrdiff_t>(s));
+    } else {
+      ++s;
+    }
+  }
+  while (!targets.empty()) {
+    bool progressed = false;
+    for (size_t t = 0; t < targets.size(); ++t) {
+      const Need target = targets[t];
+      if (now.cells[static_cast<size_t>(target.cell)] != IslandType::None) continue;
+      const auto source = std::find_if(sources.begin(), sources.end(),
+                                       [&](const Need& need) { return need.type == target.type; });
+      if (source != sources.end()) {
+        play({source->cell, kForestPalette, target.cell});
+        sources.erase(source);
+      } else {
+        play({std::nullopt, *PaletteOf(target.type), target.cell});
+      }
+      targets.erase(targets.begin() + static_cast<std::ptrdiff_t>(t));
+      progressed = true;
+      break;
+    }
+    if (progressed) continue;
+    // Every open target is occupied by an island that must itself move: park one of them.
+    const auto aside = std::find_if(now.cells.begin(), now.cells.end(),
+                                    [&](IslandType type) { return type == IslandType::None; });
+    const auto blocked = std::find_if(sources.begin(), sources.end(), [&](const Need& need) {
+      return std::any_of(targets.begin(), targets.end(),
+                         [&](const Need& target) { return target.cell == need.cell; });
+    });
+    const auto spare = static_cast<int32_t>(aside - now.cells.begin());
+    play({blocked->cell, kForestPalette, spare});
+    blocked->cell = spare;
+  }
+  return moves;
+}
+
+// The designed layout: every stock island on the cell its stock code stands on, where free.
+Layout DesignedLayout(const SolverLevel& level) {
+  Layout layout = StartLayout(level);
+  // From a board in play some designed cells are taken and some stock is spent: only free cells
+  // are filled, while the palette still gives.
+  for (const auto& [palette, cell] : level.designedStock) {
+    if (layout.cells[static_cast<size_t>(cell)] == IslandType::None && layout.stock[palette] > 0)
+      Play(level, layout, {std::nullopt, palette, cell});
+  }
+  return layout;
+}
+
+}  // namespace solving
+
+using solving::Layout;
+using solving::Play;
+using solving::StartLayout;
+using solving::WithLayout;
+
+std::optional<size_t> PaletteOf(IslandType type) {
+  for (size_t p = 0; p < kPaletteCount; ++p) {
+    if (kPaletteTypes[p] == type) return p;
+  }
+  return std::nullopt;
+}
+
+std::string MoveText(const SolverMove& move) {
+  std::string text = move.from ? std::to_string(*move.from)
+                               : std::string(IslandTypeName(kPaletteTypes[move.palette]));
+  text += '>';
+  text += move.to ? std::to_string(*move.to) : std::string("palette");
+  return text;
+}
+
+std::string MovesText(std::span<const SolverMove> moves) {
+  std::string text;
+  for (const SolverMove& move : moves) {
+    if (!text.empty()) text += ';';
+    text += MoveText(move);
+  }
+  return text;
+}
+
+std::optional<SolverLevel> ApplyMoves(const SolverLevel& level, std::span<const SolverMove> moves) {
+  Layout layout = StartLayout(level);
+  for (const SolverMove& move : moves) {
+    if (!Play(level, layout, move)) return std::nullopt;
+  }
+  return WithLayout(level, layout);
+}
+
+BoardSnapshot SnapshotOf(const SolverLevel& level) {
+  BoardSnapshot board;
+  board.tiles = level.tiles;
+  for (size_t i = 0; i < level.cells.size(); ++i) {
+    if (level.cells[i].type == IslandType::None) continue;
+    const SnapshotTile& tile = level.tiles[i];
+    board.islands.push_back(PlacedIsland(level.cells[i].type, tile.position, tile.qC, tile.rC));
+  }
+  return board;
+}
+
+std::array<int32_t, 5> TotalsOf(const SolverLevel& level) {
+  return Evaluate(SnapshotOf(level)).totals;
+}
+
+}  // namespace tl::rules

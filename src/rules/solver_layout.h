@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "rules/solver.h"
+
+namespace tl::rules::solving {
+
+// The islands on the board cells (by type, `None` for free) and the palettes' stock: all that
+// changes while a level is played.
+struct Layout {
+  std::vector<IslandType> cells;
+  std::array<int32_t, kPaletteCount> stock = {};
+};
+
+// A hash of the whole layout, for skipping boards seen before.
+uint64_t HashOf(const Layout& layout);
+
+// The board cells around each cell, by cell index, found once per level.
+using CellRing = std::vector<std::vector<int32_t>>;
+
+// The board cells around each cell, found through the axial side offsets.
+CellRing CellNeighbours(const std::vector<SnapshotTile>& tiles);
+
+// The layout of `level` as it stands.
+Layout StartLayout(const SolverLevel& level);
+
+// Plays one move on `layout`; false (with `layout` unspecified) when the player could not make it.
+bool Play(const SolverLevel& level, Layout& layout, const SolverMove& move);
+
+// `level` with its cells and stock replaced by those of `layout`.
+SolverLevel WithLayout(const SolverLevel& level, const Layout& layout);
+
+// Moves that turn the layout of `level` into `goal`, each one a player could make at its turn.
+std::vector<SolverMove> PlanMoves(const SolverLevel& level, const Layout& goal);
+
+// The designed layout: every stock island on the cell its stock code stands on, where free.
+Layout DesignedLayout(const SolverLevel& level);
+
+}  // namespace tl::rules::solving

@@ -1,0 +1,191 @@
+#include "rules/solver_score.h"
+
+#include <algorithm>
+
+#include "rules/chains.h"
+#include "rules/city_route.h"
+#include "rules/links.h"
+#include "rules/production.h"
+
+namespace tl::rules {
+namespace solving {
+
+int32_t Shortfall(const std::array<int32_t, 5>& totals,
+                  const std::array<int32_t, 5>& requirements) {
+  int32_t sum = 0;
+  for (size_t k = 0; k < totals.size(); ++k) sum += std::max(0, requirements[k] - totals[k]);
+  return sum;
+}
+
+// The total a workshop type adds to, or nothing for other types.
+std::optional<TotalRow> WorkshopRow(IslandType type) {
+  switch (type) {
+    case IslandType::Crops:
+      return kCropsTotal;
+    case IslandType::Lodge:
+      return kLodgeTotal;
+    case IslandType::Fisher:
+      return kFisherTotal;
+    case IslandType::Mine:
+      return kMineTotal;
+    default:
+      return std::nullopt;
+  }
+}
+
+Scorer::Scorer(const SolverLevel& level) : level_(level), around_(CellNeighbours(level.tiles)) {
+  board_.tiles = level.tiles;
+}
+
+// For every cell, the fewest islands to add on free cells so that it joins a source cell
+// through cells that `carries` (cost 0) and free cells (cost 1 each).
+// Skipped (all far) unless `wanted`.
+template <typename Source, typename Carries>
+void Scorer::Distances(const std::vector<IslandType>& cells, bool wanted, Source source,
+                       Carries carries, std::vector<int32_t>& distance) {
+  distance.assign(cells.size(), kFar);
+  if (!wanted) return;
+  std::vector<int32_t>& queue = queue_;
+  queue.clear();
+  for (size_t i = 0; i < cells.size(); ++i) {
+    if (cells[i] != IslandType::None && source(i)) {
+      distance[i] = 0;
+      queue.push_back(static_cast<int32_t>(i));
+    }
+  }
+  // Few cells and small costs: relax until nothing changes, in a fixed order.
+  for (size_t head = 0; head < queue.size(); ++head) {
+    const auto at = static_cast<size_t>(queue[head]);
+    for (int32_t n : around_[at]) {
+      const auto next = static_cast<size_t>(n);
+      int32_t step = 0;
+      if (cells[next] == IslandType::None) {
+        step = 1;
+      } else if (!carries(next)) {
+        continue;
+      }
+      if (distance[at] + step < distance[next]) {
+        distance[next] = distance[at] + step;
+        queue.push_back(n);
+      }
+    }
+  }
+}
+
+int32_t Scorer::Missing(const std::vector<IslandType>& cells, const std::vector<IslandLinks>& links,
+                        const std::vector<IslandChains>& chains, const std::vector<int32_t>& fed,
+                        const std::vector<CityRoute>& routes) {
+  const auto& need = level_.requirements;
+  const auto typeAt = [&](size_t cell) { return cells[cell]; };
+  const auto chainsAt = [&](size_t cell) { return chains[static_cast<size_t>(islandAt_[cell])]; };
+  const bool anyWorkshopNeed = need[kCropsTotal] > 0 || need[kLodgeTotal] > 0 ||
+                               need[kFisherTotal] > 0 || need[kMineTotal] > 0;
+  std::vector<int32_t>& toMountain = toMountain_;
+  Distances(
+      cells, need[kCropsTotal] > 0 || need[kFisherTotal] > 0,
+      [&](size_t c) { return typeAt(c) == IslandType::Mountain; },
+      [&](size_t c) { return typeAt(c) == IslandType::River; }, toMountain);
+  std::vector<int32_t>& toFedRiver = toFedRiver_;
+  Distances(
+      cells, need[kLodgeTotal] > 0,
+      [&](size_t c) { return typeAt(c) == IslandType::River && chainsAt(c).isMountainConnected; },
+      [&](size_t c) { return typeAt(c) == IslandType::Forest; }, toFedRiver);
+  std::vector<int32_t>& toCity = toCity_;
+  Distances(
+      cells, anyWorkshopNeed || need[kVillageTotal] > 0,
+      [&](size_t c) { return typeAt(c) == IslandType::City; },
+      [&](size_t c) { return board_.islands[static_cast<size_t>(islandAt_[c])].isPath; }, toCity);
+
+  int32_t missing = 0;
+  for (size_t i = 0; i < board_.islands.size(); ++i) {
+    const IslandType type = board_.islands[i].type;
+    const size_t cell = cellOf_[i];
+    const auto eachNeighbour = [&](auto add) {
+      for (int32_t slot : links[i].neighbourIslands) {
+        if (slot != kEmptySlot) add(static_cast<size_t>(slot));
+      }
+    };
+    const std::optional<TotalRow> row = WorkshopRow(type);
+    if (row && need[*row] > 0 && fed[i] > 0 && !routes[i].isProducing) missing += toCity[cell];
+    if ((type == IslandType::Crops && need[kCropsTotal] > 0) ||
+        (type == IslandType::Fisher && need[kFisherTotal] > 0)) {
+      eachNeighbour([&](size_t n) {
+        if (board_.islands[n].type == IslandType::River && !chains[n].isMountainConnected)
+          missing += toMountain[cellOf_[n]];
+      });
+    }
+    if (type == IslandType::Lodge && need[kLodgeTotal] > 0) {
+      eachNeighbour([&](size_t n) {
+        if (board_.islands[n].type == IslandType::Forest && !chains[n].isRiverConnected)
+          missing += toFedRiver[cellOf_[n]];
+      });
+    }
+    if (type == IslandType::Village && need[kVillageTotal] > 0) {
+      eachNeighbour([&](size_t n) {
+        if (board_.islands[n].type == IslandType::Path && !chains[n].isWorkShopConnected)
+          missing += toCity[cellOf_[n]];
+      });
+    }
+  }
+  return missing;
+}
+
+Score Scorer::Evaluate(const std::vector<IslandType>& cells) {
+  ++evaluations_;
+  board_.islands.clear();
+  cellOf_.clear();
+  islandAt_.assign(cells.size(), kEmptySlot);
+  for (size_t i = 0; i < cells.size(); ++i) {
+    if (cells[i] == IslandType::None) continue;
+    const SnapshotTile& tile = level_.tiles[i];
+    islandAt_[i] = static_cast<int32_t>(board_.islands.size());
+    cellOf_.push_back(i);
+    board_.islands.push_back(PlacedIsland(cells[i], tile.position, tile.qC, tile.rC));
+  }
+  const Evaluation& result = core_.Evaluate(board_);
+  const std::vector<IslandLinks>& links = result.links;
+  const std::vector<IslandChains>& chains = result.chains;
+  const std::vector<int32_t>& production = result.production;
+  const std::vector<CityRoute>& routes = result.routes;
+
+  std::vector<IslandChains>& joined = joined_;
+  joined = chains;
+  for (size_t i = 0; i < joined.size(); ++i) {
+    const SnapshotIsland& island = board_.islands[i];
+    if (island.type == IslandType::River) joined[i].isMountainConnected = true;
+    if (island.type == IslandType::Forest) joined[i].isRiverConnected = true;
+    if (island.type == IslandType::Village) joined[i].isVillageConnected = true;
+    if (island.isPath) joined[i].isWorkShopConnected = true;
+  }
+  std::vector<int32_t>& fed = fed_;
+  CountAllProduction(board_, links, joined, fed);
+
+  Score score;
+  score.totals = result.totals;
+  std::array<int32_t, 5> unrouted = {};
+  std::array<int32_t, 5> relaxed = {};
+  for (size_t i = 0; i < board_.islands.size(); ++i) {
+    const IslandType type = board_.islands[i].type;
+    if (type == IslandType::Village) {
+      unrouted[kVillageTotal] += production[i];
+      relaxed[kVillageTotal] += fed[i];
+    } else if (const std::optional<TotalRow> row = WorkshopRow(type)) {
+      unrouted[*row] += production[i];
+      relaxed[*row] += fed[i];
+    }
+  }
+  score.shortfall = Shortfall(score.totals, level_.requirements);
+  score.unroutedShortfall = Shortfall(unrouted, level_.requirements);
+  score.relaxedShortfall = Shortfall(relaxed, level_.requirements);
+  score.missing = Missing(cells, links, chains, fed, routes);
+  return score;
+}
+
+}  // namespace solving
+
+bool MeetsRequirements(const std::array<int32_t, 5>& totals,
+                       const std::array<int32_t, 5>& requirements) {
+  return solving::Shortfall(totals, requirements) == 0;
+}
+
+}  // namespace tl::rules

@@ -1,0 +1,81 @@
+#include "session/solver_level.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "board/hex_grid.h"
+#include "board/hex_tile.h"
+#include "engine/object.h"
+#include "islands/island.h"
+#include "session/main_activity.h"
+#include "session/palette.h"
+
+namespace tl {
+
+std::vector<rules::SnapshotTile> BoardTiles(const HexGrid& grid) {
+  std::vector<rules::SnapshotTile> tiles;
+  for (const Ref<HexTile>& tile : grid.hexTiles) {
+    const HexTile* live = tile.get();
+    if (!live) continue;
+    const glm::vec3 at = live->object().WorldPosition();
+    tiles.push_back({{at.x, at.z}, live->qC, live->rC});
+  }
+  return tiles;
+}
+
+rules::SolverLevel SolverLevelOf(const LevelData& level,
+                                 std::span<const rules::SnapshotTile> tiles) {
+  rules::SolverLevel out;
+  out.tiles.assign(tiles.begin(), tiles.end());
+  out.cells.resize(tiles.size());
+  for (size_t i = 0; i < level.cells.size() && i < tiles.size(); ++i) {
+    const std::string& code = level.cells[i];
+    if (code.empty() || code == "0") continue;
+    const rules::IslandType type =
+        rules::IslandTypeFromName(MainActivity::GetType(std::string_view(code).substr(0, 1)));
+    const std::optional<size_t> palette = rules::PaletteOf(type);
+    if (palette) out.hasPalette[*palette] = true;
+    if (IsStockCode(code)) {
+      if (!palette) continue;
+      out.stock[*palette] += 1;
+      out.designedStock.emplace_back(*palette, static_cast<int32_t>(i));
+      continue;
+    }
+    out.cells[i].type = type;
+    // Islands on sea rocks cannot be moved either.
+    out.cells[i].locked = IsLockedCode(code) || type == rules::IslandType::Rocks;
+  }
+  for (const rules::SolverCell& cell : out.cells) out.startCells.push_back(cell.type);
+  out.startStock = out.stock;
+  for (size_t k = 0; k < out.requirements.size(); ++k)
+    out.requirements[k] = static_cast<int32_t>(RequirementAmount(level.requirements[k]));
+  return out;
+}
+
+rules::SolverLevel CurrentSolverLevel(const MainActivity& activity, const HexGrid& grid) {
+  const std::vector<LevelData> table = LevelTable();
+  rules::SolverLevel level =
+      SolverLevelOf(table[static_cast<size_t>(activity.levelNb)], BoardTiles(grid));
+  for (size_t i = 0; i < level.cells.size() && i < grid.hexTiles.size(); ++i) {
+    const HexTile* tile = grid.hexTiles[i].get();
+    const Island* island = tile ? tile->island.get() : nullptr;
+    rules::SolverCell& cell = level.cells[i];
+    cell = {};
+    if (!island || island->isDragging) continue;
+    cell.type = rules::IslandTypeFromName(island->type);
+    cell.locked = island->locked || cell.type == rules::IslandType::Rocks;
+  }
+  level.stock = {};
+  for (const Ref<Palette>& palette : activity.palettes) {
+    const Palette* live = palette.get();
+    if (!live) continue;
+    const std::optional<size_t> slot = rules::PaletteOf(rules::IslandTypeFromName(live->type));
+    if (!slot) continue;
+    // `remaining` counts the islands behind the one on show; -1 once the stock is spent.
+    level.stock[*slot] = live->remaining + 1;
+  }
+  return level;
+}
+
+}  // namespace tl
