@@ -46,6 +46,62 @@ void ChainFinder::Run(std::span<const IslandLinks> links, Flag flag) {
   }
 }
 
+// With mutual links the islands that pass the test fall into groups joined through one another,
+// and a start reaches exactly its own group (when it passes) and the groups beside it. So a
+// passing island is flagged when its group has a start in or beside it other than itself, and
+// up to two distinct starts per group tell that, as in `Run`.
+template <typename Flag>
+void ChainFinder::RunMutual(std::span<const IslandLinks> links, Flag flag) {
+  const size_t count = links.size();
+  group_.assign(count, -1);
+  int32_t groups = 0;
+  for (size_t i = 0; i < count; ++i) {
+    if (!passes_[i] || group_[i] >= 0) continue;
+    toGroup_.clear();
+    toGroup_.push_back(static_cast<int32_t>(i));
+    group_[i] = groups;
+    while (!toGroup_.empty()) {
+      const auto at = static_cast<size_t>(toGroup_.back());
+      toGroup_.pop_back();
+      for (int32_t n : links[at].neighbourIslands) {
+        if (n == kEmptySlot || !passes_[static_cast<size_t>(n)] ||
+            group_[static_cast<size_t>(n)] >= 0)
+          continue;
+        group_[static_cast<size_t>(n)] = groups;
+        toGroup_.push_back(n);
+      }
+    }
+    ++groups;
+  }
+  groupStarts_.assign(static_cast<size_t>(groups), Labels{});
+  const auto touch = [&](int32_t group, int32_t start) {
+    Labels& labels = groupStarts_[static_cast<size_t>(group)];
+    if (labels.first == start || labels.second == start) return;
+    if (labels.first == kEmptySlot) {
+      labels.first = start;
+    } else if (labels.second == kEmptySlot) {
+      labels.second = start;
+    }
+  };
+  for (size_t s = 0; s < count; ++s) {
+    if (!starts_[s]) continue;
+    const auto start = static_cast<int32_t>(s);
+    if (group_[s] >= 0) touch(group_[s], start);
+    for (int32_t n : links[s].neighbourIslands) {
+      if (n != kEmptySlot && group_[static_cast<size_t>(n)] >= 0)
+        touch(group_[static_cast<size_t>(n)], start);
+    }
+  }
+  for (size_t i = 0; i < count; ++i) {
+    if (group_[i] < 0) continue;
+    const auto self = static_cast<int32_t>(i);
+    const Labels& labels = groupStarts_[static_cast<size_t>(group_[i])];
+    if ((labels.first != kEmptySlot && labels.first != self) ||
+        (labels.second != kEmptySlot && labels.second != self))
+      flag(i);
+  }
+}
+
 std::vector<IslandChains> FindChains(const BoardSnapshot& board,
                                      std::span<const IslandLinks> links) {
   std::vector<IslandChains> chains;
@@ -54,7 +110,7 @@ std::vector<IslandChains> FindChains(const BoardSnapshot& board,
 }
 
 void ChainFinder::Find(const BoardSnapshot& board, std::span<const IslandLinks> links,
-                       std::vector<IslandChains>& chains) {
+                       std::vector<IslandChains>& chains, bool mutual) {
   const std::vector<SnapshotIsland>& islands = board.islands;
   const size_t count = islands.size();
   chains.assign(count, IslandChains{});
@@ -63,7 +119,13 @@ void ChainFinder::Find(const BoardSnapshot& board, std::span<const IslandLinks> 
   pending_.reserve(count * 2);
   std::vector<uint8_t>& starts = starts_;
   std::vector<uint8_t>& passes = passes_;
-  const auto search = [&](auto flag) { Run(links, flag); };
+  const auto search = [&](auto flag) {
+    if (mutual) {
+      RunMutual(links, flag);
+    } else {
+      Run(links, flag);
+    }
+  };
   const auto is = [&](size_t i, IslandType type) { return islands[i].type == type; };
 
   // Every mountain is fed; rivers and mountains carry the feed on.

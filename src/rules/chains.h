@@ -28,9 +28,11 @@ std::vector<IslandChains> FindChains(const BoardSnapshot& board,
 // it has seen a board of its size.
 class ChainFinder {
  public:
-  // Fills `chains` with exactly what `FindChains(board, links)` gives.
+  // Fills `chains` with exactly what `FindChains(board, links)` gives. `mutual` says that every
+  // first-ring link has its way back, which lets each chain search group the islands that pass
+  // its test once instead of following every start.
   void Find(const BoardSnapshot& board, std::span<const IslandLinks> links,
-            std::vector<IslandChains>& chains);
+            std::vector<IslandChains>& chains, bool mutual = false);
 
  private:
   struct Reach {
@@ -39,6 +41,8 @@ class ChainFinder {
   };
   template <typename Flag>
   void Run(std::span<const IslandLinks> links, Flag flag);
+  template <typename Flag>
+  void RunMutual(std::span<const IslandLinks> links, Flag flag);
   void Offer(int32_t island, int32_t start);
 
   // The up to two distinct starts that reach each island, the start and test flags of each
@@ -48,6 +52,11 @@ class ChainFinder {
     int32_t second = kEmptySlot;
   };
   std::vector<Labels> labels_;
+  // With mutual links: the group of passing islands each island belongs to (-1 for none), the
+  // up to two distinct starts in or beside each group, and the islands still to group.
+  std::vector<int32_t> group_;
+  std::vector<Labels> groupStarts_;
+  std::vector<int32_t> toGroup_;
   std::vector<uint8_t> starts_;
   std::vector<uint8_t> passes_;
   std::vector<Reach> pending_;

@@ -10,7 +10,7 @@ Evaluation Evaluate(const BoardSnapshot& board) {
 
 const Evaluation& RulesCore::Evaluate(const BoardSnapshot& board) {
   linker_.Link(board, result_.links);
-  chainFinder_.Find(board, result_.links, result_.chains);
+  chainFinder_.Find(board, result_.links, result_.chains, linker_.FirstRingMutual());
   CountAllProduction(board, result_.links, result_.chains, result_.production);
   router_.Find(board, result_.links, result_.production, result_.routes, linker_.FirstRingMutual());
   result_.totals = SumTotals(board, result_.production, result_.routes);

@@ -37,36 +37,38 @@ Scorer::Scorer(const SolverLevel& level) : level_(level), around_(CellNeighbours
   board_.tiles = level.tiles;
 }
 
-// For every cell, the fewest islands to add on free cells so that it joins a source cell
-// through cells that `carries` (cost 0) and free cells (cost 1 each).
-// Skipped (all far) unless `wanted`.
+// Skipped (all far) unless `wanted`. Costs are 0 or 1 and capped at `kFar`, so cells are taken
+// in rounds of rising distance, each from its own list.
 template <typename Source, typename Carries>
 void Scorer::Distances(const std::vector<IslandType>& cells, bool wanted, Source source,
                        Carries carries, std::vector<int32_t>& distance) {
   distance.assign(cells.size(), kFar);
   if (!wanted) return;
-  std::vector<int32_t>& queue = queue_;
-  queue.clear();
+  for (std::vector<int32_t>& round : rounds_) round.clear();
   for (size_t i = 0; i < cells.size(); ++i) {
     if (cells[i] != IslandType::None && source(i)) {
       distance[i] = 0;
-      queue.push_back(static_cast<int32_t>(i));
+      rounds_[0].push_back(static_cast<int32_t>(i));
     }
   }
-  // Few cells and small costs: relax until nothing changes, in a fixed order.
-  for (size_t head = 0; head < queue.size(); ++head) {
-    const auto at = static_cast<size_t>(queue[head]);
-    for (int32_t n : around_[at]) {
-      const auto next = static_cast<size_t>(n);
-      int32_t step = 0;
-      if (cells[next] == IslandType::None) {
-        step = 1;
-      } else if (!carries(next)) {
-        continue;
-      }
-      if (distance[at] + step < distance[next]) {
-        distance[next] = distance[at] + step;
-        queue.push_back(n);
+  for (int32_t d = 0; d < kFar; ++d) {
+    std::vector<int32_t>& round = rounds_[static_cast<size_t>(d)];
+    for (size_t k = 0; k < round.size(); ++k) {
+      const auto at = static_cast<size_t>(round[k]);
+      // A cell reached again at a shorter distance was taken in an earlier round.
+      if (distance[at] != d) continue;
+      for (int32_t n : around_[at]) {
+        const auto next = static_cast<size_t>(n);
+        int32_t step = 0;
+        if (cells[next] == IslandType::None) {
+          step = 1;
+        } else if (!carries(next)) {
+          continue;
+        }
+        if (d + step < distance[next]) {
+          distance[next] = d + step;
+          rounds_[static_cast<size_t>(d + step)].push_back(n);
+        }
       }
     }
   }

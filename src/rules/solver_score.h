@@ -71,11 +71,11 @@ class Scorer {
   // The chain flags with every feed joined, and the production they give, for the last layout.
   std::vector<IslandChains> joined_;
   std::vector<int32_t> fed_;
-  // The distance maps of `Missing` and their work queue.
+  // The distance maps of `Missing`, and the cells still to take at each distance.
   std::vector<int32_t> toMountain_;
   std::vector<int32_t> toFedRiver_;
   std::vector<int32_t> toCity_;
-  std::vector<int32_t> queue_;
+  std::array<std::vector<int32_t>, kFar + 1> rounds_;
   // Island index on each cell (or `kEmptySlot`) and cell of each island, for the last layout.
   std::vector<int32_t> islandAt_;
   std::vector<size_t> cellOf_;
