@@ -65,25 +65,40 @@ void GameMenus::Escape() {
   }
 }
 
+MainActivity* GameMenus::LevelToChange() {
+  return leaving_ ? nullptr : mainActivity.get();
+}
+
 void GameMenus::ChooseRestart() {
-  MainActivity* level = mainActivity.get();
+  MainActivity* level = LevelToChange();
   if (!level || level->LevelEnding()) return;
-  if (level->CanUndo())
+  if (level->CanUndo()) {
     Show(MenuScreen::ConfirmRestart);
-  else
-    level->Restart();
+    return;
+  }
+  leaving_ = true;
+  level->Restart();
 }
 
 void GameMenus::ConfirmRestart() {
-  if (MainActivity* level = mainActivity.get(); level && !level->LevelEnding()) level->Restart();
+  MainActivity* level = LevelToChange();
+  if (!level || level->LevelEnding()) return;
+  leaving_ = true;
+  level->Restart();
 }
 
 void GameMenus::Undo() {
-  if (MainActivity* level = mainActivity.get()) level->Undo();
+  MainActivity* level = LevelToChange();
+  if (!level || !level->CanUndo()) return;
+  leaving_ = true;
+  level->Undo();
 }
 
 void GameMenus::Redo() {
-  if (MainActivity* level = mainActivity.get()) level->Redo();
+  MainActivity* level = LevelToChange();
+  if (!level || !level->CanRedo()) return;
+  leaving_ = true;
+  level->Redo();
 }
 
 void GameMenus::Hint() {
@@ -104,12 +119,13 @@ bool GameMenus::LevelOpen(int level) const {
 }
 
 void GameMenus::PickLevel(int level) {
-  MainActivity* activity = mainActivity.get();
+  MainActivity* activity = LevelToChange();
   if (!activity || !LevelOpen(level)) return;
   if (level == activity->levelNb && !activity->LevelEnding()) {
     Resume();
     return;
   }
+  leaving_ = true;
   activity->StartLevel(level);
 }
 
@@ -153,12 +169,14 @@ void GameMenus::ToggleGrid() {
 }
 
 void GameMenus::Next() {
-  MainActivity* level = mainActivity.get();
+  MainActivity* level = LevelToChange();
   if (!level) return;
-  if (level->LevelEnding() && level->levelNb == kLevelCount - 1)
+  if (level->LevelEnding() && level->levelNb == kLevelCount - 1) {
     Show(MenuScreen::Finished);
-  else
-    level->ResetScene();
+    return;
+  }
+  leaving_ = true;
+  level->ResetScene();
 }
 
 void GameMenus::Refresh() {

@@ -108,7 +108,12 @@ class GameMenus : public ComponentOf<GameMenus> {
   void RefreshLevels();
   void RefreshSettings();
 
+  // The level controller, unless this screen is already on its way out: a second undo, level
+  // or restart asked for before the new screen is built (two keys in one frame) is ignored.
+  MainActivity* LevelToChange();
+
   MenuScreen open_ = MenuScreen::None;
+  bool leaving_ = false;
   MenuScreen levelSelectFrom_ = MenuScreen::Pause;
   bool quitChosen_ = false;
 };

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/game_keys.h"
 #include "content/game_screen.h"
 #include "engine/camera.h"
 #include "engine/interface.h"
@@ -36,14 +37,35 @@ class WindowPlayFixture : public ::testing::Test {
     folder = std::filesystem::temp_directory_path() /
              ("tidelands-window-play-" + std::to_string(getpid()) + "-" + std::to_string(levelNb));
     std::filesystem::create_directories(folder);
-    scene.SetPreferences(
-        std::make_unique<Preferences>(folder / kPreferencesFileName, [](const std::string&) {}));
+    UseSavedFolder();
     scene.preferences().SetInt(kLevelNbKey, levelNb);
     scene.SetBuilder(BuildGameScreen);
     scene.Build();
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+  }
 
+  // Starts the game again after its window closed: the saved preferences are read anew from the
+  // data folder, the screen is built from them and a new window opens on it.
+  void StartAgain() {
+    window.reset();
+    UseSavedFolder();
+    scene.Reload();
+    scene.Frame(0.0f);
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+  }
+
+  // Reads the scene's preferences from the test's data folder.
+  void UseSavedFolder() {
+    scene.SetPreferences(
+        std::make_unique<Preferences>(folder / kPreferencesFileName, [](const std::string&) {}));
+  }
+
+  // Opens a window on the scene with the game's own keys and quit.
+  void OpenWindow() {
+    std::string why;
     WindowOptions options;
     options.mute = true;
+    UseGameKeys(scene, options);
     window = OpenTestWindow(scene, options, why);
     ASSERT_TRUE(window) << why;
     IsolateFromDisplay(*window);
