@@ -60,16 +60,7 @@ class WindowMenus : public WindowPlayFixture {
 
 TEST_F(WindowMenus, QuitKeepsTheMoveAndTheLevelSelectStartsAnEarlierLevel) {
   ASSERT_NO_FATAL_FAILURE(WaitForPlay());
-  {
-    PlayScreen screen(scene);
-    const Move move = ParseMoves(kMove).front();
-    std::string why;
-    const Island* island = FindMoveIsland(screen, move, why);
-    ASSERT_NE(island, nullptr) << why;
-    const std::optional<glm::vec3> target = DropPoint(screen, *island, move, why);
-    ASSERT_TRUE(target) << why;
-    ASSERT_NO_FATAL_FAILURE(Drag(*island, *target));
-  }
+  ASSERT_NO_FATAL_FAILURE(DragMove(kMove));
   ASSERT_TRUE(StepUntil([&] { return Level()->MovesText() == kMove; }));
 
   Key(GLFW_KEY_Z, GLFW_MOD_CONTROL);

@@ -7,9 +7,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/game_keys.h"
+#include "app/move_player.h"
+#include "app/move_script.h"
 #include "content/game_screen.h"
 #include "engine/camera.h"
 #include "engine/interface.h"
@@ -126,6 +129,18 @@ class WindowPlayFixture : public ::testing::Test {
     ASSERT_TRUE(window->Step());
     window->OnMouseButton(GLFW_MOUSE_BUTTON_LEFT, GLFW_RELEASE, WindowPoint(ScreenPointOf(target)));
     ASSERT_TRUE(window->Step());
+  }
+
+  // Makes `text` (one move in the `play --moves` form) with the mouse, as a player drags it.
+  void DragMove(const std::string& text) {
+    PlayScreen screen(scene);
+    const Move move = ParseMoves(text).front();
+    std::string why;
+    const Island* island = FindMoveIsland(screen, move, why);
+    ASSERT_NE(island, nullptr) << why;
+    const std::optional<glm::vec3> target = DropPoint(screen, *island, move, why);
+    ASSERT_TRUE(target) << why;
+    ASSERT_NO_FATAL_FAILURE(Drag(*island, *target));
   }
 
   MainActivity* Level() const { return scene.FindSingle<MainActivity>(); }
