@@ -52,7 +52,9 @@ Ref<UiText> AddVolumeRow(Scene& scene, Object& card, GameMenus& menus, int row,
   AddMenuButton(scene, card, name + " Down", "-",
                 FromRight(row, kEdge + kStepWidth + kValueWidth, kStepWidth), stepBy(-kVolumeStep));
   Object& value = scene.Create(name + " Value", &card);
-  PlaceInCard(value, FromRight(row, kEdge + kStepWidth, kValueWidth));
+  UiPlacement valuePlace = FromRight(row, kEdge + kStepWidth, kValueWidth);
+  valuePlace.fontSize = kNameFont;
+  PlaceInCard(value, valuePlace);
   UiText& text = AddMenuText(value, "", kNameFont);
   AddMenuButton(scene, card, name + " Up", "+", FromRight(row, kEdge, kStepWidth),
                 stepBy(kVolumeStep));
