@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/arguments.h"
+#include "app/game_keys.h"
 #include "content/game_screen.h"
 #include "engine/analytics.h"
 #include "engine/object.h"
@@ -14,7 +15,6 @@
 #include "engine/scene.h"
 #include "platform/window_game.h"
 #include "session/main_activity.h"
-#include "session/tutorial_manager.h"
 
 namespace tl {
 
@@ -28,14 +28,6 @@ bool HasDisplay() {
   const char* x11 = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   return (x11 && *x11) || (wayland && *wayland);
-}
-
-// Escape closes an open tutorial; otherwise it is left to close the game.
-bool CloseOpenTutorial(Scene& scene) {
-  TutorialManager* tutorials = scene.FindSingle<TutorialManager>();
-  if (!tutorials || !tutorials->panel || !tutorials->panel->Shown()) return false;
-  tutorials->DismissTutorial();
-  return true;
 }
 
 // Saved progress and analytics go to the data folder; without one the game plays from memory.
@@ -78,7 +70,7 @@ int RunGame(std::span<const std::string> args, std::ostream& out, std::ostream& 
   WindowOptions options;
   options.fullscreen = flags.Has("fullscreen");
   options.mute = flags.Has("mute");
-  options.onEscape = [&scene] { return CloseOpenTutorial(scene); };
+  UseGameKeys(scene, options);
   return RunWindow(scene, options, err);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/scene.h"
 #include "render/offscreen.h"
 #include "render/png_file.h"
+#include "session/game_menus.h"
 
 namespace tl {
 
@@ -54,10 +55,24 @@ std::optional<Move> ParseHold(const std::optional<std::string>& text) {
   return moves.front();
 }
 
+// Opens the menu `name` of `--menu` through the menus' own controls.
+void OpenMenu(Scene& scene, const std::string& name) {
+  GameMenus* menus = scene.FindSingle<GameMenus>();
+  if (!menus) throw UsageError("--menu: the screen has no menus");
+  if (name == "pause")
+    menus->OpenPause();
+  else if (name == "levels")
+    menus->OpenLevelSelect();
+  else if (name == "settings")
+    menus->OpenSettings();
+  else
+    throw UsageError("--menu must be pause, levels or settings, not '" + name + "'");
+}
+
 }  // namespace
 
 int RunScreenshot(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-  Arguments flags(args, {"level", "out", "size", "time", "moves", "hold"}, {});
+  Arguments flags(args, {"level", "out", "size", "time", "moves", "hold", "menu", "data-dir"}, {});
   const int level = ParseInteger(flags.Required("level"), 0, 49, "--level");
   const std::optional<std::filesystem::path> outPath = flags.Path("out");
   if (!outPath) throw UsageError("--out is required");
@@ -65,11 +80,17 @@ int RunScreenshot(std::span<const std::string> args, std::ostream& out, std::ost
   const float seconds = flags.Value("time") ? ParseTime(*flags.Value("time")) : kDefaultTime;
   const std::vector<Move> moves = ParseMoves(flags.Value("moves").value_or(""));
   const std::optional<Move> hold = ParseHold(flags.Value("hold"));
+  const std::optional<std::string> menu = flags.Value("menu");
+  if (menu && *menu != "pause" && *menu != "levels" && *menu != "settings")
+    throw UsageError("--menu must be pause, levels or settings, not '" + *menu + "'");
+  const std::optional<std::filesystem::path> dataDir = flags.Path("data-dir");
+  if (dataDir && dataDir->empty()) throw UsageError("--data-dir needs a folder");
   // Checked before the game is played and drawn, which can take many seconds.
   const OutputTarget target = CheckOutputTarget(*outPath, "--out");
 
   OffscreenRenderer renderer;
-  PlaySession session(level);
+  // A data folder is only read: the picture shows its progress and settings, and writes nothing.
+  PlaySession session(level, dataDir, &err);
   Scene& scene = session.scene();
   scene.SetScreenSize(size);
   session.Play(moves);
@@ -83,6 +104,11 @@ int RunScreenshot(std::span<const std::string> args, std::ostream& out, std::ost
       throw UsageError("--hold " + hold->text + ": " + *why);
   }
   while (scene.time() + kFrame * 0.5f < seconds) scene.Frame(kFrame);
+  if (menu) {
+    OpenMenu(scene, *menu);
+    // One frame lays the menu out; game time is held while it is open.
+    scene.Frame(kFrame);
+  }
 
   std::string error;
   if (target.standardOutput) {

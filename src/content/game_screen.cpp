@@ -12,12 +12,15 @@
 #include "content/hint_content.h"
 #include "content/interface_content.h"
 #include "content/island_template.h"
+#include "content/menu_content.h"
+#include "content/menu_parts.h"
 #include "content/sound_content.h"
 #include "engine/collider.h"
 #include "engine/object.h"
 #include "engine/scene.h"
 #include "engine/text3d.h"
 #include "islands/island.h"
+#include "session/game_menus.h"
 #include "session/main_activity.h"
 #include "session/palette.h"
 #include "session/tutorial_manager.h"
@@ -110,13 +113,12 @@ void BuildGameScreen(Scene& scene) {
     island->hexGrid = &grid;
     island->mainActivity = &controller;
   }
-  if (Object* canvas = ui.canvas.get()) BuildHintControl(scene, *canvas, controller, grid);
-  if (UiButton* next = ui.nextButton.get()) {
-    Ref<MainActivity> level = &controller;
-    next->onClick = [level] {
-      if (MainActivity* active = level.get()) active->ResetScene();
-    };
-  }
+  Object* canvas = ui.canvas.get();
+  if (!canvas) return;
+  HintGuide& hints = BuildHintControl(scene, *canvas, controller, grid);
+  // Last on the canvas, so the menus are drawn over everything and take the pointer first.
+  GameMenus& menus = BuildMenus(scene, *canvas, controller, hints);
+  if (UiButton* next = ui.nextButton.get()) next->onClick = MenuCall(menus, &GameMenus::Next);
 }
 
 }  // namespace tl

@@ -4,6 +4,7 @@
 
 #include "board/hex_grid.h"
 #include "content/interface_layout.h"
+#include "content/menu_parts.h"
 #include "engine/interface.h"
 #include "engine/object.h"
 #include "engine/scene.h"
@@ -11,21 +12,6 @@
 #include "session/main_activity.h"
 
 namespace tl {
-namespace {
-
-// A bold line of `fontSize` reference pixels, centred in its object's rectangle.
-UiText& AddLine(Object& object, std::string text, float fontSize) {
-  auto& line = object.Add<UiText>();
-  line.text = std::move(text);
-  line.fontSize = fontSize;
-  line.alignment = TextAlign::Centre;
-  line.wrap = false;
-  line.bold = true;
-  return line;
-}
-
-}  // namespace
-
 HintGuide& BuildHintControl(Scene& scene, Object& canvas, MainActivity& level, HexGrid& grid) {
   Object& holder = scene.Create("HintGuide");
   HintGuide& guide = holder.Add<HintGuide>();
@@ -41,12 +27,12 @@ HintGuide& BuildHintControl(Scene& scene, Object& canvas, MainActivity& level, H
   };
   Object& label = scene.Create("Label", &button);
   Place(label, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {190.0f, 88.0f}});
-  AddLine(label, "Hint", 52.0f).colour = kUiButtonTextColour;
+  AddMenuText(label, "Hint", 52.0f).colour = kUiButtonTextColour;
 
   Object& status = scene.Create("HintStatus", &canvas);
   PlaceShaped(status, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 236.0f}, {960.0f, 70.0f}, 46.0f},
               {{1.0f, 0.0f}, {0.5f, 0.0f}, {-310.0f, 130.0f}, {580.0f, 70.0f}, 40.0f});
-  guide.statusText = &AddLine(status, "", 46.0f);
+  guide.statusText = &AddMenuText(status, "", 46.0f);
   status.Hide();
   return guide;
 }

@@ -155,7 +155,7 @@ size_t Scene::ObjectCount() const {
 // --- frames ---
 
 void Scene::Frame(float dt) {
-  if (!std::isfinite(dt) || dt < 0.0f) dt = 0.0f;
+  if (!std::isfinite(dt) || dt < 0.0f || timeHeld_) dt = 0.0f;
   ++frameCount_;
   deltaTime_ = dt;
   clock_ += dt;
@@ -427,6 +427,7 @@ void Scene::Reload() {
 
 void Scene::RunReload() {
   reloadPending_ = false;
+  timeHeld_ = false;
   // Objects marked to survive stay; one nested in a removed object moves up to the root.
   auto rescue = [&](auto& self, Object& object) -> void {
     auto children = object.children_;

@@ -65,6 +65,10 @@ class Scene {
   // Length of the current frame in seconds.
   float deltaTime() const { return deltaTime_; }
   uint64_t frameCount() const { return frameCount_; }
+  // Holds game time while `held`: frames still handle input and run handlers, with no time
+  // passing (a pause menu). A reload lets go.
+  void HoldTime(bool held) { timeHeld_ = held; }
+  bool timeHeld() const { return timeHeld_; }
 
   // --- input (screen pixels, origin top-left, y down) ---
   void SetScreenSize(glm::vec2 size) { screenSize_ = size; }
@@ -146,6 +150,7 @@ class Scene {
   Random random_;
   std::function<void(Scene&)> builder_;
   bool reloadPending_ = false;
+  bool timeHeld_ = false;
   float time_ = 0.0f;
   // The game time kept in double precision, so long sessions keep exact frame counts for waits.
   double clock_ = 0.0;

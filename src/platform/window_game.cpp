@@ -143,8 +143,8 @@ GameWindow::~GameWindow() {
 
 void GameWindow::InstallCallbacks() {
   glfwSetWindowUserPointer(window_, this);
-  glfwSetKeyCallback(window_, [](GLFWwindow* window, int key, int, int action, int) {
-    WindowOf(window).OnKey(key, action);
+  glfwSetKeyCallback(window_, [](GLFWwindow* window, int key, int, int action, int mods) {
+    WindowOf(window).OnKey(key, action, mods);
   });
   glfwSetMouseButtonCallback(window_, [](GLFWwindow* window, int button, int action, int) {
     glm::dvec2 point;
@@ -183,6 +183,8 @@ bool GameWindow::Step() {
   scene_.audio().Tick(scene_.frameCount(), gameTime);
   renderer_->Render(scene_, size);
   if (options_.onFrameDrawn) options_.onFrameDrawn(size);
+  if (options_.quitRequested && options_.quitRequested())
+    glfwSetWindowShouldClose(window_, GLFW_TRUE);
   glfwSwapBuffers(window_);
   return !glfwWindowShouldClose(window_);
 }
@@ -211,7 +213,13 @@ glm::ivec2 GameWindow::framebufferSize() const {
   return size;
 }
 
-void GameWindow::OnKey(int key, int action) {
+void GameWindow::OnKey(int key, int action, int mods) {
+  if (action != GLFW_PRESS && action != GLFW_REPEAT) return;
+  const bool control = (mods & (GLFW_MOD_CONTROL | GLFW_MOD_SUPER)) != 0;
+  if (control && options_.onUndo && (key == GLFW_KEY_Z || key == GLFW_KEY_Y)) {
+    options_.onUndo(key == GLFW_KEY_Y || (mods & GLFW_MOD_SHIFT) != 0);
+    return;
+  }
   if (action != GLFW_PRESS) return;
   if (key == GLFW_KEY_F11) {
     ToggleFullscreen();

@@ -27,6 +27,10 @@ struct WindowOptions {
   // Called when Escape is pressed; returns whether it handled the key. Unhandled, Escape closes
   // the window.
   std::function<bool()> onEscape;
+  // Called for Ctrl+Z with `redo` false, and for Ctrl+Y or Ctrl+Shift+Z with `redo` true.
+  std::function<void(bool redo)> onUndo;
+  // Asked after each frame; true closes the window as its close button does (a menu's Quit).
+  std::function<bool()> quitRequested;
   // Called after each frame is drawn and before it is shown, with the window's context current and
   // the framebuffer size in pixels (screenshots of the live window, tests).
   std::function<void(glm::ivec2)> onFrameDrawn;
@@ -60,7 +64,8 @@ class GameWindow {
   GLFWwindow* handle() const { return window_; }
 
   // The window events, as the window library reports them; its callbacks call these.
-  void OnKey(int key, int action);
+  // A key went down or up with the modifier keys `mods` (the window library's bits) held.
+  void OnKey(int key, int action, int mods = 0);
   // A button went down or up with the cursor at `windowPoint`.
   void OnMouseButton(int button, int action, glm::dvec2 windowPoint);
   void OnCursorPos(glm::dvec2 windowPoint);

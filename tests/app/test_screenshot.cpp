@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,25 @@ TEST(Screenshot, HoldsAnIslandMidDrag) {
   std::filesystem::remove(path);
 }
 
+// A menu drawn over the game reads the data folder's progress and leaves the folder as it was.
+TEST(Screenshot, DrawsAMenuFromADataFolderWithoutWritingThere) {
+  const auto folder = std::filesystem::temp_directory_path() / "tidelands-screenshot-menu";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const auto saved = folder / "preferences.txt";
+  const std::string progress = "furthestLevel=4\nlevelNb=4\nwonLevels=\"0,1,2,3\"\n";
+  std::ofstream(saved) << progress;
+  const auto path = folder / "levels.png";
+  const CommandOutcome run =
+      RunCommand({"screenshot", "--level", "4", "--out", path.string(), "--size", "90x160",
+                  "--menu", "levels", "--data-dir", folder.string(), "--time", "1"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(std::filesystem::exists(path));
+  std::ifstream file(saved);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), progress);
+  std::filesystem::remove_all(folder);
+}
+
 TEST(Screenshot, BadArgumentsWriteNothing) {
   const auto path = std::filesystem::temp_directory_path() / "tidelands-screenshot-bad.png";
   std::filesystem::remove(path);
@@ -47,6 +67,9 @@ TEST(Screenshot, BadArgumentsWriteNothing) {
       {"screenshot", "--level", "0", "--out", path.string(), "--hold", ""},
       // The river at 28 is locked: it cannot be held.
       {"screenshot", "--level", "0", "--out", path.string(), "--hold", "28>37"},
+      {"screenshot", "--level", "0", "--out", path.string(), "--menu", "options"},
+      {"screenshot", "--level", "0", "--out", path.string(), "--menu", ""},
+      {"screenshot", "--level", "0", "--out", path.string(), "--data-dir", ""},
   };
   for (const auto& args : cases) {
     const CommandOutcome run = RunCommand(args);

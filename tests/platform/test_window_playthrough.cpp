@@ -34,14 +34,7 @@ TEST_F(WindowPlaythrough, FirstLevelIsWonWithTheMouseAndTheNextLevelStarts) {
   ASSERT_TRUE(StepUntil([&] { return !tutorial.Shown() && Level()->canClick; }));
 
   // The winning move of the first level: a path island from its palette onto the middle cell.
-  PlayScreen screen(scene);
-  const Move move = ParseMoves("path>37").front();
-  std::string why;
-  const Island* island = FindMoveIsland(screen, move, why);
-  ASSERT_NE(island, nullptr) << why;
-  const std::optional<glm::vec3> target = DropPoint(screen, *island, move, why);
-  ASSERT_TRUE(target) << why;
-  ASSERT_NO_FATAL_FAILURE(Drag(*island, *target));
+  ASSERT_NO_FATAL_FAILURE(DragMove("path>37"));
 
   const Ref<Object> panel = Level()->levelCompletePanel;
   ASSERT_TRUE(StepUntil([&] { return panel && panel->Shown(); })) << "the level did not end";

@@ -7,8 +7,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "app/game_keys.h"
+#include "app/move_player.h"
+#include "app/move_script.h"
 #include "content/game_screen.h"
 #include "engine/camera.h"
 #include "engine/interface.h"
@@ -36,14 +40,35 @@ class WindowPlayFixture : public ::testing::Test {
     folder = std::filesystem::temp_directory_path() /
              ("tidelands-window-play-" + std::to_string(getpid()) + "-" + std::to_string(levelNb));
     std::filesystem::create_directories(folder);
-    scene.SetPreferences(
-        std::make_unique<Preferences>(folder / kPreferencesFileName, [](const std::string&) {}));
+    UseSavedFolder();
     scene.preferences().SetInt(kLevelNbKey, levelNb);
     scene.SetBuilder(BuildGameScreen);
     scene.Build();
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+  }
 
+  // Starts the game again after its window closed: the saved preferences are read anew from the
+  // data folder, the screen is built from them and a new window opens on it.
+  void StartAgain() {
+    window.reset();
+    UseSavedFolder();
+    scene.Reload();
+    scene.Frame(0.0f);
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+  }
+
+  // Reads the scene's preferences from the test's data folder.
+  void UseSavedFolder() {
+    scene.SetPreferences(
+        std::make_unique<Preferences>(folder / kPreferencesFileName, [](const std::string&) {}));
+  }
+
+  // Opens a window on the scene with the game's own keys and quit.
+  void OpenWindow() {
+    std::string why;
     WindowOptions options;
     options.mute = true;
+    UseGameKeys(scene, options);
     window = OpenTestWindow(scene, options, why);
     ASSERT_TRUE(window) << why;
     IsolateFromDisplay(*window);
@@ -104,6 +129,18 @@ class WindowPlayFixture : public ::testing::Test {
     ASSERT_TRUE(window->Step());
     window->OnMouseButton(GLFW_MOUSE_BUTTON_LEFT, GLFW_RELEASE, WindowPoint(ScreenPointOf(target)));
     ASSERT_TRUE(window->Step());
+  }
+
+  // Makes `text` (one move in the `play --moves` form) with the mouse, as a player drags it.
+  void DragMove(const std::string& text) {
+    PlayScreen screen(scene);
+    const Move move = ParseMoves(text).front();
+    std::string why;
+    const Island* island = FindMoveIsland(screen, move, why);
+    ASSERT_NE(island, nullptr) << why;
+    const std::optional<glm::vec3> target = DropPoint(screen, *island, move, why);
+    ASSERT_TRUE(target) << why;
+    ASSERT_NO_FATAL_FAILURE(Drag(*island, *target));
   }
 
   MainActivity* Level() const { return scene.FindSingle<MainActivity>(); }

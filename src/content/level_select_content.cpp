@@ -1,0 +1,109 @@
+#include <string>
+
+#include "content/interface_layout.h"
+#include "content/menu_parts.h"
+#include "content/menu_screens.h"
+#include "engine/interface.h"
+#include "engine/object.h"
+#include "engine/scene.h"
+#include "session/game_menus.h"
+#include "session/level_table.h"
+
+namespace tl {
+namespace {
+
+// Portrait: ten rows of five levels on a tall card. Landscape: five rows of ten on a wide one, so
+// the cards stay big enough for a finger.
+constexpr glm::vec2 kCard{1000.0f, 1700.0f};
+constexpr glm::vec2 kLevelSize{168.0f, 112.0f};
+constexpr glm::vec2 kLevelGap{24.0f, 22.0f};
+constexpr float kLevelsTop = 170.0f;
+constexpr float kNumberFont = 56.0f;
+const UiPlacement kBack{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -50.0f}, {400.0f, 130.0f}};
+
+constexpr glm::vec2 kSideCard{1500.0f, 850.0f};
+constexpr glm::vec2 kSideLevelSize{118.0f, 100.0f};
+constexpr glm::vec2 kSideLevelGap{16.0f, 16.0f};
+constexpr float kSideLevelsTop = 110.0f;
+constexpr float kSideNumberFont = 46.0f;
+const UiPlacement kSideTitle{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 20.0f}, {1400.0f, 80.0f}, 56.0f};
+const UiPlacement kSideBack{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -36.0f}, {300.0f, 100.0f}};
+
+const glm::vec4 kOpenLevelColour{0.16f, 0.34f, 0.48f, 1.0f};
+const glm::vec4 kLockedLevelColour{0.09f, 0.19f, 0.27f, 1.0f};
+
+constexpr glm::vec2 kFinishedCard{960.0f, 640.0f};
+constexpr glm::vec2 kFinishedButton{400.0f, 150.0f};
+
+// Gives an element laid out for portrait cards its own landscape place.
+void PlaceOnLandscape(Object& object, const UiPlacement& landscape) {
+  if (ShapedRect* shaped = object.Get<ShapedRect>()) shaped->landscape = landscape;
+}
+
+// A mark in the top right corner of a level card.
+Object& AddCornerMark(Scene& scene, Object& card, const char* name, const char* sprite) {
+  Object& mark = scene.Create(name, &card);
+  Place(mark, {{1.0f, 0.0f}, {1.0f, 0.0f}, {-6.0f, 6.0f}, {40.0f, 40.0f}});
+  mark.Add<UiImage>().sprite = Sprite{sprite};
+  mark.Hide();
+  return mark;
+}
+
+LevelButton BuildLevelCard(Scene& scene, Object& parent, GameMenus& menus, int level) {
+  Object& card = scene.Create("Level " + std::to_string(level + 1), &parent);
+  PlaceShaped(card, GridCell(level, 5, kLevelSize, kLevelGap, kLevelsTop),
+              GridCell(level, 10, kSideLevelSize, kSideLevelGap, kSideLevelsTop));
+  AddRoundedLook(card, kOpenLevelColour, 28.0f);
+  card.Add<UiButton>().onClick = [target = Ref<GameMenus>(&menus), level] {
+    if (GameMenus* live = target.get()) live->PickLevel(level);
+  };
+  Object& number = scene.Create("Number", &card);
+  PlaceShaped(number, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}, kNumberFont, true},
+              {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}, kSideNumberFont, true});
+  LevelButton button;
+  button.card = &card;
+  button.number = &AddMenuText(number, std::to_string(level + 1), kNumberFont);
+  button.tick = &AddCornerMark(scene, card, "Tick", "icon_tick");
+  button.padlock = &AddCornerMark(scene, card, "Padlock", "icon_locked");
+  return button;
+}
+
+void BuildLevelScreen(Scene& scene, Object& canvas, GameMenus& menus) {
+  const MenuCard select = BuildMenuCard(scene, canvas, "LevelSelect", "Levels", kCard);
+  PlaceOnLandscape(select.card, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, kSideCard});
+  if (Object* title = select.card.Child("Title")) PlaceOnLandscape(*title, kSideTitle);
+  for (int level = 0; level < kLevelCount; ++level)
+    menus.levelButtons.push_back(BuildLevelCard(scene, select.card, menus, level));
+  Object& back =
+      AddMenuButton(scene, select.card, "Back", "Back", kBack, MenuCall(menus, &GameMenus::Back));
+  PlaceOnLandscape(back, kSideBack);
+  menus.currentLevelColour = kUiButtonColour;
+  menus.openLevelColour = kOpenLevelColour;
+  menus.lockedLevelColour = kLockedLevelColour;
+  menus.currentNumberColour = kUiButtonTextColour;
+  menus.screens[static_cast<size_t>(MenuScreen::LevelSelect)] = &select.screen;
+}
+
+// After the last level is won: the game does not start over by itself.
+void BuildFinishedPanel(Scene& scene, Object& canvas, GameMenus& menus) {
+  const MenuCard finished =
+      BuildMenuCard(scene, canvas, "Finished", "You finished all 50 levels", kFinishedCard, 300.0f);
+  AddMenuButton(scene, finished.card, "Levels", "Levels",
+                GridCell(0, 2, kFinishedButton, {40.0f, 0.0f}, 400.0f),
+                MenuCall(menus, &GameMenus::OpenLevelSelect));
+  AddMenuButton(scene, finished.card, "StartOver", "Start over",
+                GridCell(1, 2, kFinishedButton, {40.0f, 0.0f}, 400.0f),
+                [target = Ref<GameMenus>(&menus)] {
+                  if (GameMenus* live = target.get()) live->PickLevel(0);
+                });
+  menus.screens[static_cast<size_t>(MenuScreen::Finished)] = &finished.screen;
+}
+
+}  // namespace
+
+void BuildLevelSelect(Scene& scene, Object& canvas, GameMenus& menus) {
+  BuildLevelScreen(scene, canvas, menus);
+  BuildFinishedPanel(scene, canvas, menus);
+}
+
+}  // namespace tl

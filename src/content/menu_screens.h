@@ -1,0 +1,16 @@
+#pragma once
+
+namespace tl {
+
+class GameMenus;
+class Object;
+class Scene;
+
+// The pause button and the pause menu with its restart question, wired to `menus`.
+void BuildPauseMenu(Scene& scene, Object& canvas, GameMenus& menus);
+// The level select with a card for each of the 50 levels, and the panel after the last level.
+void BuildLevelSelect(Scene& scene, Object& canvas, GameMenus& menus);
+// The settings: music and effects volumes in steps of 10 %, mute and the board grid.
+void BuildSettings(Scene& scene, Object& canvas, GameMenus& menus);
+
+}  // namespace tl

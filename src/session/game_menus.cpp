@@ -1,0 +1,248 @@
+#include "session/game_menus.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "engine/object.h"
+#include "engine/scene.h"
+#include "session/hint_guide.h"
+#include "session/level_table.h"
+#include "session/main_activity.h"
+#include "session/saved_progress.h"
+#include "session/tutorial_manager.h"
+
+namespace tl {
+namespace {
+
+// A dimmed control still shows what it is, but faintly.
+constexpr float kDimmedAlpha = 0.35f;
+
+// Fades every picture and text of `control` when it would do nothing, restores them otherwise.
+void SetDimmed(Object* control, bool dimmed) {
+  if (!control) return;
+  const float alpha = dimmed ? kDimmedAlpha : 1.0f;
+  for (UiImage* image : control->GetInChildren<UiImage>(true)) image->colour.a = alpha;
+  for (UiText* text : control->GetInChildren<UiText>(true)) text->colour.a = alpha;
+}
+
+std::string OnOff(bool on) {
+  return on ? "On" : "Off";
+}
+
+}  // namespace
+
+void GameMenus::Show(MenuScreen screen) {
+  open_ = screen;
+  for (size_t k = 0; k < screens.size(); ++k)
+    if (Object* object = screens[k].get()) object->Show(k == static_cast<size_t>(screen));
+  // Game time stands still while the player is in a menu, not while the finished panel waits.
+  const bool ended = mainActivity && mainActivity->LevelEnding();
+  scene().HoldTime(screen != MenuScreen::None && !ended);
+  Refresh();
+}
+
+void GameMenus::OpenPause() {
+  Show(MenuScreen::Pause);
+}
+
+void GameMenus::Resume() {
+  Show(MenuScreen::None);
+}
+
+void GameMenus::Escape() {
+  switch (open_) {
+    case MenuScreen::None:
+      OpenPause();
+      break;
+    case MenuScreen::Pause:
+      Resume();
+      break;
+    case MenuScreen::Finished:
+      break;
+    default:
+      Back();
+  }
+}
+
+MainActivity* GameMenus::LevelToChange() {
+  return leaving_ ? nullptr : mainActivity.get();
+}
+
+void GameMenus::ChooseRestart() {
+  MainActivity* level = LevelToChange();
+  if (!level || level->LevelEnding()) return;
+  if (level->CanUndo()) {
+    Show(MenuScreen::ConfirmRestart);
+    return;
+  }
+  leaving_ = true;
+  level->Restart();
+}
+
+void GameMenus::ConfirmRestart() {
+  MainActivity* level = LevelToChange();
+  if (!level || level->LevelEnding()) return;
+  leaving_ = true;
+  level->Restart();
+}
+
+void GameMenus::Undo() {
+  MainActivity* level = LevelToChange();
+  if (!level || !level->CanUndo()) return;
+  leaving_ = true;
+  level->Undo();
+}
+
+void GameMenus::Redo() {
+  MainActivity* level = LevelToChange();
+  if (!level || !level->CanRedo()) return;
+  leaving_ = true;
+  level->Redo();
+}
+
+void GameMenus::Hint() {
+  MainActivity* level = mainActivity.get();
+  if (!level || !level->canClick) return;
+  Resume();
+  if (HintGuide* guide = hintGuide.get()) guide->ShowHint();
+}
+
+void GameMenus::OpenLevelSelect() {
+  if (open_ != MenuScreen::LevelSelect) levelSelectFrom_ = open_;
+  Show(MenuScreen::LevelSelect);
+}
+
+bool GameMenus::LevelOpen(int level) const {
+  const MainActivity* activity = mainActivity.get();
+  return activity && level >= 0 && level < kLevelCount && level <= activity->FurthestLevel();
+}
+
+void GameMenus::PickLevel(int level) {
+  MainActivity* activity = LevelToChange();
+  if (!activity || !LevelOpen(level)) return;
+  if (level == activity->levelNb && !activity->LevelEnding()) {
+    Resume();
+    return;
+  }
+  leaving_ = true;
+  activity->StartLevel(level);
+}
+
+void GameMenus::OpenSettings() {
+  Show(MenuScreen::Settings);
+}
+
+void GameMenus::Back() {
+  if (open_ == MenuScreen::LevelSelect)
+    Show(levelSelectFrom_ == MenuScreen::Finished ? MenuScreen::Finished : MenuScreen::Pause);
+  else if (open_ != MenuScreen::None && open_ != MenuScreen::Finished)
+    Show(MenuScreen::Pause);
+}
+
+void GameMenus::StepMusic(int step) {
+  MainActivity* level = mainActivity.get();
+  if (!level) return;
+  level->SetMusicVolume(std::clamp(level->settings().musicVolume + step, 0, 100));
+  RefreshSettings();
+}
+
+void GameMenus::StepEffects(int step) {
+  MainActivity* level = mainActivity.get();
+  if (!level) return;
+  level->SetEffectsVolume(std::clamp(level->settings().effectsVolume + step, 0, 100));
+  RefreshSettings();
+}
+
+void GameMenus::ToggleMute() {
+  MainActivity* level = mainActivity.get();
+  if (!level) return;
+  level->SetMute(!level->settings().mute);
+  RefreshSettings();
+}
+
+void GameMenus::ToggleGrid() {
+  MainActivity* level = mainActivity.get();
+  if (!level) return;
+  level->SetShowGrid(!level->settings().showGrid);
+  RefreshSettings();
+}
+
+void GameMenus::Next() {
+  MainActivity* level = LevelToChange();
+  if (!level) return;
+  if (level->LevelEnding() && level->levelNb == kLevelCount - 1) {
+    Show(MenuScreen::Finished);
+    return;
+  }
+  leaving_ = true;
+  level->ResetScene();
+}
+
+void GameMenus::Refresh() {
+  const MainActivity* level = mainActivity.get();
+  if (!level) return;
+  const bool playing = !level->LevelEnding();
+  SetDimmed(undoButton.get(), !level->CanUndo());
+  SetDimmed(redoButton.get(), !level->CanRedo());
+  SetDimmed(restartButton.get(), !playing);
+  SetDimmed(hintButton.get(), !level->canClick);
+  if (open_ == MenuScreen::LevelSelect) RefreshLevels();
+  if (open_ == MenuScreen::Settings) RefreshSettings();
+}
+
+void GameMenus::RefreshLevels() {
+  const MainActivity* activity = mainActivity.get();
+  if (!activity) return;
+  const std::set<int> won = activity->WonLevels();
+  for (size_t k = 0; k < levelButtons.size(); ++k) {
+    const LevelButton& button = levelButtons[k];
+    const int level = static_cast<int>(k);
+    const bool current = level == activity->levelNb;
+    const bool open = LevelOpen(level);
+    if (Object* card = button.card.get())
+      if (UiImage* image = card->Get<UiImage>())
+        image->colour = current ? currentLevelColour : open ? openLevelColour : lockedLevelColour;
+    if (UiText* number = button.number.get()) {
+      number->colour = current ? currentNumberColour : numberColour;
+      number->colour.a = open ? 1.0f : kDimmedAlpha;
+    }
+    if (Object* tick = button.tick.get()) tick->Show(won.count(level) > 0);
+    if (Object* padlock = button.padlock.get()) padlock->Show(!open);
+  }
+}
+
+void GameMenus::RefreshSettings() {
+  const MainActivity* level = mainActivity.get();
+  if (!level) return;
+  const Settings settings = level->settings();
+  if (UiText* text = settingsTexts.music.get())
+    text->text = std::to_string(settings.musicVolume) + " %";
+  if (UiText* text = settingsTexts.effects.get())
+    text->text = std::to_string(settings.effectsVolume) + " %";
+  if (UiText* text = settingsTexts.mute.get()) text->text = OnOff(settings.mute);
+  if (UiText* text = settingsTexts.grid.get()) text->text = OnOff(settings.showGrid);
+}
+
+bool EscapePressed(Scene& scene) {
+  TutorialManager* tutorials = scene.FindSingle<TutorialManager>();
+  if (tutorials && tutorials->panel && tutorials->panel->Shown()) {
+    tutorials->DismissTutorial();
+    return true;
+  }
+  GameMenus* menus = scene.FindSingle<GameMenus>();
+  if (!menus) return false;
+  menus->Escape();
+  return true;
+}
+
+void UndoShortcut(Scene& scene, bool redo) {
+  GameMenus* menus = scene.FindSingle<GameMenus>();
+  if (!menus) return;
+  if (redo)
+    menus->Redo();
+  else
+    menus->Undo();
+}
+
+}  // namespace tl

@@ -1,0 +1,277 @@
+// The menus on the real game screen, pressed and let go through the pointer path as a finger
+// would: pause, restart and its question, undo and redo, hint, level select, settings, Escape and
+// the panel after the last level.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "app/move_script.h"
+#include "app/play_session.h"
+#include "engine/interface.h"
+#include "engine/object.h"
+#include "engine/preferences.h"
+#include "engine/scene.h"
+#include "session/game_menus.h"
+#include "session/hint_guide.h"
+#include "session/main_activity.h"
+#include "session/saved_progress.h"
+#include "session/tutorial_manager.h"
+
+namespace tl {
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+// A level without a tutorial, and a move its winning list starts with.
+constexpr int kLevel = 3;
+const char* const kMove = "path>26";
+
+class Menus : public ::testing::Test {
+ protected:
+  explicit Menus(int level = kLevel) : session(level) {}
+
+  Scene& scene() { return session.scene(); }
+  MainActivity& Level() { return *scene().FindSingle<MainActivity>(); }
+  GameMenus& Game() { return *scene().FindSingle<GameMenus>(); }
+
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) scene().Frame(kStep);
+  }
+
+  // The control at `path` below the canvas, which must be shown.
+  Object& Control(const std::string& path) {
+    Object* control = scene().Find("Canvas/" + path);
+    EXPECT_NE(control, nullptr) << path;
+    EXPECT_TRUE(control && control->Shown()) << path << " is not shown";
+    return *control;
+  }
+
+  // Presses and lets go in the middle of the control at `path`, then lets a frame pass, so a
+  // reload the control asked for has built the new screen.
+  void Tap(const std::string& path) {
+    const PixelRect area = Control(path).Get<UiRect>()->ScreenRect(scene().screenSize());
+    const glm::vec2 middle{area.x + 0.5f * area.w, area.y + 0.5f * area.h};
+    scene().PointerDown(middle);
+    Frames(1);
+    scene().PointerUp(middle);
+    Frames(2);
+  }
+
+  void Play(const std::string& moves) { session.Play(ParseMoves(moves)); }
+
+  PlaySession session;
+};
+
+TEST_F(Menus, ThePauseButtonOpensTheMenuAndHoldsGameTimeUntilResume) {
+  Frames(10);
+  Tap("PauseButton");
+  ASSERT_EQ(Game().Open(), MenuScreen::Pause);
+  EXPECT_TRUE(scene().timeHeld());
+  const float held = scene().time();
+  Frames(30);
+  EXPECT_EQ(scene().time(), held);
+
+  Tap("PauseMenu/Card/Resume");
+  EXPECT_EQ(Game().Open(), MenuScreen::None);
+  EXPECT_FALSE(Control("PauseButton").Find("Bar") == nullptr);
+  EXPECT_FALSE(scene().Find("Canvas/PauseMenu")->Shown());
+  Frames(30);
+  EXPECT_GT(scene().time(), held);
+}
+
+TEST_F(Menus, TheShadeKeepsTheBoardFromThePointerWhileAMenuIsOpen) {
+  Tap("PauseButton");
+  // A drag under the menu moves no island.
+  Play(kMove);
+  EXPECT_EQ(Level().MovesText(), "");
+}
+
+TEST_F(Menus, RestartAsksOnceWhenThereAreMovesToLose) {
+  Play(kMove);
+  Tap("PauseButton");
+  Tap("PauseMenu/Card/Restart");
+  ASSERT_EQ(Game().Open(), MenuScreen::ConfirmRestart);
+  EXPECT_EQ(scene().Find("Canvas/RestartQuestion/Card/Title")->Get<UiText>()->text,
+            "restart this level?");
+  Tap("RestartQuestion/Card/Cancel");
+  EXPECT_EQ(Game().Open(), MenuScreen::Pause);
+  EXPECT_EQ(Level().MovesText(), kMove);
+
+  Tap("PauseMenu/Card/Restart");
+  Tap("RestartQuestion/Card/Restart");
+  EXPECT_EQ(Level().MovesText(), "");
+  EXPECT_EQ(Level().SavedMoves(), "");
+  EXPECT_EQ(Game().Open(), MenuScreen::None);
+  EXPECT_FALSE(scene().timeHeld());
+}
+
+TEST_F(Menus, RestartWithoutMovesStartsAfreshWithoutAsking) {
+  const Ref<MainActivity> before = &Level();
+  Tap("PauseButton");
+  Tap("PauseMenu/Card/Restart");
+  EXPECT_FALSE(before) << "the screen was not built again";
+  EXPECT_EQ(Game().Open(), MenuScreen::None);
+}
+
+TEST_F(Menus, UndoAndRedoTakeTheMoveBackAndMakeItAgain) {
+  Play(kMove);
+  Tap("PauseButton");
+  Tap("PauseMenu/Card/Undo");
+  EXPECT_EQ(Level().MovesText(), "");
+  EXPECT_TRUE(Level().CanRedo());
+  Tap("PauseButton");
+  Tap("PauseMenu/Card/Redo");
+  EXPECT_EQ(Level().MovesText(), kMove);
+  EXPECT_FALSE(Level().CanRedo());
+  // Nothing left to redo: the control is dimmed and does nothing.
+  Tap("PauseButton");
+  EXPECT_LT(Control("PauseMenu/Card/Redo").Get<UiImage>()->colour.a, 1.0f);
+  EXPECT_EQ(Control("PauseMenu/Card/Undo").Get<UiImage>()->colour.a, 1.0f);
+  Tap("PauseMenu/Card/Redo");
+  EXPECT_EQ(Level().MovesText(), kMove);
+}
+
+// Two undo keys in one frame, before the new screen is built, take back one move, not two.
+TEST_F(Menus, ASecondUndoBeforeTheNewScreenIsIgnored) {
+  Play("path>26;river>27");
+  UndoShortcut(scene(), false);
+  UndoShortcut(scene(), false);
+  Frames(2);
+  EXPECT_EQ(Level().MovesText(), "path>26");
+  EXPECT_EQ(Level().SavedMoves(), "path>26");
+  EXPECT_TRUE(Level().CanRedo());
+}
+
+TEST_F(Menus, HintClosesTheMenuAndAsksTheGuide) {
+  Tap("PauseButton");
+  Tap("PauseMenu/Card/Hint");
+  EXPECT_EQ(Game().Open(), MenuScreen::None);
+  HintGuide& guide = *scene().FindSingle<HintGuide>();
+  EXPECT_TRUE(guide.Searching() || guide.ShownMove());
+}
+
+TEST_F(Menus, TheLevelSelectOpensLevelsUpToTheFurthestAndMarksTheWonOnes) {
+  Preferences& preferences = scene().preferences();
+  AddWonLevel(preferences, 0);
+  AddWonLevel(preferences, 2);
+  RaiseFurthestLevel(preferences, 5);
+  Tap("PauseButton");
+  Tap("PauseMenu/Card/Levels");
+  ASSERT_EQ(Game().Open(), MenuScreen::LevelSelect);
+  for (int level = 0; level < 50; ++level) {
+    SCOPED_TRACE(level);
+    const Object& card = Control("LevelSelect/Card/Level " + std::to_string(level + 1));
+    EXPECT_EQ(card.Child("Tick")->Shown(), level == 0 || level == 2);
+    EXPECT_EQ(card.Child("Padlock")->Shown(), level > 5);
+    EXPECT_EQ(card.Get<UiImage>()->colour == Game().currentLevelColour, level == kLevel);
+  }
+  // A level not reached yet stays shut.
+  Tap("LevelSelect/Card/Level 9");
+  EXPECT_EQ(Game().Open(), MenuScreen::LevelSelect);
+  EXPECT_EQ(Level().levelNb, kLevel);
+  Tap("LevelSelect/Card/Back");
+  EXPECT_EQ(Game().Open(), MenuScreen::Pause);
+
+  Tap("PauseMenu/Card/Levels");
+  Tap("LevelSelect/Card/Level 2");
+  EXPECT_EQ(Level().levelNb, 1);
+  EXPECT_EQ(Game().Open(), MenuScreen::None);
+}
+
+TEST_F(Menus, SettingsChangeAtOnceAndAreRemembered) {
+  Tap("PauseButton");
+  Tap("PauseMenu/Card/Settings");
+  ASSERT_EQ(Game().Open(), MenuScreen::Settings);
+  EXPECT_EQ(Control("Settings/Card/Music Value").Get<UiText>()->text, "100 %");
+  Tap("Settings/Card/Music Down");
+  Tap("Settings/Card/Music Down");
+  Tap("Settings/Card/Effects Up");
+  Tap("Settings/Card/Effects Down");
+  Tap("Settings/Card/Mute Toggle");
+  Tap("Settings/Card/Show the board grid Toggle");
+  EXPECT_EQ(Control("Settings/Card/Music Value").Get<UiText>()->text, "80 %");
+  EXPECT_EQ(Control("Settings/Card/Effects Value").Get<UiText>()->text, "90 %");
+  EXPECT_EQ(Control("Settings/Card/Mute Toggle/Label").Get<UiText>()->text, "On");
+
+  // The next screen reads them back from the saved preferences.
+  Level().ResetScene();
+  Frames(2);
+  const Settings saved = ReadSettings(scene().preferences());
+  EXPECT_EQ(saved.musicVolume, 80);
+  EXPECT_EQ(saved.effectsVolume, 90);
+  EXPECT_TRUE(saved.mute);
+  EXPECT_TRUE(saved.showGrid);
+  Tap("PauseButton");
+  Tap("PauseMenu/Card/Settings");
+  EXPECT_EQ(Control("Settings/Card/Music Value").Get<UiText>()->text, "80 %");
+  EXPECT_EQ(Control("Settings/Card/Show the board grid Toggle/Label").Get<UiText>()->text, "On");
+  Tap("Settings/Card/Back");
+  EXPECT_EQ(Game().Open(), MenuScreen::Pause);
+}
+
+TEST_F(Menus, QuitAsksTheWindowToClose) {
+  Tap("PauseButton");
+  EXPECT_FALSE(Game().QuitChosen());
+  Tap("PauseMenu/Card/Quit");
+  EXPECT_TRUE(Game().QuitChosen());
+}
+
+TEST_F(Menus, EscapeGoesBackOneScreenAndOpensThePauseMenu) {
+  EXPECT_TRUE(EscapePressed(scene()));
+  EXPECT_EQ(Game().Open(), MenuScreen::Pause);
+  Tap("PauseMenu/Card/Settings");
+  EXPECT_TRUE(EscapePressed(scene()));
+  EXPECT_EQ(Game().Open(), MenuScreen::Pause);
+  EXPECT_TRUE(EscapePressed(scene()));
+  EXPECT_EQ(Game().Open(), MenuScreen::None);
+  EXPECT_FALSE(scene().timeHeld());
+}
+
+// Level 1 opens its tutorial two seconds in; Escape closes it before it opens any menu.
+class MenusWithTutorial : public Menus {
+ protected:
+  MenusWithTutorial() : Menus(0) {}
+};
+
+TEST_F(MenusWithTutorial, EscapeClosesAnOpenTutorialFirst) {
+  Frames(150);
+  const TutorialManager& tutorials = *scene().FindSingle<TutorialManager>();
+  ASSERT_TRUE(tutorials.panel->Shown());
+  EXPECT_TRUE(EscapePressed(scene()));
+  EXPECT_FALSE(tutorials.panel->Shown());
+  EXPECT_EQ(Game().Open(), MenuScreen::None);
+  EXPECT_TRUE(EscapePressed(scene()));
+  EXPECT_EQ(Game().Open(), MenuScreen::Pause);
+}
+
+// The last level, won: its Next control shows the finished panel instead of starting over.
+class LastLevel : public Menus {
+ protected:
+  LastLevel() : Menus(49) {}
+};
+
+TEST_F(LastLevel, WinningItShowsTheFinishedPanelInsteadOfStartingOver) {
+  Play(
+      "forest>12;forest>13;forest>22;forest>24;forest>26;forest>27;forest>33;path>34;"
+      "forest>35;forest>36;path>37;path>45;path>47;path>56;path>57");
+  ASSERT_TRUE(Level().LevelEnding());
+  session.FinishLevelEnd();
+  Tap("LevelComplete/Next");
+  ASSERT_EQ(Game().Open(), MenuScreen::Finished);
+  EXPECT_EQ(Level().levelNb, 49) << "the game started over by itself";
+  EXPECT_EQ(Control("Finished/Card/Title").Get<UiText>()->text, "You finished all 50 levels");
+  // Escape leaves the panel standing.
+  EXPECT_TRUE(EscapePressed(scene()));
+  EXPECT_EQ(Game().Open(), MenuScreen::Finished);
+
+  Tap("Finished/Card/Levels");
+  ASSERT_EQ(Game().Open(), MenuScreen::LevelSelect);
+  EXPECT_TRUE(Control("LevelSelect/Card/Level 50/Tick").Shown());
+  Tap("LevelSelect/Card/Back");
+  EXPECT_EQ(Game().Open(), MenuScreen::Finished);
+  Tap("Finished/Card/StartOver");
+  EXPECT_EQ(Level().levelNb, 0);
+}
+
+}  // namespace
+}  // namespace tl
