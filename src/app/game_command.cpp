@@ -10,7 +10,7 @@
 #include "engine/object.h"
 #include "engine/preferences.h"
 #include "engine/scene.h"
-#include "platform/window_game.h"
+#include "platform/desktop/window_game.h"
 #include "session/main_activity.h"
 #include "session/tutorial_manager.h"
 

@@ -6,7 +6,7 @@
 #include "app/move_script.h"
 #include "app/play_session.h"
 #include "engine/scene.h"
-#include "render/offscreen.h"
+#include "platform/desktop/offscreen.h"
 
 namespace tl {
 

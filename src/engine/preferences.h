@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tl {
 
@@ -39,6 +40,8 @@ class Preferences {
   // was, a warning is given and the result is false. A store without a file saves nothing and
   // succeeds.
   bool Save();
+  // Calls `saved` after every save that wrote the file (a browser copies it to lasting storage).
+  void OnSaved(std::function<void()> saved) { saved_ = std::move(saved); }
 
   // The backing file, empty for a store in memory only.
   const std::filesystem::path& file() const { return file_; }
@@ -48,10 +51,13 @@ class Preferences {
 
  private:
   void Load();
+  // The file part of `Save`.
+  bool WriteFile();
   void Warn(const std::string& line) const;
 
   std::filesystem::path file_;
   WarningCallback warn_;
+  std::function<void()> saved_;
   std::map<std::string, int, std::less<>> values_;
 };
 
