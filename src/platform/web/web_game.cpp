@@ -171,7 +171,9 @@ void WebGame::Frame() {
   StepFrame(scene_, *renderer_, size, elapsed, hidden_, options_.maxFrameTime);
   frameWork_[nextWork_] = static_cast<float>(emscripten_get_now() - workStart);
   nextWork_ = (nextWork_ + 1) % frameWork_.size();
-  ++framesDrawn_;
+  if (++framesDrawn_ == 1) EM_ASM({
+      if (Module["tidelandsFirstFrame"]) Module["tidelandsFirstFrame"]();
+    });
 }
 
 glm::dvec2 WebGame::PointerPoint(double cssX, double cssY) {
