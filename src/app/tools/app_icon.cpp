@@ -12,12 +12,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string sizeText = argv[1];
-  const int size = sizeText.find_first_not_of("0123456789") == std::string::npos &&
-                           sizeText.size() <= 4
-                       ? std::stoi(sizeText)
-                       : 0;
+  const int size =
+      sizeText.find_first_not_of("0123456789") == std::string::npos && sizeText.size() <= 4
+          ? std::stoi(sizeText)
+          : 0;
   if (size < 16 || size > 4096) {
-    std::fprintf(stderr, "app_icon: SIZE must be a whole number from 16 to 4096, not %s\n", argv[1]);
+    std::fprintf(stderr, "app_icon: SIZE must be a whole number from 16 to 4096, not %s\n",
+                 argv[1]);
     return 2;
   }
   std::string error;

@@ -17,6 +17,7 @@
 #include "engine/json.h"
 #include "engine/object.h"
 #include "engine/preferences.h"
+#include "islands/island.h"
 #include "platform/frame_step.h"
 #include "platform/openal_audio.h"
 #include "platform/web/audio_unlock.h"
@@ -171,7 +172,8 @@ void WebGame::Frame() {
   StepFrame(scene_, *renderer_, size, elapsed, hidden_, options_.maxFrameTime);
   frameWork_[nextWork_] = static_cast<float>(emscripten_get_now() - workStart);
   nextWork_ = (nextWork_ + 1) % frameWork_.size();
-  if (++framesDrawn_ == 1) EM_ASM({
+  if (++framesDrawn_ == 1)
+    EM_ASM({
       if (Module["tidelandsFirstFrame"]) Module["tidelandsFirstFrame"]();
     });
 }
@@ -260,10 +262,22 @@ std::string WebGame::StatusJson() const {
         WritePoint(json, scene_, palette->hexTile->object().WorldPosition(), density);
       }
   json.EndObject();
+  const HexGrid* grid = scene_.FindSingle<HexGrid>();
   json.Key("cells").BeginArray();
-  if (HexGrid* grid = scene_.FindSingle<HexGrid>())
+  if (grid)
     for (const Ref<HexTile>& tile : grid->hexTiles)
       if (tile) WritePoint(json, scene_, tile->object().WorldPosition(), density);
+  json.EndArray();
+  // The islands on the board as [cell, type]; those on palettes or held are left out.
+  json.Key("islands").BeginArray();
+  if (grid)
+    for (const Ref<Island>& island : grid->islands) {
+      if (!island || !island->hexTile) continue;
+      auto cell = std::find_if(grid->hexTiles.begin(), grid->hexTiles.end(),
+                               [&](const Ref<HexTile>& tile) { return tile == island->hexTile; });
+      if (cell == grid->hexTiles.end()) continue;
+      json.BeginArray().Int(cell - grid->hexTiles.begin()).String(island->type).EndArray();
+    }
   json.EndArray();
 
   // Every interface rectangle on show, in CSS pixels, to see that a layout fits the screen.
