@@ -16,9 +16,10 @@ std::unique_ptr<tl::WebGame>& Game() {
 }
 
 // The level from `?level=N` (0 to 49, as the desktop's --level), -1 when absent or not one.
+// clang-format off
 EM_JS(int, LevelFromAddress, (), {
   const text = new URLSearchParams(location.search).get("level");
-  if (text == = null) return -1;
+  if (text === null) return -1;
   const level = text.length > 0 && text.length <= 2 ? Number(text) : NaN;
   if (!(Number.isInteger(level) && level >= 0 && level <= 49)) {
     console.warn("Tidelands: ?level wants a level number from 0 to 49, not", text);
@@ -26,18 +27,24 @@ EM_JS(int, LevelFromAddress, (), {
   }
   return level;
 });
+// clang-format on
 
-EM_JS(int, MuteFromAddress, (),
-      { return new URLSearchParams(location.search).has("mute") ? 1 : 0; });
+// clang-format off
+EM_JS(int, MuteFromAddress, (), { return new URLSearchParams(location.search).has("mute") ? 1 : 0; });
+// clang-format on
 
 // Hands the page one sentence to show instead of the game.
+// clang-format off
 EM_JS(void, ShowProblem, (const char* sentence), {
   if (Module["tidelandsFailed"]) Module["tidelandsFailed"](UTF8ToString(sentence));
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, TellPageStarted, (), {
   if (Module["tidelandsStarted"]) Module["tidelandsStarted"]();
 });
+// clang-format on
 
 }  // namespace
 
