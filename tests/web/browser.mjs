@@ -29,7 +29,6 @@ export async function launchBrowser() {
     "--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
     "--disable-background-networking", "--disable-component-update", "--disable-sync",
     "--no-first-run", "--disable-quic", `--user-data-dir=${profile}`,
-    "--autoplay-policy=no-user-gesture-required",
   ];
   // Chromium refuses to start as root with its sandbox; other users keep it.
   if (process.getuid?.() === 0) args.push("--no-sandbox");

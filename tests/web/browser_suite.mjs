@@ -66,7 +66,8 @@ async function closeCard(on, withMouse = false) {
   const status = await waitForCard(on);
   if (withMouse) await on.mouse.click(...centreOf(status, "Close"));
   else await touchTap(on, centreOf(status, "Close"));
-  return waitForStatus(on, (s) => !showsCard(s), "the card to close");
+  await waitForStatus(on, (s) => !showsCard(s), "the card to close");
+  return waitForSettledGame(on);
 }
 
 const difference = (a, b) => a.reduce((sum, value, i) => sum + Math.abs(value - b[i]), 0);
@@ -109,6 +110,8 @@ test("1. the page loads and draws level 1 with its tutorial card and the board",
 
 test("2. a touch drag from the path palette to the cell between mill and city wins level 1 and saves level 2", async () => {
   let status = await closeCard(page);
+  // The lifted finger of the tap let the sound start.
+  assert.ok(await page.evaluate(() => Module.tidelandsSoundRunning()), "the sound runs after the first tap");
   const png = await page.screenshot({ path: path.join(SHOTS, "2-board.png") });
   const islandPoints = status.islands.map(([cell]) => status.cells[cell]);
   const [sea, ...islands] = await coloursAt(png, [seaPoint(status), ...islandPoints], PHONE.deviceScaleFactor);
@@ -153,14 +156,33 @@ test("3b. with the storage cleared the game starts at level 1", async () => {
   assert.equal(status.storedLevel, null);
 });
 
+test("3c. with the browser's storage blocked the game starts at level 1 and plays from memory", async () => {
+  const context = await browser.createBrowserContext();
+  const blocked = await context.newPage();
+  await blocked.evaluateOnNewDocument(() => {
+    indexedDB.open = () => { throw new DOMException("blocked for the test", "SecurityError"); };
+  });
+  await blocked.setViewport(PHONE);
+  await blocked.goto(address + "?mute");
+  const status = await waitForSettledGame(blocked);
+  assert.equal(status.level, 0);
+  await context.close();
+});
+
 test("5a. a mouse drag wins level 1 too", async () => {
   const mousePage = await freshPage("?level=0&mute");
   await waitForSettledGame(mousePage);
   const status = await closeCard(mousePage, true);
   const [from, to] = [status.palettes.path, status.cells[WINNING_CELL]];
+  // A player's drag spans many frames: the moves come a frame or so apart.
+  const frame = () => new Promise((resolve) => setTimeout(resolve, 20));
   await mousePage.mouse.move(...from);
   await mousePage.mouse.down();
-  for (let i = 1; i <= 20; ++i) await mousePage.mouse.move(from[0] + (to[0] - from[0]) * i / 20, from[1] + (to[1] - from[1]) * i / 20);
+  await frame();
+  for (let i = 1; i <= 20; ++i) {
+    await mousePage.mouse.move(from[0] + (to[0] - from[0]) * i / 20, from[1] + (to[1] - from[1]) * i / 20);
+    await frame();
+  }
   await mousePage.mouse.up();
   await waitForStatus(mousePage, (s) => s.levelEnding, "level 1 to be won by mouse");
   await mousePage.browserContext().close();

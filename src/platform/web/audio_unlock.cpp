@@ -5,7 +5,8 @@
 namespace tl {
 namespace {
 
-// Every OpenAL context of the page, resumed; the listeners go once all of them run.
+// Every OpenAL context of the page, resumed; the listeners go once all of them run. The page can
+// ask whether the sound runs.
 // clang-format off
 EM_JS(void, InstallSoundResume, (), {
   const events = ["pointerup", "touchend", "click"];
@@ -20,6 +21,10 @@ EM_JS(void, InstallSoundResume, (), {
       events.forEach((name) => document.removeEventListener(name, resume, true));
   };
   events.forEach((name) => document.addEventListener(name, resume, true));
+  Module["tidelandsSoundRunning"] = () => {
+    const all = contexts();
+    return all.length > 0 && all.every((audio) => audio.state === "running");
+  };
 });
 // clang-format on
 
