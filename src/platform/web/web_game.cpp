@@ -55,6 +55,16 @@ EM_BOOL VisibilityCallback(int, const EmscriptenVisibilityChangeEvent* event, vo
   return EM_FALSE;
 }
 
+// Where the canvas's top-left corner stands on the page, in CSS pixels (past any safe area).
+// clang-format off
+EM_JS(double, CanvasLeft, (const char* selector), {
+  return document.querySelector(UTF8ToString(selector)).getBoundingClientRect().left;
+});
+EM_JS(double, CanvasTop, (const char* selector), {
+  return document.querySelector(UTF8ToString(selector)).getBoundingClientRect().top;
+});
+// clang-format on
+
 void FrameCallback(void* userData) {
   GameOf(userData).Frame();
 }
@@ -144,13 +154,15 @@ void WebGame::InstallCallbacks() {
   emscripten_set_touchend_callback(canvas, this, EM_FALSE, TouchCallback);
   emscripten_set_touchcancel_callback(canvas, this, EM_FALSE, TouchCallback);
   emscripten_set_mousedown_callback(canvas, this, EM_FALSE, MouseCallback);
-  emscripten_set_mousemove_callback(canvas, this, EM_FALSE, MouseCallback);
-  emscripten_set_mouseup_callback(canvas, this, EM_FALSE, MouseCallback);
+  // Moves and the release are followed past the canvas's edge, as the desktop window does.
+  emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, MouseCallback);
+  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, MouseCallback);
   emscripten_set_visibilitychange_callback(this, EM_FALSE, VisibilityCallback);
 }
 
 glm::ivec2 WebGame::FitCanvas() {
   emscripten_get_element_css_size(canvas_.c_str(), &cssSize_.x, &cssSize_.y);
+  canvasOrigin_ = {CanvasLeft(canvas_.c_str()), CanvasTop(canvas_.c_str())};
   double ratio = std::clamp(emscripten_get_device_pixel_ratio(), 1.0, options_.maxPixelRatio);
   glm::ivec2 wanted(static_cast<int>(std::lround(cssSize_.x * ratio)),
                     static_cast<int>(std::lround(cssSize_.y * ratio)));
@@ -204,7 +216,11 @@ void WebGame::OnTouch(int eventType, const EmscriptenTouchEvent& event) {
 }
 
 void WebGame::OnMouse(int eventType, const EmscriptenMouseEvent& event) {
-  const glm::dvec2 at = PointerPoint(event.targetX, event.targetY);
+  // The press comes from the canvas; moves and the release from the window, in page coordinates.
+  const bool onCanvas = eventType == EMSCRIPTEN_EVENT_MOUSEDOWN;
+  const glm::dvec2 at =
+      onCanvas ? PointerPoint(event.targetX, event.targetY)
+               : PointerPoint(event.clientX - canvasOrigin_.x, event.clientY - canvasOrigin_.y);
   if (eventType == EMSCRIPTEN_EVENT_MOUSEMOVE) {
     pointer_.Move(PointerInput::kMouse, at);
     return;

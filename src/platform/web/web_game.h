@@ -69,6 +69,7 @@ class WebGame {
   std::unique_ptr<Renderer> renderer_;
   PointerInput pointer_;
   glm::dvec2 cssSize_{0.0};
+  glm::dvec2 canvasOrigin_{0.0};
   glm::ivec2 backingSize_{0};
   // The touch that steers the pointer, or -1 while no finger is down.
   long activeTouch_ = -1;
