@@ -244,3 +244,29 @@ test("7. rotating to landscape re-lays the interface, nothing off screen", async
   await page.screenshot({ path: path.join(SHOTS, "7-landscape.png") });
   await page.setViewport(PHONE);
 });
+
+test("8. without WebGL 2, or when the game's files cannot be loaded, the page says so in one sentence", async () => {
+  const problemOf = async (prepare) => {
+    const context = await browser.createBrowserContext();
+    const failing = await context.newPage();
+    await prepare(failing);
+    await failing.setViewport(PHONE);
+    await failing.goto(address);
+    await failing.waitForSelector("#problem:not([hidden])", { timeout: 20000 });
+    const sentence = await failing.$eval("#problem", (element) => element.textContent);
+    await context.close();
+    return sentence;
+  };
+  const noWebGl2 = await problemOf((on) => on.evaluateOnNewDocument(() => {
+    const getContext = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+      return kind === "webgl2" ? null : getContext.call(this, kind, ...rest);
+    };
+  }));
+  assert.match(noWebGl2, /^Tidelands needs a browser that can draw with WebGL 2[^.]*\.$/);
+  const noGame = await problemOf(async (on) => {
+    await on.setRequestInterception(true);
+    on.on("request", (request) => (request.url().endsWith(".wasm") ? request.abort() : request.continue()));
+  });
+  assert.match(noGame, /^Tidelands could not be loaded\. Check the connection and reload the page\.$/);
+});
