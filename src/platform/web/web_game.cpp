@@ -8,22 +8,17 @@
 #include <iostream>
 #include <utility>
 
-#include "board/hex_grid.h"
-#include "board/hex_tile.h"
 #include "content/game_screen.h"
 #include "engine/analytics.h"
 #include "engine/audio.h"
-#include "engine/camera.h"
 #include "engine/json.h"
-#include "engine/object.h"
 #include "engine/preferences.h"
-#include "islands/island.h"
 #include "platform/frame_step.h"
 #include "platform/openal_audio.h"
 #include "platform/web/audio_unlock.h"
 #include "platform/web/save_folder.h"
+#include "platform/web/screen_status.h"
 #include "session/main_activity.h"
-#include "session/palette.h"
 
 namespace tl {
 namespace {
@@ -67,15 +62,6 @@ EM_JS(double, CanvasTop, (const char* selector), {
 
 void FrameCallback(void* userData) {
   GameOf(userData).Frame();
-}
-
-// The world point `at` as a CSS point of a canvas whose backing store is `density` pixels per
-// CSS pixel, written as a JSON pair.
-void WritePoint(JsonWriter& json, const Scene& scene, glm::vec3 at, glm::vec2 density) {
-  const Camera* camera = scene.mainCamera();
-  glm::vec2 point = camera ? camera->WorldToScreenPoint(at, scene.screenSize()) : glm::vec2(0.0f);
-  point /= density;
-  json.BeginArray().Float(point.x).Float(point.y).EndArray();
 }
 
 }  // namespace
@@ -250,16 +236,6 @@ void WebGame::OnVisibility(bool hidden) {
 std::string WebGame::StatusJson() const {
   JsonWriter json;
   json.BeginObject();
-  const MainActivity* level = scene_.FindSingle<MainActivity>();
-  json.Key("level").Int(level ? level->levelNb : -1);
-  const std::optional<int> stored = scene_.preferences().GetInt(kLevelNbKey);
-  json.Key("storedLevel");
-  if (stored)
-    json.Int(*stored);
-  else
-    json.Raw("null");
-  json.Key("levelEnding").Bool(level && level->LevelEnding());
-  json.Key("time").Float(scene_.time());
   json.Key("frames").Int(static_cast<int64_t>(framesDrawn_));
   json.Key("hidden").Bool(hidden_);
   json.Key("cssSize").BeginArray().Float(cssSize_.x).Float(cssSize_.y).EndArray();
@@ -270,45 +246,7 @@ std::string WebGame::StatusJson() const {
 
   const glm::vec2 density =
       cssSize_.x > 0.0 ? glm::vec2(backingSize_) / glm::vec2(cssSize_) : glm::vec2(1.0f);
-  json.Key("palettes").BeginObject();
-  if (level)
-    for (const Ref<Palette>& palette : level->palettes)
-      if (palette && palette->hexTile) {
-        json.Key(palette->type);
-        WritePoint(json, scene_, palette->hexTile->object().WorldPosition(), density);
-      }
-  json.EndObject();
-  const HexGrid* grid = scene_.FindSingle<HexGrid>();
-  json.Key("cells").BeginArray();
-  if (grid)
-    for (const Ref<HexTile>& tile : grid->hexTiles)
-      if (tile) WritePoint(json, scene_, tile->object().WorldPosition(), density);
-  json.EndArray();
-  // The islands on the board as [cell, type]; those on palettes or held are left out.
-  json.Key("islands").BeginArray();
-  if (grid)
-    for (const Ref<Island>& island : grid->islands) {
-      if (!island || !island->hexTile) continue;
-      auto cell = std::find_if(grid->hexTiles.begin(), grid->hexTiles.end(),
-                               [&](const Ref<HexTile>& tile) { return tile == island->hexTile; });
-      if (cell == grid->hexTiles.end()) continue;
-      json.BeginArray().Int(cell - grid->hexTiles.begin()).String(island->type).EndArray();
-    }
-  json.EndArray();
-
-  // Every interface rectangle on show, in CSS pixels, to see that a layout fits the screen.
-  json.Key("interface").BeginArray();
-  for (const UiRect* rect : scene_.root().GetInChildren<UiRect>()) {
-    PixelRect area = rect->ScreenRect(scene_.screenSize());
-    json.BeginArray()
-        .String(rect->object().name())
-        .Float(area.x / density.x)
-        .Float(area.y / density.y)
-        .Float(area.w / density.x)
-        .Float(area.h / density.y)
-        .EndArray();
-  }
-  json.EndArray();
+  WriteScreenStatus(json, scene_, density);
   json.EndObject();
   return json.str();
 }
