@@ -89,7 +89,9 @@ class GameWindowTest : public ::testing::Test {
     std::string why;
     window = OpenTestWindow(scene, options, why);
     ASSERT_TRUE(window) << why;
-    // Lets the first window events (mapping, focus) arrive before a test plays its own.
+    // Lets the first window events (mapping, focus) arrive before a test plays its own; another
+    // test's window taking the focus meanwhile would pause this one.
+    IsolateFromDisplay();
     Steps(3);
   }
 

@@ -18,8 +18,10 @@ namespace {
 
 // The window's size before fitting it to the monitor: a portrait phone screen, in logical units.
 constexpr glm::ivec2 kLogicalSize{540, 960};
-// The longest wait for an event while paused: a paused game draws only when its window asks.
+// The longest wait for an event while paused: a paused game draws only when its window asks,
+// and otherwise once in a while.
 constexpr double kPausedWait = 0.25;
+constexpr double kPausedRedraw = 2.0;
 
 // The window library's last error as one line.
 std::string LastWindowError() {
@@ -176,12 +178,14 @@ bool GameWindow::Step() {
   double elapsed = now - lastTime_;
   lastTime_ = now;
   glm::ivec2 size = framebufferSize();
-  // While paused the picture is drawn again only when the window was resized or uncovered; an
-  // iconified window has nothing to draw.
-  bool redraw = !paused() || (!iconified_ && (refreshWanted_ || size != lastDrawnSize_));
+  // While paused the picture is drawn again when the window was resized or uncovered, else every
+  // few seconds; an iconified window has nothing to draw.
+  bool redraw = !paused() || (!iconified_ && (refreshWanted_ || size != lastDrawnSize_ ||
+                                              now - lastDrawnTime_ >= kPausedRedraw));
   if (!redraw || size.x <= 0 || size.y <= 0) return true;
   refreshWanted_ = false;
   lastDrawnSize_ = size;
+  lastDrawnTime_ = now;
 
   StepFrame(scene_, *renderer_, size, elapsed, paused(), options_.maxFrameTime);
   if (options_.onFrameDrawn) options_.onFrameDrawn(size);

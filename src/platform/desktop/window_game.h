@@ -48,7 +48,8 @@ class GameWindow {
 
   // Runs one frame: handles window events, advances the scene by the clamped frame time, draws it
   // and shows it. While paused it first waits for window events (a quarter second at most) and
-  // runs a frame, with no game time, only when the window was resized or asks to be redrawn.
+  // runs a frame, with no game time, only when the window was resized or asks to be redrawn, or
+  // when two seconds have passed since the last one.
   // Returns false once the window is to close; then it runs no frame.
   bool Step();
 
@@ -88,6 +89,7 @@ class GameWindow {
   bool audioHeld_ = false;
   bool refreshWanted_ = false;
   glm::ivec2 lastDrawnSize_{0};
+  double lastDrawnTime_ = 0.0;
   double lastTime_ = 0.0;
   // Where the window stood before going fullscreen, to come back there.
   glm::ivec2 windowedPosition_{0};
