@@ -70,6 +70,26 @@ async function closeCard(on, withMouse = false) {
   return waitForSettledGame(on);
 }
 
+// Whether the save folder's copy in IndexedDB (one database per folder, one record per file)
+// holds a preferences file containing `line`; runs in the page.
+function savedInStorage(line) {
+  return new Promise((resolve) => {
+    const open = indexedDB.open("/save");
+    open.onerror = () => resolve(false);
+    open.onsuccess = () => {
+      const db = open.result;
+      if (!db.objectStoreNames.contains("FILE_DATA")) { db.close(); resolve(false); return; }
+      const read = db.transaction("FILE_DATA").objectStore("FILE_DATA").get("/save/preferences.txt");
+      read.onerror = () => { db.close(); resolve(false); };
+      read.onsuccess = () => {
+        db.close();
+        const contents = read.result && read.result.contents;
+        resolve(Boolean(contents) && new TextDecoder().decode(contents).split("\n").includes(line));
+      };
+    };
+  });
+}
+
 const difference = (a, b) => a.reduce((sum, value, i) => sum + Math.abs(value - b[i]), 0);
 const brightness = (c) => (c[0] + c[1] + c[2]) / 3;
 
@@ -122,6 +142,8 @@ test("2. a touch drag from the path palette to the cell between mill and city wi
   assert.ok(status.islands.some(([cell, type]) => cell === WINNING_CELL && type === "path"));
   status = await waitForStatus(page, (s) => s.storedLevel === 1, "level 2 to be saved");
   await page.screenshot({ path: path.join(SHOTS, "2-won.png") });
+  // The save reached the browser's lasting storage by itself, with the page still open.
+  await page.waitForFunction(savedInStorage, { timeout: 10000, polling: 200 }, "levelNb=1");
 });
 
 test("3a. reloading the page starts level 2: the save lasted", async () => {
