@@ -40,7 +40,8 @@ class Preferences {
   // was, a warning is given and the result is false. A store without a file saves nothing and
   // succeeds.
   bool Save();
-  // Calls `saved` after every save that wrote the file (a browser copies it to lasting storage).
+  // Calls `saved` after every save that reached the file, written or (an empty store) removed; a
+  // browser then copies the folder to lasting storage.
   void OnSaved(std::function<void()> saved) { saved_ = std::move(saved); }
 
   // The backing file, empty for a store in memory only.
