@@ -17,7 +17,7 @@
 #include "engine/scene.h"
 #include "game_fixture.h"
 #include "islands/island.h"
-#include "render/offscreen.h"
+#include "platform/desktop/offscreen.h"
 #include "render/renderer.h"
 #include "session/main_activity.h"
 #include "transport/cart.h"

@@ -17,7 +17,7 @@
 #include "engine/object.h"
 #include "engine/scene.h"
 #include "engine/text3d.h"
-#include "render/offscreen.h"
+#include "platform/desktop/offscreen.h"
 #include "render/renderer.h"
 
 namespace tl {

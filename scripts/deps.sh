@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, run and test, skipping those already present.
+# Installs the Debian packages the game needs to build, run and test, skipping those already present;
+# with --web, also those of the browser build and its tests.
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri
 )
+if [ "${1:-}" = "--web" ]; then
+  packages+=(emscripten python3-fonttools chromium)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -13,7 +13,7 @@
 #include "engine/object.h"
 #include "engine/preferences.h"
 #include "engine/scene.h"
-#include "platform/window_game.h"
+#include "platform/desktop/window_game.h"
 #include "session/main_activity.h"
 
 namespace tl {

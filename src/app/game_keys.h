@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/window_game.h"
+#include "platform/desktop/window_game.h"
 
 namespace tl {
 

@@ -12,7 +12,7 @@
 #include "app/output_target.h"
 #include "app/play_session.h"
 #include "engine/scene.h"
-#include "render/offscreen.h"
+#include "platform/desktop/offscreen.h"
 #include "render/png_file.h"
 #include "session/game_menus.h"
 

@@ -1,9 +1,9 @@
 #include "engine/json.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <system_error>
+
+#include "engine/float_text.h"
 
 namespace tl {
 
@@ -42,9 +42,7 @@ std::string JsonQuote(std::string_view value) {
 std::string FormatFloat(float value) {
   if (!std::isfinite(value)) return "null";
   if (value == 0.0f) return "0";
-  char text[32];
-  auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-  return ec == std::errc() ? std::string(text, end) : "null";
+  return ShortestFloatText(value);
 }
 
 void JsonWriter::BeforeValue() {

@@ -229,6 +229,12 @@ void Preferences::Load() {
 
 bool Preferences::Save() {
   if (file_.empty() || holdSaves_) return true;
+  bool written = WriteFile();
+  if (written && saved_) saved_();
+  return written;
+}
+
+bool Preferences::WriteFile() {
   const std::string prefix = "Preferences file " + file_.string() + ": not saved, ";
   std::filesystem::path folder = file_.parent_path();
   if (folder.empty()) folder = ".";

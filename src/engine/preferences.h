@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 namespace tl {
@@ -49,6 +50,9 @@ class Preferences {
   // was, a warning is given and the result is false. A store without a file saves nothing and
   // succeeds.
   bool Save();
+  // Calls `saved` after every save that reached the file, written or (an empty store) removed; a
+  // browser then copies the folder to lasting storage.
+  void OnSaved(std::function<void()> saved) { saved_ = std::move(saved); }
 
   // While held, `Save` writes nothing and succeeds; the values stay in memory until a save after
   // the hold is let go (a scripted game that must write nothing when it fails part way).
@@ -66,11 +70,14 @@ class Preferences {
   bool Store(std::string_view key, Value value);
 
   void Load();
+  // The file part of `Save`.
+  bool WriteFile();
   void Warn(const std::string& line) const;
 
   std::filesystem::path file_;
   WarningCallback warn_;
   bool holdSaves_ = false;
+  std::function<void()> saved_;
   std::map<std::string, Value, std::less<>> values_;
 };
 

@@ -33,7 +33,8 @@ void ClearErrors() {
 
 }  // namespace
 
-MultisampleTarget::MultisampleTarget() {
+MultisampleTarget::MultisampleTarget(bool multisample) {
+  if (!multisample) return;
   GLint most = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &most);
   samples_ = IsSoftwareRenderer() ? 0 : std::min(kWantedSamples, static_cast<int>(most));

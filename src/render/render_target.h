@@ -9,7 +9,8 @@ namespace tl {
 // framebuffer at the end. Without multisampling support the frame is drawn straight onto it.
 class MultisampleTarget {
  public:
-  MultisampleTarget();
+  // Without `multisample` every frame is drawn straight onto the destination.
+  explicit MultisampleTarget(bool multisample = true);
   ~MultisampleTarget();
   MultisampleTarget(const MultisampleTarget&) = delete;
   MultisampleTarget& operator=(const MultisampleTarget&) = delete;

@@ -17,8 +17,6 @@
 namespace tl {
 namespace {
 
-constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 // The clear colour when no camera is shown.
 constexpr glm::vec4 kNoCameraBackground{0.1f, 0.1f, 0.12f, 1.0f};
 // A control with no panel or picture of its own still shows where it is.
@@ -80,7 +78,8 @@ struct Renderer::Frame {
   glm::vec2 density{1.0f};
 };
 
-Renderer::Renderer() : fonts_(kRegularFont, kBoldFont) {
+Renderer::Renderer(const RendererSetup& setup)
+    : target_(setup.multisample), fonts_(setup.regularFont, setup.boldFont) {
   if (!fonts_.available())
     std::fprintf(stderr, "%s No text will be drawn.\n", fonts_.error().c_str());
 }

@@ -34,13 +34,23 @@ struct RenderStats {
   int textGlyphs = 0;
 };
 
+// What a renderer is made with: its fonts, and whether it draws each frame multisampled (a
+// target that already smooths its edges, such as a browser canvas, does not need it).
+struct RendererSetup {
+  std::string regularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  std::string boldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+  bool multisample = true;
+};
+
 // Draws a scene and its interface with OpenGL ES 3.0: the sea, the meshes, lines, sprites,
 // particles and 3D text of the main camera's view, then the interface in screen space.
 class Renderer {
  public:
   // Needs a current OpenGL ES 3.0 context, which must outlive the renderer; throws
   // std::runtime_error when the context cannot run its shaders.
-  Renderer();
+  Renderer() : Renderer(RendererSetup{}) {}
+  // The same, with the fonts and sampling of `setup`.
+  explicit Renderer(const RendererSetup& setup);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;

@@ -9,6 +9,7 @@
 #include "board/hex_grid.h"
 #include "board/hex_tile.h"
 #include "engine/analytics.h"
+#include "engine/float_text.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/preferences.h"
@@ -41,14 +42,6 @@ float RoundHalfEven(float value) {
   return std::round(value);
 }
 
-// The shortest decimal text that reads back as `value` ("5", "12", "2.5").
-
-std::string ShortestDecimal(float value) {
-  std::array<char, 64> buffer{};
-  auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  return error == std::errc() ? std::string(buffer.data(), end) : std::string();
-}
-
 // The interface text of the child `name` of a requirements row, or null.
 UiText* RowText(const Object& row, std::string_view name) {
   const Object* child = row.Child(name);
@@ -64,10 +57,10 @@ int64_t RequirementAmount(std::string_view text) {
 }
 
 std::string LevelTimeText(float minutes, float seconds) {
-  std::string minutesText = ShortestDecimal(minutes);
+  std::string minutesText = ShortestFloatText(minutes);
   if (minutes < 10.0f) minutesText = "0" + minutesText;
-  const std::string secondsText =
-      seconds < 10.0f ? "0" + ShortestDecimal(RoundHalfEven(seconds)) : ShortestDecimal(seconds);
+  const std::string secondsText = seconds < 10.0f ? "0" + ShortestFloatText(RoundHalfEven(seconds))
+                                                  : ShortestFloatText(seconds);
   return minutesText + ":" + secondsText;
 }
 

@@ -209,6 +209,31 @@ TEST_F(PreferencesTest, FailedSaveLeavesTheOldFileAndNoTemporaryFile) {
   }
 }
 
+// The browser copies the folder to lasting storage on this call, so it must follow each save
+// that reached the file and none that failed.
+TEST_F(PreferencesTest, SavedCallbackFollowsEverySaveThatWroteTheFile) {
+  Preferences prefs(file, Collect());
+  int saves = 0;
+  std::string seen;
+  prefs.OnSaved([&] {
+    ++saves;
+    seen = ReadFile(file);
+  });
+  prefs.SetInt("levelNb", 2);
+  ASSERT_TRUE(prefs.Save());
+  EXPECT_EQ(saves, 1);
+  EXPECT_EQ(seen, "levelNb=2\n");
+  ASSERT_TRUE(prefs.Save());
+  EXPECT_EQ(saves, 2);
+
+  fs::create_directory(folder / "blocker");
+  Preferences blocked(folder / "blocker", Collect());
+  blocked.OnSaved([&] { ++saves; });
+  blocked.SetInt("levelNb", 3);
+  EXPECT_FALSE(blocked.Save());
+  EXPECT_EQ(saves, 2);
+}
+
 TEST_F(PreferencesTest, SavingAnEmptyStoreRemovesTheFile) {
   WriteFile(file, "garbage\n");
   Preferences prefs(file, Collect());

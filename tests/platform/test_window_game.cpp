@@ -1,4 +1,4 @@
-#include "platform/window_game.h"
+#include "platform/desktop/window_game.h"
 
 #include <GLES3/gl3.h>
 #include <GLFW/glfw3.h>
@@ -89,7 +89,9 @@ class GameWindowTest : public ::testing::Test {
     std::string why;
     window = OpenTestWindow(scene, options, why);
     ASSERT_TRUE(window) << why;
-    // Lets the first window events (mapping, focus) arrive before a test plays its own.
+    // Lets the first window events (mapping, focus) arrive before a test plays its own; another
+    // test's window taking the focus meanwhile would pause this one.
+    IsolateFromDisplay();
     Steps(3);
   }
 
@@ -243,14 +245,20 @@ TEST_F(GameWindowTest, UnfocusedOrIconifiedWindowHoldsTimeAndSound) {
   float time = scene.time();
   uint64_t frame = scene.frameCount();
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  Steps(3);
-  EXPECT_EQ(scene.time(), time);             // frames run with no game time...
-  EXPECT_EQ(scene.frameCount(), frame + 3);  // ...so the picture follows resizes
+  Steps(2);
+  EXPECT_EQ(scene.frameCount(), frame);  // it waits for events instead of drawing
+  window->OnRefresh();
+  Steps(1);
+  EXPECT_EQ(scene.frameCount(), frame + 1);  // a window that asks to be redrawn gets a frame...
+  EXPECT_EQ(scene.time(), time);             // ...with no game time
+  Steps(1);
+  EXPECT_EQ(scene.frameCount(), frame + 1);
 
   window->OnIconify(true);
   EXPECT_EQ(counts.holds, holds + 1);  // already held
+  window->OnRefresh();
   Steps(1);
-  EXPECT_EQ(scene.frameCount(), frame + 3);  // an iconified window runs no frames
+  EXPECT_EQ(scene.frameCount(), frame + 1);  // an iconified window runs no frames
   window->OnFocus(true);
   EXPECT_TRUE(window->paused());
   EXPECT_EQ(counts.resumes, resumes);

@@ -40,6 +40,7 @@ void IsolateFromDisplay(GameWindow& window) {
   GLFWwindow* handle = window.handle();
   glfwSetWindowFocusCallback(handle, nullptr);
   glfwSetWindowIconifyCallback(handle, nullptr);
+  glfwSetWindowRefreshCallback(handle, nullptr);
   glfwSetCursorPosCallback(handle, nullptr);
   glfwSetMouseButtonCallback(handle, nullptr);
   window.OnFocus(true);

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/window_game.h"
+#include "platform/desktop/window_game.h"
 
 namespace tl {
 
@@ -19,8 +19,9 @@ bool DisplayReachable(std::string& why);
 std::unique_ptr<GameWindow> OpenTestWindow(Scene& scene, const WindowOptions& options,
                                            std::string& why);
 
-// Leaves focus and pointer to the test alone: other windows on the same display (tests run side
-// by side) would otherwise take the focus or pass under the pointer at any time.
+// Leaves focus, pointer and redraws to the test alone: other windows on the same display (tests
+// run side by side) would otherwise take the focus, pass under the pointer or uncover the window
+// at any time.
 void IsolateFromDisplay(GameWindow& window);
 
 }  // namespace tl

@@ -20,7 +20,7 @@
 #include "engine/preferences.h"
 #include "engine/scene.h"
 #include "islands/island.h"
-#include "platform/window_game.h"
+#include "platform/desktop/window_game.h"
 #include "session/main_activity.h"
 #include "window_harness.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "render/offscreen.h"
+#include "platform/desktop/offscreen.h"
 
 namespace tl {
 namespace {

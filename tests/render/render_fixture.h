@@ -8,7 +8,7 @@
 
 #include "engine/scene.h"
 #include "render/image.h"
-#include "render/offscreen.h"
+#include "platform/desktop/offscreen.h"
 
 namespace tl::testing {
 

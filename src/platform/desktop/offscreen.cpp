@@ -1,4 +1,4 @@
-#include "render/offscreen.h"
+#include "platform/desktop/offscreen.h"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>

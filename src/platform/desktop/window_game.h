@@ -50,9 +50,11 @@ class GameWindow {
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;
 
-  // Runs one frame: handles window events, advances the scene by the clamped frame time (by 0
-  // while paused), draws it and shows it. Returns false once the window is to close; then it
-  // runs no frame.
+  // Runs one frame: handles window events, advances the scene by the clamped frame time, draws it
+  // and shows it. While paused it first waits for window events (a quarter second at most) and
+  // runs a frame, with no game time, only when the window was resized or asks to be redrawn, or
+  // when two seconds have passed since the last one.
+  // Returns false once the window is to close; then it runs no frame.
   bool Step();
 
   // Switches between a window and covering the monitor the window stands on.
@@ -71,6 +73,8 @@ class GameWindow {
   void OnCursorPos(glm::dvec2 windowPoint);
   void OnFocus(bool focused);
   void OnIconify(bool iconified);
+  // The window's picture was lost (uncovered, re-exposed) and must be drawn again.
+  void OnRefresh();
 
  private:
   GameWindow(Scene& scene, WindowOptions options, GLFWwindow* window);
@@ -88,6 +92,9 @@ class GameWindow {
   bool focused_ = true;
   bool iconified_ = false;
   bool audioHeld_ = false;
+  bool refreshWanted_ = false;
+  glm::ivec2 lastDrawnSize_{0};
+  double lastDrawnTime_ = 0.0;
   double lastTime_ = 0.0;
   // Where the window stood before going fullscreen, to come back there.
   glm::ivec2 windowedPosition_{0};

@@ -1,4 +1,4 @@
-#include "platform/window_game.h"
+#include "platform/desktop/window_game.h"
 
 #include <GLFW/glfw3.h>
 
@@ -8,8 +8,9 @@
 
 #include "engine/audio.h"
 #include "engine/scene.h"
+#include "platform/desktop/window_fit.h"
+#include "platform/frame_step.h"
 #include "platform/openal_audio.h"
-#include "platform/window_fit.h"
 #include "render/renderer.h"
 
 namespace tl {
@@ -17,8 +18,10 @@ namespace {
 
 // The window's size before fitting it to the monitor: a portrait phone screen, in logical units.
 constexpr glm::ivec2 kLogicalSize{540, 960};
-// Seconds to sleep waiting for events while iconified, so a hidden game costs nothing.
-constexpr double kIconifiedWait = 0.25;
+// The longest wait for an event while paused: a paused game draws only when its window asks,
+// and otherwise once in a while.
+constexpr double kPausedWait = 0.25;
+constexpr double kPausedRedraw = 2.0;
 
 // The window library's last error as one line.
 std::string LastWindowError() {
@@ -160,28 +163,31 @@ void GameWindow::InstallCallbacks() {
   glfwSetWindowIconifyCallback(window_, [](GLFWwindow* window, int iconified) {
     WindowOf(window).OnIconify(iconified == GLFW_TRUE);
   });
+  glfwSetWindowRefreshCallback(window_, [](GLFWwindow* window) { WindowOf(window).OnRefresh(); });
 }
 
 bool GameWindow::Step() {
-  if (iconified_)
-    glfwWaitEventsTimeout(kIconifiedWait);
+  // A paused game sleeps until something happens to its window instead of drawing at full rate.
+  if (paused())
+    glfwWaitEventsTimeout(kPausedWait);
   else
     glfwPollEvents();
   if (glfwWindowShouldClose(window_)) return false;
 
   double now = glfwGetTime();
-  float dt = std::clamp(static_cast<float>(now - lastTime_), 0.0f, options_.maxFrameTime);
+  double elapsed = now - lastTime_;
   lastTime_ = now;
   glm::ivec2 size = framebufferSize();
-  // An iconified window has nothing to draw; its game waits.
-  if (iconified_ || size.x <= 0 || size.y <= 0) return true;
+  // While paused the picture is drawn again when the window was resized or uncovered, else every
+  // few seconds; an iconified window has nothing to draw.
+  bool redraw = !paused() || (!iconified_ && (refreshWanted_ || size != lastDrawnSize_ ||
+                                              now - lastDrawnTime_ >= kPausedRedraw));
+  if (!redraw || size.x <= 0 || size.y <= 0) return true;
+  refreshWanted_ = false;
+  lastDrawnSize_ = size;
+  lastDrawnTime_ = now;
 
-  float gameTime = paused() ? 0.0f : dt;
-  scene_.SetScreenSize(glm::vec2(size));
-  scene_.Frame(gameTime);
-  // Lets the sound device let go of finished sounds even when no source ran this frame.
-  scene_.audio().Tick(scene_.frameCount(), gameTime);
-  renderer_->Render(scene_, size);
+  StepFrame(scene_, *renderer_, size, elapsed, paused(), options_.maxFrameTime);
   if (options_.onFrameDrawn) options_.onFrameDrawn(size);
   if (options_.quitRequested && options_.quitRequested())
     glfwSetWindowShouldClose(window_, GLFW_TRUE);
@@ -251,6 +257,10 @@ void GameWindow::OnFocus(bool focused) {
 void GameWindow::OnIconify(bool iconified) {
   iconified_ = iconified;
   UpdateAudioHold();
+}
+
+void GameWindow::OnRefresh() {
+  refreshWanted_ = true;
 }
 
 void GameWindow::UpdatePointerSizes() {

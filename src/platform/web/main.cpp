@@ -1,0 +1,75 @@
+// The game in a browser page: reads the page's address for its options, opens the game on the
+// canvas once the saved progress is read, and tells the page when it cannot run.
+#include <emscripten.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/web/save_folder.h"
+#include "platform/web/web_game.h"
+
+namespace {
+
+std::unique_ptr<tl::WebGame>& Game() {
+  static std::unique_ptr<tl::WebGame> game;
+  return game;
+}
+
+// The level from `?level=N` (0 to 49, as the desktop's --level), -1 when absent or not one.
+// clang-format off
+EM_JS(int, LevelFromAddress, (), {
+  const text = new URLSearchParams(location.search).get("level");
+  if (text === null) return -1;
+  const level = text.length > 0 && text.length <= 2 ? Number(text) : NaN;
+  if (!(Number.isInteger(level) && level >= 0 && level <= 49)) {
+    console.warn("Tidelands: ?level wants a level number from 0 to 49, not", text);
+    return -1;
+  }
+  return level;
+});
+// clang-format on
+
+// clang-format off
+EM_JS(int, MuteFromAddress, (), { return new URLSearchParams(location.search).has("mute") ? 1 : 0; });
+// clang-format on
+
+// Hands the page one sentence to show instead of the game.
+// clang-format off
+EM_JS(void, ShowProblem, (const char* sentence), {
+  if (Module["tidelandsFailed"]) Module["tidelandsFailed"](UTF8ToString(sentence));
+});
+// clang-format on
+
+// clang-format off
+EM_JS(void, TellPageStarted, (), {
+  if (Module["tidelandsStarted"]) Module["tidelandsStarted"]();
+});
+// clang-format on
+
+}  // namespace
+
+// The game's state as JSON, for the page and its tests; empty before the game has started.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tidelands_status() {
+  static std::string text;
+  text = Game() ? Game()->StatusJson() : "";
+  return text.c_str();
+}
+
+int main() {
+  tl::WebOptions options;
+  options.level = LevelFromAddress();
+  options.mute = MuteFromAddress() != 0;
+  std::string why;
+  Game() = tl::WebGame::Open("#canvas", options, why);
+  if (!Game()) {
+    ShowProblem(("Tidelands cannot start: " + why + ".").c_str());
+    return 1;
+  }
+  tl::OpenSaveFolder([](const std::string& problem) {
+    if (!problem.empty())
+      emscripten_log(EM_LOG_WARN, "Tidelands: %s; progress will not be kept", problem.c_str());
+    Game()->Start(problem.empty() ? tl::kSaveFolder : "");
+    TellPageStarted();
+  });
+  return 0;
+}

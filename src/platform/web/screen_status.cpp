@@ -1,0 +1,83 @@
+#include "platform/web/screen_status.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "board/hex_grid.h"
+#include "board/hex_tile.h"
+#include "engine/camera.h"
+#include "engine/interface.h"
+#include "engine/object.h"
+#include "engine/preferences.h"
+#include "engine/scene.h"
+#include "islands/island.h"
+#include "session/main_activity.h"
+#include "session/palette.h"
+
+namespace tl {
+namespace {
+
+// The world point `at` as a CSS point of a canvas whose backing store is `density` pixels per
+// CSS pixel, written as a JSON pair.
+void WritePoint(JsonWriter& json, const Scene& scene, glm::vec3 at, glm::vec2 density) {
+  const Camera* camera = scene.mainCamera();
+  glm::vec2 point = camera ? camera->WorldToScreenPoint(at, scene.screenSize()) : glm::vec2(0.0f);
+  point /= density;
+  json.BeginArray().Float(point.x).Float(point.y).EndArray();
+}
+
+}  // namespace
+
+void WriteScreenStatus(JsonWriter& json, const Scene& scene, glm::vec2 density) {
+  const MainActivity* level = scene.FindSingle<MainActivity>();
+  json.Key("level").Int(level ? level->levelNb : -1);
+  const std::optional<int> stored = scene.preferences().GetInt(kLevelNbKey);
+  json.Key("storedLevel");
+  if (stored)
+    json.Int(*stored);
+  else
+    json.Raw("null");
+  json.Key("levelEnding").Bool(level && level->LevelEnding());
+  json.Key("time").Float(scene.time());
+  json.Key("palettes").BeginObject();
+  if (level)
+    for (const Ref<Palette>& palette : level->palettes)
+      if (palette && palette->hexTile) {
+        json.Key(palette->type);
+        WritePoint(json, scene, palette->hexTile->object().WorldPosition(), density);
+      }
+  json.EndObject();
+  const HexGrid* grid = scene.FindSingle<HexGrid>();
+  json.Key("cells").BeginArray();
+  if (grid)
+    for (const Ref<HexTile>& tile : grid->hexTiles)
+      if (tile) WritePoint(json, scene, tile->object().WorldPosition(), density);
+  json.EndArray();
+  // The islands on the board as [cell, type]; those on palettes or held are left out.
+  json.Key("islands").BeginArray();
+  if (grid)
+    for (const Ref<Island>& island : grid->islands) {
+      if (!island || !island->hexTile) continue;
+      auto cell = std::find_if(grid->hexTiles.begin(), grid->hexTiles.end(),
+                               [&](const Ref<HexTile>& tile) { return tile == island->hexTile; });
+      if (cell == grid->hexTiles.end()) continue;
+      json.BeginArray().Int(cell - grid->hexTiles.begin()).String(island->type).EndArray();
+    }
+  json.EndArray();
+
+  // Every interface rectangle on show, in CSS pixels, to see that a layout fits the screen.
+  json.Key("interface").BeginArray();
+  for (const UiRect* rect : scene.root().GetInChildren<UiRect>()) {
+    PixelRect area = rect->ScreenRect(scene.screenSize());
+    json.BeginArray()
+        .String(rect->object().name())
+        .Float(area.x / density.x)
+        .Float(area.y / density.y)
+        .Float(area.w / density.x)
+        .Float(area.h / density.y)
+        .EndArray();
+  }
+  json.EndArray();
+}
+
+}  // namespace tl

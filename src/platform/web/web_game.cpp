@@ -1,0 +1,254 @@
+#include "platform/web/web_game.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <iostream>
+#include <utility>
+
+#include "content/game_screen.h"
+#include "engine/analytics.h"
+#include "engine/audio.h"
+#include "engine/json.h"
+#include "engine/preferences.h"
+#include "platform/frame_step.h"
+#include "platform/openal_audio.h"
+#include "platform/web/audio_unlock.h"
+#include "platform/web/save_folder.h"
+#include "platform/web/screen_status.h"
+#include "session/main_activity.h"
+
+namespace tl {
+namespace {
+
+// The pointer number of the first touch, as touch sources count their fingers from 1.
+constexpr int kFirstTouch = 1;
+// Frames whose own work the status reports.
+constexpr size_t kWorkFrames = 120;
+// The subset fonts the page's file system holds.
+constexpr const char* kRegularFont = "/fonts/TidelandsSans.ttf";
+constexpr const char* kBoldFont = "/fonts/TidelandsSans-Bold.ttf";
+
+WebGame& GameOf(void* userData) {
+  return *static_cast<WebGame*>(userData);
+}
+
+EM_BOOL TouchCallback(int eventType, const EmscriptenTouchEvent* event, void* userData) {
+  GameOf(userData).OnTouch(eventType, *event);
+  return EM_TRUE;  // no scrolling, zooming or mouse events made up from the touch
+}
+
+EM_BOOL MouseCallback(int eventType, const EmscriptenMouseEvent* event, void* userData) {
+  GameOf(userData).OnMouse(eventType, *event);
+  return EM_TRUE;
+}
+
+EM_BOOL VisibilityCallback(int, const EmscriptenVisibilityChangeEvent* event, void* userData) {
+  GameOf(userData).OnVisibility(event->hidden);
+  return EM_FALSE;
+}
+
+// Where the canvas's top-left corner stands on the page, in CSS pixels (past any safe area).
+// clang-format off
+EM_JS(double, CanvasLeft, (const char* selector), {
+  return document.querySelector(UTF8ToString(selector)).getBoundingClientRect().left;
+});
+EM_JS(double, CanvasTop, (const char* selector), {
+  return document.querySelector(UTF8ToString(selector)).getBoundingClientRect().top;
+});
+// clang-format on
+
+void FrameCallback(void* userData) {
+  GameOf(userData).Frame();
+}
+
+}  // namespace
+
+std::unique_ptr<WebGame> WebGame::Open(const char* canvasSelector, const WebOptions& options,
+                                       std::string& why) {
+  EmscriptenWebGLContextAttributes attributes;
+  emscripten_webgl_init_context_attributes(&attributes);
+  attributes.majorVersion = 2;
+  attributes.minorVersion = 0;
+  attributes.alpha = EM_FALSE;
+  attributes.depth = EM_TRUE;
+  attributes.stencil = EM_FALSE;
+  attributes.antialias = EM_TRUE;  // the canvas smooths the edges; no multisampled target
+  attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_DEFAULT;
+  EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
+      emscripten_webgl_create_context(canvasSelector, &attributes);
+  if (context <= 0) {
+    why = "this browser cannot draw with WebGL 2";
+    return nullptr;
+  }
+  emscripten_webgl_make_context_current(context);
+  std::unique_ptr<WebGame> game(new WebGame(canvasSelector, options, context));
+  RendererSetup setup;
+  setup.regularFont = kRegularFont;
+  setup.boldFont = kBoldFont;
+  setup.multisample = false;
+  game->renderer_ = std::make_unique<Renderer>(setup);
+  return game;
+}
+
+WebGame::WebGame(std::string canvas, WebOptions options, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context)
+    : canvas_(std::move(canvas)),
+      options_(options),
+      context_(context),
+      pointer_(scene_),
+      frameWork_(kWorkFrames, 0.0f) {}
+
+WebGame::~WebGame() {
+  emscripten_cancel_main_loop();
+  emscripten_webgl_make_context_current(context_);
+  renderer_.reset();
+  scene_.SetAudio(nullptr);
+  emscripten_webgl_destroy_context(context_);
+}
+
+void WebGame::Start(const std::string& saveFolder) {
+  auto warn = [](const std::string& line) { std::cerr << "tidelands: warning: " << line << '\n'; };
+  if (saveFolder.empty()) {
+    scene_.SetPreferences(std::make_unique<Preferences>());
+  } else {
+    auto preferences = std::make_unique<Preferences>(
+        std::filesystem::path(saveFolder) / kPreferencesFileName, warn);
+    preferences->OnSaved(FlushSaveFolder);
+    scene_.SetPreferences(std::move(preferences));
+  }
+  // Kept in memory: a file in the browser's storage would only grow.
+  scene_.SetAnalytics(std::make_unique<MemoryAnalytics>());
+  if (options_.level >= 0) scene_.preferences().SetInt(kLevelNbKey, options_.level);
+  scene_.SetAudio(OpenAudioDevice(std::cerr, options_.mute));
+  ResumeSoundOnPlayerAction();
+  scene_.SetBuilder(BuildGameScreen);
+  scene_.Build();
+
+  InstallCallbacks();
+  hidden_ = EM_ASM_INT({ return document.hidden ? 1 : 0; }) != 0;
+  if (hidden_) scene_.audio().PauseAll();
+  lastTime_ = emscripten_get_now();
+  emscripten_set_main_loop_arg(FrameCallback, this, 0, EM_FALSE);
+}
+
+void WebGame::InstallCallbacks() {
+  const char* canvas = canvas_.c_str();
+  emscripten_set_touchstart_callback(canvas, this, EM_FALSE, TouchCallback);
+  emscripten_set_touchmove_callback(canvas, this, EM_FALSE, TouchCallback);
+  emscripten_set_touchend_callback(canvas, this, EM_FALSE, TouchCallback);
+  emscripten_set_touchcancel_callback(canvas, this, EM_FALSE, TouchCallback);
+  emscripten_set_mousedown_callback(canvas, this, EM_FALSE, MouseCallback);
+  // Moves and the release are followed past the canvas's edge, as the desktop window does.
+  emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, MouseCallback);
+  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, MouseCallback);
+  emscripten_set_visibilitychange_callback(this, EM_FALSE, VisibilityCallback);
+}
+
+glm::ivec2 WebGame::FitCanvas() {
+  emscripten_get_element_css_size(canvas_.c_str(), &cssSize_.x, &cssSize_.y);
+  canvasOrigin_ = {CanvasLeft(canvas_.c_str()), CanvasTop(canvas_.c_str())};
+  double ratio = std::clamp(emscripten_get_device_pixel_ratio(), 1.0, options_.maxPixelRatio);
+  glm::ivec2 wanted(static_cast<int>(std::lround(cssSize_.x * ratio)),
+                    static_cast<int>(std::lround(cssSize_.y * ratio)));
+  if (wanted != backingSize_) {
+    emscripten_set_canvas_element_size(canvas_.c_str(), wanted.x, wanted.y);
+    backingSize_ = wanted;
+  }
+  return backingSize_;
+}
+
+void WebGame::Frame() {
+  double now = emscripten_get_now();
+  double elapsed = (now - lastTime_) / 1000.0;
+  lastTime_ = now;
+  glm::ivec2 size = FitCanvas();
+  // A hidden page gets no animation frames in most browsers; where it does, it draws nothing.
+  if (hidden_) return;
+  double workStart = emscripten_get_now();
+  StepFrame(scene_, *renderer_, size, elapsed, hidden_, options_.maxFrameTime);
+  frameWork_[nextWork_] = static_cast<float>(emscripten_get_now() - workStart);
+  nextWork_ = (nextWork_ + 1) % frameWork_.size();
+  if (++framesDrawn_ == 1)
+    EM_ASM({
+      if (Module["tidelandsFirstFrame"]) Module["tidelandsFirstFrame"]();
+    });
+}
+
+glm::dvec2 WebGame::PointerPoint(double cssX, double cssY) {
+  pointer_.SetSizes(glm::ivec2(glm::round(cssSize_)), backingSize_);
+  return {cssX, cssY};
+}
+
+void WebGame::OnTouch(int eventType, const EmscriptenTouchEvent& event) {
+  for (int i = 0; i < event.numTouches; ++i) {
+    const EmscriptenTouchPoint& touch = event.touches[i];
+    if (!touch.isChanged) continue;
+    const glm::dvec2 at = PointerPoint(touch.targetX, touch.targetY);
+    if (eventType == EMSCRIPTEN_EVENT_TOUCHSTART) {
+      if (activeTouch_ != -1 || mouseDown_) continue;
+      activeTouch_ = touch.identifier;
+      pointer_.Down(kFirstTouch, at);
+    } else if (touch.identifier == activeTouch_) {
+      if (eventType == EMSCRIPTEN_EVENT_TOUCHMOVE) {
+        pointer_.Move(kFirstTouch, at);
+      } else {
+        pointer_.Up(kFirstTouch, at);
+        activeTouch_ = -1;
+      }
+    }
+  }
+}
+
+void WebGame::OnMouse(int eventType, const EmscriptenMouseEvent& event) {
+  // The press comes from the canvas; moves and the release from the window, in page coordinates.
+  const bool onCanvas = eventType == EMSCRIPTEN_EVENT_MOUSEDOWN;
+  const glm::dvec2 at =
+      onCanvas ? PointerPoint(event.targetX, event.targetY)
+               : PointerPoint(event.clientX - canvasOrigin_.x, event.clientY - canvasOrigin_.y);
+  if (eventType == EMSCRIPTEN_EVENT_MOUSEMOVE) {
+    pointer_.Move(PointerInput::kMouse, at);
+    return;
+  }
+  if (event.button != 0 || activeTouch_ != -1) return;
+  if (eventType == EMSCRIPTEN_EVENT_MOUSEDOWN) {
+    mouseDown_ = true;
+    pointer_.Down(PointerInput::kMouse, at);
+  } else if (eventType == EMSCRIPTEN_EVENT_MOUSEUP && mouseDown_) {
+    mouseDown_ = false;
+    pointer_.Up(PointerInput::kMouse, at);
+  }
+}
+
+void WebGame::OnVisibility(bool hidden) {
+  if (hidden == hidden_) return;
+  hidden_ = hidden;
+  if (hidden_) {
+    scene_.audio().PauseAll();
+  } else {
+    scene_.audio().ResumeAll();
+    // The time spent hidden is not game time.
+    lastTime_ = emscripten_get_now();
+  }
+}
+
+std::string WebGame::StatusJson() const {
+  JsonWriter json;
+  json.BeginObject();
+  json.Key("frames").Int(static_cast<int64_t>(framesDrawn_));
+  json.Key("hidden").Bool(hidden_);
+  json.Key("cssSize").BeginArray().Float(cssSize_.x).Float(cssSize_.y).EndArray();
+  json.Key("canvasSize").BeginArray().Int(backingSize_.x).Int(backingSize_.y).EndArray();
+  json.Key("frameWorkMs").BeginArray();
+  for (size_t i = 0; i < frameWork_.size() && i < framesDrawn_; ++i) json.Float(frameWork_[i]);
+  json.EndArray();
+
+  const glm::vec2 density =
+      cssSize_.x > 0.0 ? glm::vec2(backingSize_) / glm::vec2(cssSize_) : glm::vec2(1.0f);
+  WriteScreenStatus(json, scene_, density);
+  json.EndObject();
+  return json.str();
+}
+
+}  // namespace tl

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <emscripten/html5.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/scene.h"
+#include "platform/pointer_input.h"
+#include "render/renderer.h"
+
+namespace tl {
+
+// How the page asked the game to start.
+struct WebOptions {
+  // The level to play (0 to 49), or -1 for the saved one.
+  int level = -1;
+  // Plays no sound: no sound device is opened.
+  bool mute = false;
+  // The canvas backing store is at most this many pixels per CSS pixel.
+  double maxPixelRatio = 2.0;
+  // The longest frame time handed to the scene, so a stall does not make the game jump.
+  float maxFrameTime = 0.1f;
+};
+
+// The game in a browser page: a WebGL 2 context on the page's canvas, the canvas kept at its CSS
+// size times the (capped) device pixel ratio, touch and mouse into the pointer path, the page's
+// visibility pausing time and sound, and one frame per browser animation frame.
+class WebGame {
+ public:
+  // The game on the canvas `canvasSelector`; null, with the reason in `why`, when the page
+  // cannot give it a WebGL 2 context.
+  static std::unique_ptr<WebGame> Open(const char* canvasSelector, const WebOptions& options,
+                                       std::string& why);
+  ~WebGame();
+  WebGame(const WebGame&) = delete;
+  WebGame& operator=(const WebGame&) = delete;
+
+  // Builds the game screen on the save folder's progress (`saveFolder` empty: nothing is kept),
+  // opens the sound and hands the frame to the browser.
+  void Start(const std::string& saveFolder);
+  // One browser animation frame: follows the canvas size, then steps and draws the game.
+  void Frame();
+
+  // The game's state for the page and its tests, as JSON: level, game time, frame counts, sizes,
+  // the last frames' own work in milliseconds and the screen points of the palettes and cells.
+  std::string StatusJson() const;
+
+  // Pointer events in CSS pixels of the canvas: the first touch only, as on the desktop.
+  void OnTouch(int eventType, const EmscriptenTouchEvent& event);
+  void OnMouse(int eventType, const EmscriptenMouseEvent& event);
+  void OnVisibility(bool hidden);
+
+ private:
+  WebGame(std::string canvas, WebOptions options, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context);
+  void InstallCallbacks();
+  // Matches the canvas backing store to its CSS size and the pixel ratio; returns it in pixels.
+  glm::ivec2 FitCanvas();
+  // A CSS point of the canvas as the pointer path's window point, with its sizes up to date.
+  glm::dvec2 PointerPoint(double cssX, double cssY);
+
+  std::string canvas_;
+  WebOptions options_;
+  EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_;
+  Scene scene_;
+  std::unique_ptr<Renderer> renderer_;
+  PointerInput pointer_;
+  glm::dvec2 cssSize_{0.0};
+  glm::dvec2 canvasOrigin_{0.0};
+  glm::ivec2 backingSize_{0};
+  // The touch that steers the pointer, or -1 while no finger is down.
+  long activeTouch_ = -1;
+  bool mouseDown_ = false;
+  bool hidden_ = false;
+  double lastTime_ = 0.0;
+  uint64_t framesDrawn_ = 0;
+  // The game's own work (frame step without waiting on the GPU) of the latest frames, in ms.
+  std::vector<float> frameWork_;
+  size_t nextWork_ = 0;
+};
+
+}  // namespace tl

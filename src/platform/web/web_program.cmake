@@ -1,0 +1,31 @@
+# The browser build: the game as WebAssembly with its page's glue, fonts cut down to the
+# characters the game writes, built for size.
+set(web_folder ${PROJECT_SOURCE_DIR}/web)
+set(web_fonts ${CMAKE_BINARY_DIR}/fonts)
+set(dejavu /usr/share/fonts/truetype/dejavu)
+
+# This standard library has the coroutine header only as an experimental one.
+# The compiler warns that it reads the experimental names; they are all this library has.
+target_include_directories(tidelands_game SYSTEM BEFORE PUBLIC ${CMAKE_CURRENT_LIST_DIR}/compat)
+target_compile_options(tidelands_game PUBLIC -Wno-deprecated-experimental-coroutine)
+target_include_directories(tidelands_render PRIVATE /usr/include/stb)
+
+add_custom_command(
+  OUTPUT ${web_fonts}/TidelandsSans.ttf ${web_fonts}/TidelandsSans-Bold.ttf
+  COMMAND /usr/bin/python3 ${web_folder}/subset_fonts.py ${PROJECT_SOURCE_DIR}/src ${web_fonts}
+          "${dejavu}/DejaVuSans.ttf\;${dejavu}/DejaVuSans-Bold.ttf"
+  DEPENDS ${web_folder}/subset_fonts.py ${game_sources}
+  COMMENT "Cutting the fonts down to the game's characters")
+add_custom_target(web_fonts DEPENDS ${web_fonts}/TidelandsSans.ttf ${web_fonts}/TidelandsSans-Bold.ttf)
+
+add_executable(tidelands ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
+add_dependencies(tidelands web_fonts)
+target_link_libraries(tidelands PRIVATE tidelands_platform tidelands_render tidelands_game)
+target_link_options(tidelands PRIVATE
+  -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+  -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
+  -sEXPORTED_FUNCTIONS=_main,_free,_tidelands_status,_tidelands_save_folder_ready
+  -sEXPORTED_RUNTIME_METHODS=UTF8ToString
+  -lopenal -lidbfs.js
+  --preload-file ${web_fonts}@/fonts)
+set_target_properties(tidelands PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/game SUFFIX ".js")

@@ -1,0 +1,294 @@
+// The web build in a real browser: the built site served on 127.0.0.1, played in headless
+// Chromium on a phone's screen through real touch and mouse events.
+//   node tests/web/browser_suite.mjs [SITE_DIR]
+import assert from "node:assert/strict";
+import { mkdirSync } from "node:fs";
+import path from "node:path";
+import { after, before, test } from "node:test";
+
+import { serveSite } from "../../web/serve.mjs";
+import { launchBrowser, PHONE } from "./browser.mjs";
+import { centreOf, gameStatus, touchDrag, touchSession, touchTap, waitForSettledGame, waitForStatus } from "./game_page.mjs";
+
+const SITE = process.argv[2] || "build/web/site";
+const SHOTS = path.join(path.dirname(SITE), "test-screenshots");
+// Level 1 is won by a path on this cell, between the mill and the city.
+const WINNING_CELL = 37;
+
+let server, address, port, browser, closeBrowser, page;
+
+before(async () => {
+  ({ server, address } = await serveSite(SITE));
+  port = server.address().port;
+  ({ browser, close: closeBrowser } = await launchBrowser());
+  mkdirSync(SHOTS, { recursive: true });
+});
+
+after(async () => {
+  await closeBrowser?.();
+  server?.closeAllConnections();
+  server?.close();
+});
+
+// A page in a fresh browser context (its own storage), on the phone's screen.
+async function freshPage(query = "") {
+  const context = await browser.createBrowserContext();
+  const fresh = await context.newPage();
+  await fresh.setViewport(PHONE);
+  fresh.on("pageerror", (error) => console.log("page error:", error.message));
+  await fresh.goto(address + query);
+  return fresh;
+}
+
+// The colours of the screenshot `png` at CSS points `points` (the page's device scale applied).
+async function coloursAt(png, points, scale) {
+  const scratch = await browser.newPage();
+  try {
+    return await scratch.evaluate(async (base64, points, scale) => {
+      const image = new Image();
+      image.src = "data:image/png;base64," + base64;
+      await image.decode();
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const context = canvas.getContext("2d");
+      context.drawImage(image, 0, 0);
+      return points.map(([x, y]) => Array.from(context.getImageData(Math.round(x * scale), Math.round(y * scale), 1, 1).data.slice(0, 3)));
+    }, Buffer.from(png).toString("base64"), points, scale);
+  } finally {
+    await scratch.close();
+  }
+}
+
+const showsCard = (s) => s.interface.some(([name]) => name === "Tutorial Panel");
+// The level's start, once its tutorial card has come up (two seconds in).
+const waitForCard = (on) => waitForStatus(on, showsCard, "the tutorial card");
+// Closes the tutorial card with its control, by touch or with the mouse.
+async function closeCard(on, withMouse = false) {
+  const status = await waitForCard(on);
+  if (withMouse) await on.mouse.click(...centreOf(status, "Close"));
+  else await touchTap(on, centreOf(status, "Close"));
+  await waitForStatus(on, (s) => !showsCard(s), "the card to close");
+  return waitForSettledGame(on);
+}
+
+// Whether the save folder's copy in IndexedDB (one database per folder, one record per file)
+// holds a preferences file containing `line`; runs in the page.
+function savedInStorage(line) {
+  return new Promise((resolve) => {
+    const open = indexedDB.open("/save");
+    open.onerror = () => resolve(false);
+    open.onsuccess = () => {
+      const db = open.result;
+      if (!db.objectStoreNames.contains("FILE_DATA")) { db.close(); resolve(false); return; }
+      const read = db.transaction("FILE_DATA").objectStore("FILE_DATA").get("/save/preferences.txt");
+      read.onerror = () => { db.close(); resolve(false); };
+      read.onsuccess = () => {
+        db.close();
+        const contents = read.result && read.result.contents;
+        resolve(Boolean(contents) && new TextDecoder().decode(contents).split("\n").includes(line));
+      };
+    };
+  });
+}
+
+const difference = (a, b) => a.reduce((sum, value, i) => sum + Math.abs(value - b[i]), 0);
+const brightness = (c) => (c[0] + c[1] + c[2]) / 3;
+
+// A point of open sea: the left edge, halfway down the screen.
+const seaPoint = (status) => [6, status.cssSize[1] * 0.45];
+
+function assertInterfaceOnScreen(status) {
+  const [width, height] = status.cssSize;
+  for (const [name, x, y, w, h] of status.interface) {
+    assert.ok(x >= -1 && y >= -1 && x + w <= width + 1 && y + h <= height + 1,
+              `${name} at ${x},${y} ${w}x${h} lies off the ${width}x${height} screen`);
+  }
+}
+
+test("1. the page loads and draws level 1 with its tutorial card and the board", async () => {
+  const context = browser.defaultBrowserContext();
+  page = await context.newPage();
+  await page.setViewport(PHONE);
+  page.on("pageerror", (error) => console.log("page error:", error.message));
+  await page.goto(address);
+  await waitForSettledGame(page);
+  const status = await waitForCard(page);
+  assert.equal(status.level, 0);
+  assert.deepEqual(status.cssSize, [PHONE.width, PHONE.height]);
+  // Device scale 3 is capped at 2 pixels per CSS pixel.
+  assert.deepEqual(status.canvasSize, [PHONE.width * 2, PHONE.height * 2]);
+  assert.ok(status.islands.length >= 2, "the level's islands stand on the board");
+  assertInterfaceOnScreen(status);
+
+  const png = await page.screenshot({ path: path.join(SHOTS, "1-level-1.png") });
+  const card = status.interface.find(([name]) => name === "Tutorial Panel");
+  const cardRim = [card[1] + 8, card[2] + card[4] - 8];
+  const [sea, rim, pathPalette] = await coloursAt(png, [seaPoint(status), cardRim, status.palettes.path], PHONE.deviceScaleFactor);
+  assert.ok(brightness(sea) > 60, `the sea is drawn (${sea})`);
+  assert.ok(brightness(rim) < 60, `the card is drawn dark over the sea (${rim})`);
+  assert.ok(difference(pathPalette, sea) > 60, `the path palette's island is drawn (${pathPalette} on ${sea})`);
+});
+
+test("2. a touch drag from the path palette to the cell between mill and city wins level 1 and saves level 2", async () => {
+  let status = await closeCard(page);
+  // The lifted finger of the tap let the sound start.
+  assert.ok(await page.evaluate(() => Module.tidelandsSoundRunning()), "the sound runs after the first tap");
+  const png = await page.screenshot({ path: path.join(SHOTS, "2-board.png") });
+  const islandPoints = status.islands.map(([cell]) => status.cells[cell]);
+  const [sea, ...islands] = await coloursAt(png, [seaPoint(status), ...islandPoints], PHONE.deviceScaleFactor);
+  islands.forEach((colour, i) => assert.ok(difference(colour, sea) > 60, `island ${status.islands[i]} is drawn (${colour} on ${sea})`));
+
+  await touchDrag(page, status.palettes.path, status.cells[WINNING_CELL]);
+  status = await waitForStatus(page, (s) => s.levelEnding, "level 1 to be won");
+  assert.ok(status.islands.some(([cell, type]) => cell === WINNING_CELL && type === "path"));
+  status = await waitForStatus(page, (s) => s.storedLevel === 1, "level 2 to be saved");
+  await page.screenshot({ path: path.join(SHOTS, "2-won.png") });
+  // The save reached the browser's lasting storage by itself, with the page still open.
+  await page.waitForFunction(savedInStorage, { timeout: 10000, polling: 200 }, "levelNb=1");
+});
+
+test("3a. reloading the page starts level 2: the save lasted", async () => {
+  await new Promise((resolve) => setTimeout(resolve, 500));  // the copy to IndexedDB is asynchronous
+  await page.reload();
+  const status = await waitForSettledGame(page);
+  assert.equal(status.level, 1);
+});
+
+test("4. with the service worker active and the server stopped, a reload still starts the saved level", async () => {
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
+  server.closeAllConnections();
+  await new Promise((resolve) => server.close(resolve));
+  try {
+    const response = await page.reload();
+    assert.ok(response.fromServiceWorker(), "the page came from the service worker");
+    const status = await waitForSettledGame(page);
+    assert.equal(status.level, 1);
+  } finally {
+    ({ server, address } = await serveSite(SITE, port));
+  }
+});
+
+test("3b. with the storage cleared the game starts at level 1", async () => {
+  const cdp = await page.createCDPSession();
+  await cdp.send("Storage.clearDataForOrigin", { origin: address.replace(/\/$/, ""), storageTypes: "indexeddb" });
+  await cdp.detach();
+  await page.reload();
+  const status = await waitForSettledGame(page);
+  assert.equal(status.level, 0);
+  assert.equal(status.storedLevel, null);
+});
+
+test("3c. with the browser's storage blocked the game starts at level 1 and plays from memory", async () => {
+  const context = await browser.createBrowserContext();
+  const blocked = await context.newPage();
+  await blocked.evaluateOnNewDocument(() => {
+    indexedDB.open = () => { throw new DOMException("blocked for the test", "SecurityError"); };
+  });
+  await blocked.setViewport(PHONE);
+  await blocked.goto(address + "?mute");
+  const status = await waitForSettledGame(blocked);
+  assert.equal(status.level, 0);
+  await context.close();
+});
+
+test("5a. a mouse drag wins level 1 too", async () => {
+  const mousePage = await freshPage("?level=0&mute");
+  await waitForSettledGame(mousePage);
+  const status = await closeCard(mousePage, true);
+  const [from, to] = [status.palettes.path, status.cells[WINNING_CELL]];
+  // A player's drag spans many frames: the moves come a frame or so apart.
+  const frame = () => new Promise((resolve) => setTimeout(resolve, 20));
+  await mousePage.mouse.move(...from);
+  await mousePage.mouse.down();
+  await frame();
+  for (let i = 1; i <= 20; ++i) {
+    await mousePage.mouse.move(from[0] + (to[0] - from[0]) * i / 20, from[1] + (to[1] - from[1]) * i / 20);
+    await frame();
+  }
+  await mousePage.mouse.up();
+  await waitForStatus(mousePage, (s) => s.levelEnding, "level 1 to be won by mouse");
+  await mousePage.browserContext().close();
+});
+
+test("5b. a second finger during a drag changes nothing", async () => {
+  const touchPage = await freshPage();
+  await waitForSettledGame(touchPage);
+  let status = await closeCard(touchPage);
+  const before = status.islands;
+  const free = status.cells.findIndex((_, cell) => cell !== WINNING_CELL && !before.some(([taken]) => taken === cell));
+  const [from, to] = [status.palettes.path, status.cells[WINNING_CELL]];
+  // The second finger lands on the river palette and drags its island to a free cell.
+  const second = status.palettes.river;
+  const touch = await touchSession(touchPage);
+  const first = (t) => ({ id: 1, x: from[0] + (to[0] - from[0]) * t, y: from[1] + (to[1] - from[1]) * t });
+  await touch.start([first(0)]);
+  for (let i = 1; i <= 5; ++i) await touch.move([first(i / 20)]);
+  await touch.start([first(0.25), { id: 2, x: second[0], y: second[1] }]);
+  for (let i = 1; i <= 10; ++i) {
+    const t = i / 10;
+    const other = { id: 2, x: second[0] + (status.cells[free][0] - second[0]) * t, y: second[1] + (status.cells[free][1] - second[1]) * t };
+    await touch.move([first(0.25 + 0.25 * t), other]);
+  }
+  // The second finger stays down on the free cell while the first one finishes its drag.
+  const resting = { id: 2, x: status.cells[free][0], y: status.cells[free][1] };
+  for (let i = 11; i <= 20; ++i) await touch.move([first(i / 20), resting]);
+  await touch.end();
+  await touch.detach();
+  status = await waitForStatus(touchPage, (s) => s.levelEnding, "level 1 to be won with a second finger down");
+  const added = status.islands.filter((island) => !before.some((old) => old[0] === island[0] && old[1] === island[1]));
+  assert.deepEqual(added, [[WINNING_CELL, "path"]], "only the first finger's island was placed");
+  await touchPage.browserContext().close();
+});
+
+test("6. hiding the page stops the level clock; showing it resumes", async () => {
+  await waitForSettledGame(page);
+  const other = await browser.defaultBrowserContext().newPage();
+  await other.bringToFront();
+  await waitForStatus(page, (s) => s.hidden, "the game to see the page hidden", 5000);
+  const hiddenAt = (await gameStatus(page)).time;
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+  assert.ok((await gameStatus(page)).time - hiddenAt < 0.05, "no game time passes while hidden");
+  await page.bringToFront();
+  await other.close();
+  const shownAt = (await waitForStatus(page, (s) => !s.hidden, "the game to see the page again", 5000)).time;
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+  assert.ok((await gameStatus(page)).time - shownAt > 0.3, "game time runs again once shown");
+});
+
+test("7. rotating to landscape re-lays the interface, nothing off screen", async () => {
+  const portrait = await gameStatus(page);
+  await page.setViewport({ ...PHONE, width: PHONE.height, height: PHONE.width, isLandscape: true });
+  const landscape = await waitForStatus(page, (s) => s.cssSize[0] === PHONE.height && s.frames > portrait.frames + 2, "the landscape layout");
+  assert.deepEqual(landscape.canvasSize, [PHONE.height * 2, PHONE.width * 2]);
+  assertInterfaceOnScreen(landscape);
+  const level = (s) => s.interface.find(([name]) => name === "LevelText");
+  assert.notDeepEqual(level(landscape), level(portrait), "the interface was laid out anew");
+  await page.screenshot({ path: path.join(SHOTS, "7-landscape.png") });
+  await page.setViewport(PHONE);
+});
+
+test("8. without WebGL 2, or when the game's files cannot be loaded, the page says so in one sentence", async () => {
+  const problemOf = async (prepare) => {
+    const context = await browser.createBrowserContext();
+    const failing = await context.newPage();
+    await prepare(failing);
+    await failing.setViewport(PHONE);
+    await failing.goto(address);
+    await failing.waitForSelector("#problem:not([hidden])", { timeout: 20000 });
+    const sentence = await failing.$eval("#problem", (element) => element.textContent);
+    await context.close();
+    return sentence;
+  };
+  const noWebGl2 = await problemOf((on) => on.evaluateOnNewDocument(() => {
+    const getContext = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+      return kind === "webgl2" ? null : getContext.call(this, kind, ...rest);
+    };
+  }));
+  assert.match(noWebGl2, /^Tidelands needs a browser that can draw with WebGL 2[^.]*\.$/);
+  const noGame = await problemOf(async (on) => {
+    await on.setRequestInterception(true);
+    on.on("request", (request) => (request.url().endsWith(".wasm") ? request.abort() : request.continue()));
+  });
+  assert.match(noGame, /^Tidelands could not be loaded\. Check the connection and reload the page\.$/);
+});

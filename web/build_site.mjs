@@ -1,0 +1,64 @@
+// Puts the web site together from the built game: the page, the manifest and its icons, the
+// service worker with the list of files to keep, and the game in a folder named after its
+// version. Every file gets a gzip copy beside it for servers that send those.
+//   node web/build_site.mjs GAME_DIR APP_ICON_TOOL SITE_DIR
+import { execFileSync } from "node:child_process";
+import { createHash } from "node:crypto";
+import { copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { gzipSync } from "node:zlib";
+
+const [gameDir, iconTool, siteDir] = process.argv.slice(2);
+if (!siteDir) {
+  console.error("usage: build_site.mjs GAME_DIR APP_ICON_TOOL SITE_DIR");
+  process.exit(2);
+}
+const pageDir = path.dirname(fileURLToPath(import.meta.url));
+const GAME_FILES = ["tidelands.js", "tidelands.wasm", "tidelands.data"];
+const ICON_SIZES = [192, 512];
+
+const version = createHash("sha256");
+for (const name of GAME_FILES) version.update(readFileSync(path.join(gameDir, name)));
+for (const name of ["index.html", "sw.js", "manifest.webmanifest"])
+  version.update(readFileSync(path.join(pageDir, name)));
+const VERSION = version.digest("hex").slice(0, 12);
+const gameFolder = `game-${VERSION}`;
+
+rmSync(siteDir, { recursive: true, force: true });
+mkdirSync(path.join(siteDir, gameFolder), { recursive: true });
+mkdirSync(path.join(siteDir, "icons"), { recursive: true });
+for (const name of GAME_FILES) copyFileSync(path.join(gameDir, name), path.join(siteDir, gameFolder, name));
+for (const size of ICON_SIZES)
+  execFileSync(iconTool, [String(size), path.join(siteDir, "icons", `icon-${size}.png`)], { stdio: "inherit" });
+copyFileSync(path.join(pageDir, "manifest.webmanifest"), path.join(siteDir, "manifest.webmanifest"));
+
+const bytes = (name) => statSync(path.join(gameDir, name)).size;
+const page = readFileSync(path.join(pageDir, "index.html"), "utf8")
+  .replaceAll("%GAME_FOLDER%", gameFolder)
+  .replaceAll("%WASM_BYTES%", String(bytes("tidelands.wasm")))
+  .replaceAll("%DATA_BYTES%", String(bytes("tidelands.data")));
+writeFileSync(path.join(siteDir, "index.html"), page);
+
+const kept = ["./", "manifest.webmanifest", ...ICON_SIZES.map((size) => `icons/icon-${size}.png`),
+              ...GAME_FILES.map((name) => `${gameFolder}/${name}`)];
+const worker = readFileSync(path.join(pageDir, "sw.js"), "utf8")
+  .replaceAll("%VERSION%", VERSION)
+  .replaceAll("%FILES%", JSON.stringify(kept));
+writeFileSync(path.join(siteDir, "sw.js"), worker);
+
+// Every file and its gzip copy; the sum of the copies is the download.
+let plain = 0, packed = 0;
+const compress = (dir) => {
+  for (const entry of readdirSync(dir, { withFileTypes: true })) {
+    const file = path.join(dir, entry.name);
+    if (entry.isDirectory()) { compress(file); continue; }
+    const content = readFileSync(file);
+    const gz = gzipSync(content, { level: 9 });
+    writeFileSync(file + ".gz", gz);
+    plain += content.length;
+    packed += gz.length;
+  }
+};
+compress(siteDir);
+console.log(`Site ${VERSION} in ${siteDir}: ${(plain / 1024).toFixed(0)} KB, ${(packed / 1024).toFixed(0)} KB compressed`);
