@@ -9,11 +9,14 @@
 #include "app/arguments.h"
 #include "content/game_screen.h"
 #include "engine/analytics.h"
+#include "engine/log.h"
 #include "engine/object.h"
 #include "engine/preferences.h"
 #include "engine/scene.h"
+#include "platform/quit_signals.h"
 #include "platform/window_game.h"
 #include "session/main_activity.h"
+#include "session/saved_progress.h"
 #include "session/tutorial_manager.h"
 
 namespace tl {
@@ -39,8 +42,8 @@ bool CloseOpenTutorial(Scene& scene) {
 }
 
 // Saved progress and analytics go to the data folder; without one the game plays from memory.
-void UseDataFolder(Scene& scene, std::filesystem::path folder, std::ostream& err) {
-  auto warn = [&err](const std::string& line) { err << "tidelands: warning: " << line << '\n'; };
+// Temporary files that interrupted saves left there go at the start.
+void UseDataFolder(Scene& scene, std::filesystem::path folder, const WarningCallback& warn) {
   if (folder.empty()) {
     warn("no data folder is known (set HOME or use --data-dir); progress will not be saved");
     return;
@@ -48,7 +51,10 @@ void UseDataFolder(Scene& scene, std::filesystem::path folder, std::ostream& err
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) warn("cannot make the data folder " + folder.string() + ": " + error.message());
-  scene.SetPreferences(std::make_unique<Preferences>(folder / kPreferencesFileName, warn));
+  auto preferences =
+      std::make_unique<Preferences>(folder / kPreferencesFileName, warn, SavedKeys());
+  preferences->RemoveStaleTemporaries();
+  scene.SetPreferences(std::move(preferences));
   scene.SetAnalytics(std::make_unique<JsonLinesAnalytics>(folder / kAnalyticsFileName, warn));
 }
 
@@ -66,8 +72,15 @@ int RunGame(std::span<const std::string> args, std::ostream& out, std::ostream& 
     return 1;
   }
 
+  // A quit signal ends the game as closing its window does.
+  QuitSignals quitSignals;
   Scene scene;
-  UseDataFolder(scene, dataDir.value_or(DefaultDataDir()), err);
+  const WarningCallback warn = [&err](const std::string& line) {
+    err << "tidelands: warning: " << line << '\n';
+  };
+  // Every warning about the saved data reaches the player, the level start's among them.
+  scene.log().SetWarningSink(warn);
+  UseDataFolder(scene, dataDir.value_or(DefaultDataDir()), warn);
   if (level) scene.preferences().SetInt(kLevelNbKey, *level);
   // Each launch draws differently (music start, rock pieces, fireworks) unless a seed is given;
   // the headless commands keep the fixed default seed, so their output stays reproducible.
@@ -79,6 +92,7 @@ int RunGame(std::span<const std::string> args, std::ostream& out, std::ostream& 
   options.fullscreen = flags.Has("fullscreen");
   options.mute = flags.Has("mute");
   options.onEscape = [&scene] { return CloseOpenTutorial(scene); };
+  options.quitRequested = [&quitSignals] { return quitSignals.received() != 0; };
   return RunWindow(scene, options, err);
 }
 

@@ -167,6 +167,8 @@ bool GameWindow::Step() {
     glfwWaitEventsTimeout(kIconifiedWait);
   else
     glfwPollEvents();
+  if (options_.quitRequested && options_.quitRequested())
+    glfwSetWindowShouldClose(window_, GLFW_TRUE);
   if (glfwWindowShouldClose(window_)) return false;
 
   double now = glfwGetTime();

@@ -27,6 +27,9 @@ struct WindowOptions {
   // Called when Escape is pressed; returns whether it handled the key. Unhandled, Escape closes
   // the window.
   std::function<bool()> onEscape;
+  // Asked once a frame after the window's events; true closes the window as its close button does
+  // (a quit signal).
+  std::function<bool()> quitRequested;
   // Called after each frame is drawn and before it is shown, with the window's context current and
   // the framebuffer size in pixels (screenshots of the live window, tests).
   std::function<void(glm::ivec2)> onFrameDrawn;
