@@ -23,7 +23,8 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
   return text.str();
 }
 
-ChildOutcome RunProgram(const std::vector<std::string>& args, const std::filesystem::path& input) {
+RunningProgram StartProgram(const std::vector<std::string>& args,
+                            const std::filesystem::path& input) {
   std::string folder = (std::filesystem::temp_directory_path() / "tidelands-child-XXXXXX").string();
   if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make a folder for the output");
   const std::filesystem::path outPath = std::filesystem::path(folder) / "out";
@@ -46,18 +47,25 @@ ChildOutcome RunProgram(const std::vector<std::string>& args, const std::filesys
   const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) throw std::runtime_error("cannot start " + words[0]);
+  return {pid, folder};
+}
 
+ChildOutcome FinishProgram(const RunningProgram& program) {
   ChildOutcome outcome;
   int status = 0;
   rusage usage{};
-  while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+  while (wait4(program.pid, &status, 0, &usage) < 0 && errno == EINTR) {
   }
   outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   outcome.peakKilobytes = usage.ru_maxrss;
-  outcome.out = ReadWholeFile(outPath);
-  outcome.err = ReadWholeFile(errPath);
-  std::filesystem::remove_all(folder);
+  outcome.out = ReadWholeFile(program.outputFolder / "out");
+  outcome.err = ReadWholeFile(program.outputFolder / "err");
+  std::filesystem::remove_all(program.outputFolder);
   return outcome;
+}
+
+ChildOutcome RunProgram(const std::vector<std::string>& args, const std::filesystem::path& input) {
+  return FinishProgram(StartProgram(args, input));
 }
 
 }  // namespace tl
