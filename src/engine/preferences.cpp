@@ -304,11 +304,12 @@ bool Preferences::Save() {
   return true;
 }
 
-void Preferences::RemoveStaleTemporaries() const {
+void Preferences::RemoveStaleTemporaries() {
   if (file_.empty()) return;
   const std::string problem = tl::RemoveStaleTemporaries(file_);
-  if (!problem.empty())
-    Warn("Preferences: cannot remove the temporary file an interrupted save left: " + problem);
+  if (problem.empty() || cleanupWarned_) return;
+  cleanupWarned_ = true;
+  Warn("Preferences: cannot remove the temporary file an interrupted save left: " + problem);
 }
 
 std::filesystem::path DefaultDataDir() {

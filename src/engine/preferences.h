@@ -55,8 +55,9 @@ class Preferences {
   bool Save();
 
   // Removes the temporary files that interrupted saves left beside the file (those of its own
-  // name form that no running save holds), with one warning when one cannot be removed.
-  void RemoveStaleTemporaries() const;
+  // name form that no running save holds). The first one that cannot be removed is warned of,
+  // once for the store.
+  void RemoveStaleTemporaries();
 
   // While held, `Save` writes nothing and succeeds; the values stay in memory until a save after
   // the hold is let go (a scripted game that must write nothing when it fails part way).
@@ -81,6 +82,7 @@ class Preferences {
   std::filesystem::path file_;
   WarningCallback warn_;
   bool holdSaves_ = false;
+  bool cleanupWarned_ = false;
   // The keys the store may hold; empty for any valid key.
   std::set<std::string, std::less<>> knownKeys_;
   std::map<std::string, Value, std::less<>> values_;

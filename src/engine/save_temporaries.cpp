@@ -15,16 +15,17 @@ namespace tl {
 namespace {
 
 constexpr size_t kRandomPartLength = 6;
+constexpr int kMakeAttempts = 8;
 
 bool IsLetterOrDigit(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
-// Takes the lock on `fd`, waiting out a cleanup that holds it for a moment; false with errno set.
-bool LockWaiting(int fd) {
-  while (::flock(fd, LOCK_EX) != 0)
-    if (errno != EINTR) return false;
-  return true;
+// Takes the lock on `fd`, waiting out a cleanup that holds it for a moment. The lock only shields
+// the file from cleanups: where the folder takes no locks, the save goes on without it.
+void LockWaiting(int fd) {
+  while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+  }
 }
 
 // Removes `name` from the folder open as `folderFd` when it is an unlocked regular file; a line
@@ -51,13 +52,15 @@ LockedTemporary MakeLockedTemporary(const std::filesystem::path& file) {
   std::filesystem::path folder = file.parent_path();
   if (folder.empty()) folder = ".";
   const std::string pattern = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
-  for (;;) {
+  // A cleanup wins the race for a new file only in the moment before its lock: a few tries do.
+  for (int attempt = 0; attempt < kMakeAttempts; ++attempt) {
     std::vector<char> path(pattern.begin(), pattern.end());
     path.push_back('\0');
     int fd = ::mkostemp(path.data(), O_CLOEXEC);
     if (fd < 0) return {};
+    LockWaiting(fd);
     struct stat status {};
-    if (!LockWaiting(fd) || ::fstat(fd, &status) != 0) {
+    if (::fstat(fd, &status) != 0) {
       int error = errno;
       ::close(fd);
       ::unlink(path.data());
@@ -68,6 +71,8 @@ LockedTemporary MakeLockedTemporary(const std::filesystem::path& file) {
     if (status.st_nlink > 0) return {fd, path.data()};
     ::close(fd);
   }
+  errno = EAGAIN;
+  return {};
 }
 
 bool IsTemporaryName(std::string_view name, std::string_view fileName) {
