@@ -376,7 +376,8 @@ TEST_F(PreferencesTest, StaleTemporaryFilesGoAtTheStartAndAtTheNextSave) {
   }
 }
 
-// A process killed at any moment of its saves leaves the old or the new list, never a mix.
+// A process killed at any moment of its saves leaves the old or the new list, never a mix, and
+// no temporary file once the next start has cleared up.
 TEST_F(PreferencesTest, AKillDuringSavesLeavesTheOldOrTheNewList) {
   const std::string shortList = "path>37";
   const std::string longList = "path>37;60>46;river>12;forest>13;village>30;12>palette";
@@ -407,6 +408,9 @@ TEST_F(PreferencesTest, AKillDuringSavesLeavesTheOldOrTheNewList) {
     const std::optional<std::string> list = after.GetString("resumeMoves");
     ASSERT_TRUE(list.has_value()) << "round " << round;
     EXPECT_TRUE(*list == shortList || *list == longList) << *list;
+    // The next start clears what the killed save left.
+    after.RemoveStaleTemporaries();
+    EXPECT_EQ(Listing(folder), std::set<std::string>{"preferences.txt"}) << "round " << round;
   }
 }
 
