@@ -26,9 +26,11 @@ struct RunningProgram {
 };
 
 // Starts the built `tidelands` program with `args`, its standard input opened from `input` (a
-// file, a folder, a device).
+// file, a folder, a device), in this process's environment with `environment`'s "NAME=value"
+// entries put over it.
 RunningProgram StartProgram(const std::vector<std::string>& args,
-                            const std::filesystem::path& input);
+                            const std::filesystem::path& input,
+                            const std::vector<std::string>& environment = {});
 
 // Waits for `program` to end and gathers what it gave.
 ChildOutcome FinishProgram(const RunningProgram& program);

@@ -52,6 +52,14 @@ std::set<std::string> Listing(const fs::path& folder) {
   return names;
 }
 
+// The sanitizers' options for the game: as this test's, but without the leak check at exit. The
+// Mesa driver unloaded with the display leaves a few allocations nothing points to any more; the
+// in-process window tests keep the driver loaded and check the window's closing for leaks.
+std::string ChildAsanOptions() {
+  const char* own = std::getenv("ASAN_OPTIONS");
+  return std::string("ASAN_OPTIONS=") + (own ? own : "") + ":detect_leaks=0";
+}
+
 // The windowed game in a data folder seeded with saved data, stale temporary files of its own
 // and files that are not its own.
 class QuitSignal : public ::testing::Test {
@@ -82,7 +90,7 @@ class QuitSignal : public ::testing::Test {
     ChildOutcome outcome;
     for (int attempt = 0; attempt < 4; ++attempt) {
       const std::string preferences = ReadWholeFile(folder / kPreferencesFileName);
-      const RunningProgram game = StartProgram(args, "/dev/null");
+      const RunningProgram game = StartProgram(args, "/dev/null", {ChildAsanOptions()});
       const bool started = WaitFor(
           [&] {
             return ReadWholeFile(folder / kAnalyticsFileName).find("game_started") !=
