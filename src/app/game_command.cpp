@@ -10,11 +10,14 @@
 #include "app/game_keys.h"
 #include "content/game_screen.h"
 #include "engine/analytics.h"
+#include "engine/log.h"
 #include "engine/object.h"
 #include "engine/preferences.h"
 #include "engine/scene.h"
+#include "platform/desktop/quit_signals.h"
 #include "platform/desktop/window_game.h"
 #include "session/main_activity.h"
+#include "session/saved_progress.h"
 
 namespace tl {
 
@@ -31,8 +34,8 @@ bool HasDisplay() {
 }
 
 // Saved progress and analytics go to the data folder; without one the game plays from memory.
-void UseDataFolder(Scene& scene, std::filesystem::path folder, std::ostream& err) {
-  auto warn = [&err](const std::string& line) { err << "tidelands: warning: " << line << '\n'; };
+// Temporary files that interrupted saves left there go at the start.
+void UseDataFolder(Scene& scene, std::filesystem::path folder, const WarningCallback& warn) {
   if (folder.empty()) {
     warn("no data folder is known (set HOME or use --data-dir); progress will not be saved");
     return;
@@ -40,7 +43,10 @@ void UseDataFolder(Scene& scene, std::filesystem::path folder, std::ostream& err
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) warn("cannot make the data folder " + folder.string() + ": " + error.message());
-  scene.SetPreferences(std::make_unique<Preferences>(folder / kPreferencesFileName, warn));
+  auto preferences =
+      std::make_unique<Preferences>(folder / kPreferencesFileName, warn, SavedKeys());
+  preferences->RemoveStaleTemporaries();
+  scene.SetPreferences(std::move(preferences));
   scene.SetAnalytics(std::make_unique<JsonLinesAnalytics>(folder / kAnalyticsFileName, warn));
 }
 
@@ -58,8 +64,15 @@ int RunGame(std::span<const std::string> args, std::ostream& out, std::ostream& 
     return 1;
   }
 
+  // A quit signal ends the game as closing its window does.
+  QuitSignals quitSignals;
   Scene scene;
-  UseDataFolder(scene, dataDir.value_or(DefaultDataDir()), err);
+  const WarningCallback warn = [&err](const std::string& line) {
+    err << "tidelands: warning: " << line << '\n';
+  };
+  // Every warning about the saved data reaches the player, the level start's among them.
+  scene.log().SetWarningSink(warn);
+  UseDataFolder(scene, dataDir.value_or(DefaultDataDir()), warn);
   if (level) scene.preferences().SetInt(kLevelNbKey, *level);
   // Each launch draws differently (music start, rock pieces, fireworks) unless a seed is given;
   // the headless commands keep the fixed default seed, so their output stays reproducible.
@@ -71,6 +84,10 @@ int RunGame(std::span<const std::string> args, std::ostream& out, std::ostream& 
   options.fullscreen = flags.Has("fullscreen");
   options.mute = flags.Has("mute");
   UseGameKeys(scene, options);
+  // A quit signal ends the game as the menu's Quit does.
+  options.quitRequested = [&quitSignals, menuQuit = std::move(options.quitRequested)] {
+    return quitSignals.received() != 0 || (menuQuit && menuQuit());
+  };
   return RunWindow(scene, options, err);
 }
 

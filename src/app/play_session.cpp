@@ -10,6 +10,7 @@
 #include "engine/preferences.h"
 #include "engine/scene.h"
 #include "session/main_activity.h"
+#include "session/saved_progress.h"
 
 namespace tl {
 
@@ -19,8 +20,9 @@ PlaySession::PlaySession(int levelNb, const std::optional<std::filesystem::path>
   auto warn = [warnings](const std::string& line) {
     if (warnings) *warnings << "tidelands: warning: " << line << '\n';
   };
-  auto preferences = dataDir ? std::make_unique<Preferences>(*dataDir / kPreferencesFileName, warn)
-                             : std::make_unique<Preferences>();
+  auto preferences =
+      dataDir ? std::make_unique<Preferences>(*dataDir / kPreferencesFileName, warn, SavedKeys())
+              : std::make_unique<Preferences>();
   preferences->SetInt(kLevelNbKey, levelNb);
   // Nothing reaches the folder before `SaveProgress`: a script that fails part way writes nothing.
   preferences->HoldSaves(true);
@@ -28,14 +30,12 @@ PlaySession::PlaySession(int levelNb, const std::optional<std::filesystem::path>
   auto analytics = std::make_unique<MemoryAnalytics>();
   analytics_ = analytics.get();
   scene_->SetAnalytics(std::move(analytics));
+  // Warnings about the saved data (moves that no longer replay) are the player's to see.
+  scene_->log().SetWarningSink(warn);
   scene_->SetBuilder(BuildGameScreen);
   scene_->Build();
   scene_->Frame(DragTiming{}.frame);
   screen_ = std::make_unique<PlayScreen>(*scene_);
-  // The level start's warnings (saved moves that no longer replay) are the player's to see.
-  if (warnings)
-    for (const std::string& line : scene_->log().lines())
-      if (line.starts_with("warning: ")) *warnings << "tidelands: " << line << '\n';
 }
 
 PlaySession::~PlaySession() = default;

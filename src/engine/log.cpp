@@ -15,6 +15,7 @@ void DiagnosticLog::Write(std::string_view line) {
 
 void DiagnosticLog::Warning(std::string_view line) {
   Write("warning: " + std::string(line));
+  if (warningSink_) warningSink_(std::string(line));
 }
 
 bool DiagnosticLog::Contains(std::string_view line) const {

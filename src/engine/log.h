@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,8 @@ class DiagnosticLog {
 
   // Appends one line.
   void Write(std::string_view line);
-  // Appends one line that reports a problem the game works around, prefixed "warning: ".
+  // Appends one line that reports a problem the game works around, prefixed "warning: ", and
+  // hands the line without the prefix to the warning sink, if one is set.
   void Warning(std::string_view line);
 
   // The kept lines, oldest first.
@@ -28,11 +30,16 @@ class DiagnosticLog {
   // Whether each new line is also written to stderr.
   void SetEcho(bool echo) { echo_ = echo; }
   bool echo() const { return echo_; }
+  // Where each warning goes besides the kept lines (the player's standard error); empty for none.
+  void SetWarningSink(std::function<void(const std::string&)> sink) {
+    warningSink_ = std::move(sink);
+  }
 
  private:
   size_t capacity_;
   std::deque<std::string> lines_;
   bool echo_ = false;
+  std::function<void(const std::string&)> warningSink_;
 };
 
 }  // namespace tl

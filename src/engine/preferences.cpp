@@ -12,6 +12,8 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/save_temporaries.h"
+
 namespace tl {
 namespace {
 
@@ -79,6 +81,8 @@ const char* UnquoteText(std::string_view quoted, std::string& text) {
 // Why a line of the file cannot be an entry, or null when it can.
 const char* LineProblem(std::string_view line, std::string& key,
                         std::variant<int, std::string>& value) {
+  // A file edited on Windows ends its lines in "\r\n".
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   size_t equals = line.find('=');
   if (equals == std::string_view::npos) return "no '=' in the line";
   std::string_view keyText = line.substr(0, equals);
@@ -102,9 +106,16 @@ const char* LineProblem(std::string_view line, std::string& key,
 
 }  // namespace
 
-Preferences::Preferences(std::filesystem::path file, WarningCallback warn)
-    : file_(std::move(file)), warn_(std::move(warn)) {
+Preferences::Preferences(std::filesystem::path file, WarningCallback warn,
+                         std::span<const std::string_view> knownKeys)
+    : file_(std::move(file)),
+      warn_(std::move(warn)),
+      knownKeys_(knownKeys.begin(), knownKeys.end()) {
   Load();
+}
+
+bool Preferences::IsKnownKey(std::string_view key) const {
+  return knownKeys_.empty() || knownKeys_.contains(key);
 }
 
 bool Preferences::IsValidKey(std::string_view key) {
@@ -150,6 +161,10 @@ bool Preferences::SetString(std::string_view key, std::string_view value) {
 bool Preferences::Store(std::string_view key, Value value) {
   if (!IsValidKey(key)) {
     Warn("Preferences: refused a key with characters other than letters, digits, '_', '.', '-'");
+    return false;
+  }
+  if (!IsKnownKey(key)) {
+    Warn("Preferences: refused the unknown key " + std::string(key));
     return false;
   }
   auto found = values_.find(key);
@@ -210,7 +225,9 @@ void Preferences::Load() {
     std::string_view line = rest.substr(0, newline);
     std::string key;
     Value value;
-    if (const char* problem = LineProblem(line, key, value)) {
+    const char* problem = LineProblem(line, key, value);
+    if (!problem && !IsKnownKey(key)) problem = "not a key the game keeps";
+    if (problem) {
       if (badLines++ == 0) firstProblem = "line " + std::to_string(lineNumber) + ": " + problem;
     } else {
       values_[key] = std::move(value);
@@ -255,6 +272,7 @@ bool Preferences::WriteFile() {
       Warn(prefix + "the folder could not be synced (" + ErrorText(errno) + ")");
       return false;
     }
+    RemoveStaleTemporaries();
     return true;
   }
   std::string text;
@@ -265,23 +283,21 @@ bool Preferences::WriteFile() {
     text += '\n';
   }
 
-  std::string tempName = (folder / ("." + file_.filename().string() + ".XXXXXX")).string();
-  std::vector<char> tempPath(tempName.begin(), tempName.end());
-  tempPath.push_back('\0');
-  int fd = ::mkostemp(tempPath.data(), O_CLOEXEC);
+  const LockedTemporary temporary = MakeLockedTemporary(file_);
+  const int fd = temporary.fd;
+  const char* tempPath = temporary.path.c_str();
   if (fd < 0) {
     Warn(prefix + "cannot make a temporary file (" + ErrorText(errno) + ")");
     return false;
   }
-  bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
+  const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
   int writeError = errno;
-  if (::close(fd) != 0 && written) {
-    written = false;
-    writeError = errno;
-  }
-  if (!written || ::rename(tempPath.data(), file_.c_str()) != 0) {
-    if (written) writeError = errno;
-    ::unlink(tempPath.data());
+  // Renamed while still open: the lock keeps another game's cleanup off the file until then.
+  const bool replaced = written && ::rename(tempPath, file_.c_str()) == 0;
+  if (written && !replaced) writeError = errno;
+  ::close(fd);
+  if (!replaced) {
+    ::unlink(tempPath);
     Warn(prefix + (written ? "cannot replace the file (" : "cannot write (") +
          ErrorText(writeError) + ")");
     return false;
@@ -290,7 +306,16 @@ bool Preferences::WriteFile() {
     Warn(prefix + "written but the folder could not be synced (" + ErrorText(errno) + ")");
     return false;
   }
+  RemoveStaleTemporaries();
   return true;
+}
+
+void Preferences::RemoveStaleTemporaries() {
+  if (file_.empty()) return;
+  const std::string problem = tl::RemoveStaleTemporaries(file_);
+  if (problem.empty() || cleanupWarned_) return;
+  cleanupWarned_ = true;
+  Warn("Preferences: cannot remove the temporary file an interrupted save left: " + problem);
 }
 
 std::filesystem::path DefaultDataDir() {

@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,22 +21,24 @@ inline constexpr std::string_view kPreferencesFileName = "preferences.txt";
 
 // The player's saved values (the level to play next, the level in progress, settings), kept in
 // memory and optionally backed by a file of `key=value` lines: a decimal integer, or a text in
-// double quotes with `\\` and `\"` escaped. Bad file content never stops the game: it reads as
-// absent.
+// double quotes with `\\` and `\"` escaped; a line may end in a Windows line break. Bad file
+// content never stops the game: it reads as absent.
 class Preferences {
  public:
   // A store in memory only; `Save` has nothing to write.
   Preferences() = default;
   // A store backed by `file`, loaded now. A missing file is an empty store; an unreadable file or
-  // bad lines are dropped with one warning line for the whole load.
-  Preferences(std::filesystem::path file, WarningCallback warn);
+  // bad lines are dropped with one warning line for the whole load. Given `knownKeys`, the store
+  // holds those keys only: a line of any other key is a bad line, and setting one is refused.
+  Preferences(std::filesystem::path file, WarningCallback warn,
+              std::span<const std::string_view> knownKeys = {});
 
   // The value stored under `key`, if any.
   std::optional<int> GetInt(std::string_view key) const;
   // The value stored under `key`, or `fallback` when none is.
   int GetInt(std::string_view key, int fallback) const;
-  // Stores `value` under `key` in memory. Keys are non-empty runs of [A-Za-z0-9_.-]; any other key
-  // is refused with a warning and false.
+  // Stores `value` under `key` in memory. Keys are non-empty runs of [A-Za-z0-9_.-], and one of the
+  // known keys when the store has them; any other key is refused with a warning and false.
   bool SetInt(std::string_view key, int value);
   // The text stored under `key`, if a text is stored there.
   std::optional<std::string> GetString(std::string_view key) const;
@@ -47,12 +51,17 @@ class Preferences {
 
   // Writes every entry to the file atomically (temporary file, sync, rename, folder sync), making
   // the folder when missing; an empty store removes the file. On failure the old file stays as it
-  // was, a warning is given and the result is false. A store without a file saves nothing and
-  // succeeds.
+  // was, a warning is given and the result is false. A successful save also removes the temporary
+  // files interrupted saves left behind. A store without a file saves nothing and succeeds.
   bool Save();
   // Calls `saved` after every save that reached the file, written or (an empty store) removed; a
   // browser then copies the folder to lasting storage.
   void OnSaved(std::function<void()> saved) { saved_ = std::move(saved); }
+
+  // Removes the temporary files that interrupted saves left beside the file (those of its own
+  // name form that no running save holds). The first one that cannot be removed is warned of,
+  // once for the store.
+  void RemoveStaleTemporaries();
 
   // While held, `Save` writes nothing and succeeds; the values stay in memory until a save after
   // the hold is let go (a scripted game that must write nothing when it fails part way).
@@ -68,6 +77,8 @@ class Preferences {
   using Value = std::variant<int, std::string>;
   // Stores `value` under a key already checked.
   bool Store(std::string_view key, Value value);
+  // True for a key this store may hold.
+  bool IsKnownKey(std::string_view key) const;
 
   void Load();
   // The file part of `Save`.
@@ -78,6 +89,9 @@ class Preferences {
   WarningCallback warn_;
   bool holdSaves_ = false;
   std::function<void()> saved_;
+  bool cleanupWarned_ = false;
+  // The keys the store may hold; empty for any valid key.
+  std::set<std::string, std::less<>> knownKeys_;
   std::map<std::string, Value, std::less<>> values_;
 };
 

@@ -1,6 +1,7 @@
 #include "session/saved_progress.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 #include "engine/preferences.h"
@@ -22,6 +23,15 @@ int IntWithin(const Preferences& preferences, std::string_view key, int low, int
 }
 
 }  // namespace
+
+std::span<const std::string_view> SavedKeys() {
+  static constexpr std::array kKeys = {
+      kLevelNbKey,       kResumeLevelKey,   kResumeMovesKey,       kResumeTutorialClosedKey,
+      kWonLevelsKey,     kFurthestLevelKey, kAllLevelsFinishedKey, kMusicVolumeKey,
+      kEffectsVolumeKey, kMuteKey,          kShowGridKey,
+  };
+  return kKeys;
+}
 
 std::optional<LevelInProgress> ReadLevelInProgress(const Preferences& preferences) {
   const std::optional<int> level = preferences.GetInt(kResumeLevelKey);

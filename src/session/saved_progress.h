@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,9 @@ inline constexpr std::string_view kMusicVolumeKey = "musicVolume";
 inline constexpr std::string_view kEffectsVolumeKey = "effectsVolume";
 inline constexpr std::string_view kMuteKey = "mute";
 inline constexpr std::string_view kShowGridKey = "showGrid";
+
+// Every key the game saves; a store opened with these drops any other a file brings.
+std::span<const std::string_view> SavedKeys();
 
 // The level the player left unfinished: its index, its moves in the `play --moves` form and
 // whether its tutorial was already closed.

@@ -19,8 +19,23 @@ struct ChildOutcome {
 // The whole content of the file at `path`, or "" when it cannot be read.
 std::string ReadWholeFile(const std::filesystem::path& path);
 
-// Runs the built `tidelands` program with `args`, its standard input opened from `input` (a file,
-// a folder, a device), and waits for it to end.
+// The built `tidelands` program running as a child, its output going to files of its own.
+struct RunningProgram {
+  int pid = -1;
+  std::filesystem::path outputFolder;
+};
+
+// Starts the built `tidelands` program with `args`, its standard input opened from `input` (a
+// file, a folder, a device), in this process's environment with `environment`'s "NAME=value"
+// entries put over it.
+RunningProgram StartProgram(const std::vector<std::string>& args,
+                            const std::filesystem::path& input,
+                            const std::vector<std::string>& environment = {});
+
+// Waits for `program` to end and gathers what it gave.
+ChildOutcome FinishProgram(const RunningProgram& program);
+
+// Runs the built `tidelands` program as `StartProgram` does and waits for it to end.
 ChildOutcome RunProgram(const std::vector<std::string>& args, const std::filesystem::path& input);
 
 }  // namespace tl

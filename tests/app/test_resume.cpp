@@ -283,5 +283,21 @@ TEST_F(DataFolder, WinningTheLastLevelRecordsThatAllWereFinished) {
   EXPECT_EQ(next.level().FurthestLevel(), 49);
 }
 
+// A file edited on Windows and strewn with keys the game never wrote: the level resumes, the
+// strays go with the load's one warning and the next save writes the game's own keys only.
+TEST_F(DataFolder, StrayKeysAreDroppedAndWindowsLineEndingsRead) {
+  WritePreferences(
+      "levelNb=2\r\nresumeLevel=2\r\nresumeMoves=\"river>14\"\r\njunk=1\r\n"
+      "furthestLevel=2\r\nwindow.size=\"540x960\"\r\nmusicVolume=40\r\n");
+  const CommandOutcome run = Play(2, "river>15");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  EXPECT_THAT(run.err, HasSubstr("line 4: not a key the game keeps (and 1 more bad line)"));
+  EXPECT_THAT(run.out, HasSubstr(R"("resumeMoves":"river>14;river>15")"));
+  EXPECT_EQ(PreferencesText(),
+            "furthestLevel=2\nlevelNb=2\nmusicVolume=40\nresumeLevel=2\n"
+            "resumeMoves=\"river>14;river>15\"\nresumeTutorialClosed=0\n");
+}
+
 }  // namespace
 }  // namespace tl

@@ -1,9 +1,13 @@
 #include "engine/preferences.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -302,7 +306,103 @@ TEST_F(PreferencesTest, TextsWithControlCharactersAreRefused) {
   }
 }
 
-// A process killed at any moment of its saves leaves the old or the new list, never a mix.
+TEST_F(PreferencesTest, WindowsLineEndingsReadAsTheirValues) {
+  WriteFile(file, "levelNb=3\r\nresumeMoves=\"path>37\"\r\nmute=1\r");
+  Preferences prefs(file, Collect());
+  EXPECT_EQ(prefs.GetInt("levelNb"), 3);
+  EXPECT_EQ(prefs.GetString("resumeMoves"), "path>37");
+  EXPECT_EQ(prefs.GetInt("mute"), 1);
+  EXPECT_THAT(warnings, ::testing::IsEmpty());
+  ASSERT_TRUE(prefs.Save());
+  EXPECT_EQ(ReadFile(file), "levelNb=3\nmute=1\nresumeMoves=\"path>37\"\n");
+}
+
+// A store that knows its keys drops the others a file brings, so they are not written back.
+TEST_F(PreferencesTest, KeysOutsideTheKnownOnesAreDroppedWithTheLoadsOneWarning) {
+  constexpr std::array<std::string_view, 2> kKnown = {"levelNb", "resumeMoves"};
+  WriteFile(file, "junk=1\nlevelNb=4\nx.y=\"text\"\nresumeMoves=\"path>37\"\nbroken\n");
+  Preferences prefs(file, Collect(), kKnown);
+  EXPECT_EQ(prefs.GetInt("levelNb"), 4);
+  EXPECT_EQ(prefs.GetString("resumeMoves"), "path>37");
+  EXPECT_FALSE(prefs.HasKey("junk"));
+  EXPECT_FALSE(prefs.HasKey("x.y"));
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_THAT(warnings[0], HasSubstr("line 1: not a key the game keeps"));
+  EXPECT_THAT(warnings[0], HasSubstr("2 more bad lines"));
+
+  warnings.clear();
+  EXPECT_FALSE(prefs.SetInt("junk", 2));
+  EXPECT_FALSE(prefs.SetString("other", "x"));
+  EXPECT_EQ(warnings.size(), 2u);
+  ASSERT_TRUE(prefs.Save());
+  EXPECT_EQ(ReadFile(file), "levelNb=4\nresumeMoves=\"path>37\"\n");
+}
+
+// Only the store's own temporary names go, and only those no save in progress holds.
+TEST_F(PreferencesTest, StaleTemporaryFilesGoAtTheStartAndAtTheNextSave) {
+  const fs::path outside = folder / "outside";
+  const std::set<std::string> stale = {".preferences.txt.Ab12Cd", ".preferences.txt.000000",
+                                       ".preferences.txt.zzzzzz"};
+  const std::set<std::string> kept = {"preferences.txt",
+                                      ".preferences.txt.Ab12C",
+                                      ".preferences.txt.Ab12Cd7",
+                                      ".preferences.txt.Ab-2Cd",
+                                      ".preferences.txt.Ab12Cd~",
+                                      "preferences.txt.Ab12Cd",
+                                      ".analytics.jsonl.Ab12Cd",
+                                      ".preferences.txtXAb12Cd",
+                                      "notes.txt",
+                                      "outside",
+                                      ".preferences.txt.Folder",
+                                      ".preferences.txt.Link00",
+                                      ".preferences.txt.Pipe00",
+                                      ".preferences.txt.Held00"};
+  for (const std::string& name : kept) WriteFile(folder / name, "mine");
+  fs::remove(outside);
+  fs::create_directory(outside);
+  WriteFile(outside / "target", "keep");
+  fs::remove(folder / ".preferences.txt.Folder");
+  fs::create_directory(folder / ".preferences.txt.Folder");
+  fs::remove(folder / ".preferences.txt.Link00");
+  fs::create_symlink(outside / "target", folder / ".preferences.txt.Link00");
+  fs::remove(folder / ".preferences.txt.Pipe00");
+  ASSERT_EQ(::mkfifo((folder / ".preferences.txt.Pipe00").c_str(), 0600), 0);
+  WriteFile(file, "levelNb=2\n");
+  const auto seedStale = [&] {
+    for (const std::string& name : stale) WriteFile(folder / name, "levelNb=1\n");
+  };
+  seedStale();
+  // A save in progress in another game holds its temporary locked.
+  const int held = ::open((folder / ".preferences.txt.Held00").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+  std::set<std::string> expected = kept;
+  {
+    SCOPED_TRACE("start");
+    Preferences prefs(file, Collect());
+    prefs.RemoveStaleTemporaries();
+    EXPECT_EQ(Listing(folder), expected);
+    EXPECT_THAT(warnings, ::testing::IsEmpty());
+  }
+  {
+    SCOPED_TRACE("save");
+    seedStale();
+    ::close(held);  // its game was killed: the lock went with it
+    expected.erase(".preferences.txt.Held00");
+    Preferences prefs(file, Collect());
+    prefs.SetInt("levelNb", 3);
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_EQ(Listing(folder), expected);
+    EXPECT_EQ(ReadFile(file), "levelNb=3\n");
+    EXPECT_EQ(ReadFile(outside / "target"), "keep");
+    EXPECT_TRUE(fs::is_symlink(folder / ".preferences.txt.Link00"));
+    EXPECT_THAT(warnings, ::testing::IsEmpty());
+  }
+}
+
+// A process killed at any moment of its saves leaves the old or the new list, never a mix, and
+// no temporary file once the next start has cleared up.
 TEST_F(PreferencesTest, AKillDuringSavesLeavesTheOldOrTheNewList) {
   const std::string shortList = "path>37";
   const std::string longList = "path>37;60>46;river>12;forest>13;village>30;12>palette";
@@ -333,6 +433,9 @@ TEST_F(PreferencesTest, AKillDuringSavesLeavesTheOldOrTheNewList) {
     const std::optional<std::string> list = after.GetString("resumeMoves");
     ASSERT_TRUE(list.has_value()) << "round " << round;
     EXPECT_TRUE(*list == shortList || *list == longList) << *list;
+    // The next start clears what the killed save left.
+    after.RemoveStaleTemporaries();
+    EXPECT_EQ(Listing(folder), std::set<std::string>{"preferences.txt"}) << "round " << round;
   }
 }
 

@@ -172,6 +172,8 @@ bool GameWindow::Step() {
     glfwWaitEventsTimeout(kPausedWait);
   else
     glfwPollEvents();
+  if (options_.quitRequested && options_.quitRequested())
+    glfwSetWindowShouldClose(window_, GLFW_TRUE);
   if (glfwWindowShouldClose(window_)) return false;
 
   double now = glfwGetTime();

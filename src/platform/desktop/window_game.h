@@ -29,7 +29,8 @@ struct WindowOptions {
   std::function<bool()> onEscape;
   // Called for Ctrl+Z with `redo` false, and for Ctrl+Y or Ctrl+Shift+Z with `redo` true.
   std::function<void(bool redo)> onUndo;
-  // Asked after each frame; true closes the window as its close button does (a menu's Quit).
+  // Asked after the window's events and after each frame; true closes the window as its close
+  // button does (a menu's Quit, a quit signal).
   std::function<bool()> quitRequested;
   // Called after each frame is drawn and before it is shown, with the window's context current and
   // the framebuffer size in pixels (screenshots of the live window, tests).

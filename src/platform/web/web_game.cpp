@@ -4,21 +4,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <iostream>
+#include <string_view>
 #include <utility>
 
 #include "content/game_screen.h"
 #include "engine/analytics.h"
 #include "engine/audio.h"
 #include "engine/json.h"
+#include "engine/log.h"
 #include "engine/preferences.h"
+#include "engine/random.h"
 #include "platform/frame_step.h"
 #include "platform/openal_audio.h"
 #include "platform/web/audio_unlock.h"
 #include "platform/web/save_folder.h"
 #include "platform/web/screen_status.h"
+#include "session/game_menus.h"
 #include "session/main_activity.h"
+#include "session/saved_progress.h"
 
 namespace tl {
 namespace {
@@ -43,6 +49,10 @@ EM_BOOL TouchCallback(int eventType, const EmscriptenTouchEvent* event, void* us
 EM_BOOL MouseCallback(int eventType, const EmscriptenMouseEvent* event, void* userData) {
   GameOf(userData).OnMouse(eventType, *event);
   return EM_TRUE;
+}
+
+EM_BOOL KeyCallback(int, const EmscriptenKeyboardEvent* event, void* userData) {
+  return GameOf(userData).OnKey(*event) ? EM_TRUE : EM_FALSE;
 }
 
 EM_BOOL VisibilityCallback(int, const EmscriptenVisibilityChangeEvent* event, void* userData) {
@@ -109,18 +119,26 @@ WebGame::~WebGame() {
 }
 
 void WebGame::Start(const std::string& saveFolder) {
-  auto warn = [](const std::string& line) { std::cerr << "tidelands: warning: " << line << '\n'; };
+  const WarningCallback warn = [](const std::string& line) {
+    std::cerr << "tidelands: warning: " << line << '\n';
+  };
+  // Every warning about the saved data reaches the browser's console, the level start's among them.
+  scene_.log().SetWarningSink(warn);
   if (saveFolder.empty()) {
     scene_.SetPreferences(std::make_unique<Preferences>());
   } else {
     auto preferences = std::make_unique<Preferences>(
-        std::filesystem::path(saveFolder) / kPreferencesFileName, warn);
+        std::filesystem::path(saveFolder) / kPreferencesFileName, warn, SavedKeys());
+    preferences->RemoveStaleTemporaries();
     preferences->OnSaved(FlushSaveFolder);
     scene_.SetPreferences(std::move(preferences));
   }
   // Kept in memory: a file in the browser's storage would only grow.
   scene_.SetAnalytics(std::make_unique<MemoryAnalytics>());
   if (options_.level >= 0) scene_.preferences().SetInt(kLevelNbKey, options_.level);
+  // Each visit draws differently (music start, rock pieces, fireworks).
+  scene_.random().Seed(static_cast<uint64_t>(emscripten_get_now() * 1000.0) ^
+                       static_cast<uint64_t>(emscripten_date_now()));
   scene_.SetAudio(OpenAudioDevice(std::cerr, options_.mute));
   ResumeSoundOnPlayerAction();
   scene_.SetBuilder(BuildGameScreen);
@@ -144,6 +162,7 @@ void WebGame::InstallCallbacks() {
   emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, MouseCallback);
   emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, MouseCallback);
   emscripten_set_visibilitychange_callback(this, EM_FALSE, VisibilityCallback);
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, KeyCallback);
 }
 
 glm::ivec2 WebGame::FitCanvas() {
@@ -219,6 +238,21 @@ void WebGame::OnMouse(int eventType, const EmscriptenMouseEvent& event) {
     mouseDown_ = false;
     pointer_.Up(PointerInput::kMouse, at);
   }
+}
+
+bool WebGame::OnKey(const EmscriptenKeyboardEvent& event) {
+  const std::string_view key(event.key);
+  if (key == "Escape") return EscapePressed(scene_);
+  if (!event.ctrlKey && !event.metaKey) return false;
+  if (key == "z" || key == "Z") {
+    UndoShortcut(scene_, event.shiftKey);
+    return true;
+  }
+  if (key == "y" || key == "Y") {
+    UndoShortcut(scene_, true);
+    return true;
+  }
+  return false;
 }
 
 void WebGame::OnVisibility(bool hidden) {

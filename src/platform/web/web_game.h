@@ -52,6 +52,9 @@ class WebGame {
   // Pointer events in CSS pixels of the canvas: the first touch only, as on the desktop.
   void OnTouch(int eventType, const EmscriptenTouchEvent& event);
   void OnMouse(int eventType, const EmscriptenMouseEvent& event);
+  // A key went down: Escape goes through the tutorial and the menus, Ctrl+Z undoes, Ctrl+Y or
+  // Ctrl+Shift+Z redoes. Returns whether the game used the key.
+  bool OnKey(const EmscriptenKeyboardEvent& event);
   void OnVisibility(bool hidden);
 
  private:

@@ -1,0 +1,174 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/analytics.h"
+#include "engine/preferences.h"
+#include "tests/app/child_process.h"
+
+namespace tl {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+using Clock = std::chrono::steady_clock;
+
+// Whether `pid` has ended, without collecting it.
+bool Ended(int pid) {
+  siginfo_t info{};
+  return ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+         info.si_pid == pid;
+}
+
+// Waits up to `limit` for `done`, checking every 20 ms.
+template <class Done>
+bool WaitFor(Done done, std::chrono::seconds limit) {
+  const Clock::time_point deadline = Clock::now() + limit;
+  while (!done()) {
+    if (Clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+std::set<std::string> Listing(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.insert(entry.path().filename().string());
+  return names;
+}
+
+// The sanitizers' options for the game: as this test's, but without the leak check at exit. The
+// Mesa driver unloaded with the display leaves a few allocations nothing points to any more; the
+// in-process window tests keep the driver loaded and check the window's closing for leaks.
+std::string ChildAsanOptions() {
+  const char* own = std::getenv("ASAN_OPTIONS");
+  return std::string("ASAN_OPTIONS=") + (own ? own : "") + ":detect_leaks=0";
+}
+
+// The windowed game in a data folder seeded with saved data, stale temporary files of its own
+// and files that are not its own.
+class QuitSignal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "the windowed game needs a display";
+    std::string pattern = (fs::temp_directory_path() / "tl-quit-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    folder = pattern;
+  }
+  void TearDown() override {
+    if (!folder.empty()) fs::remove_all(folder);
+  }
+
+  void Seed(const std::string& preferences) const {
+    for (const std::string& name : Listing(folder)) fs::remove_all(folder / name);
+    std::ofstream(folder / kPreferencesFileName, std::ios::binary) << preferences;
+    for (const char* name : {".preferences.txt.Ab12Cd", ".preferences.txt.x9Y8z7", "notes.txt",
+                             ".analytics.jsonl.Ab12Cd", ".preferences.txt.Ab12Cd.old"})
+      std::ofstream(folder / name) << "levelNb=7\n";
+  }
+
+  // Starts the game, lets it run a while past its level start, sends `signal` and waits for the
+  // game to end. A window the shared display turned away is tried again, as the window tests do.
+  ChildOutcome RunAndSignal(int signal) const {
+    const std::vector<std::string> args = {"--data-dir", folder.string(), "--mute", "--seed", "7"};
+    ChildOutcome outcome;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+      const std::string preferences = ReadWholeFile(folder / kPreferencesFileName);
+      const RunningProgram game = StartProgram(args, "/dev/null", {ChildAsanOptions()});
+      const bool started = WaitFor(
+          [&] {
+            return ReadWholeFile(folder / kAnalyticsFileName).find("game_started") !=
+                       std::string::npos ||
+                   Ended(game.pid);
+          },
+          std::chrono::seconds(60));
+      // A second of frames in the window's loop before the signal.
+      std::this_thread::sleep_for(std::chrono::seconds(1));
+      if (started) ::kill(game.pid, signal);
+      const bool ended =
+          started && WaitFor([&] { return Ended(game.pid); }, std::chrono::seconds(30));
+      if (!ended) ::kill(game.pid, SIGKILL);
+      outcome = FinishProgram(game);
+      EXPECT_TRUE(started) << "the game never started its level";
+      EXPECT_TRUE(ended) << "the game did not end after the signal";
+      const bool turnedAway =
+          outcome.status == 1 && outcome.err.find("cannot open a window") != std::string::npos;
+      if (!turnedAway) break;
+      std::ofstream(folder / kPreferencesFileName, std::ios::binary) << preferences;
+      fs::remove(folder / kAnalyticsFileName);
+    }
+    return outcome;
+  }
+
+  fs::path folder;
+};
+
+// Each quit signal ends the game as closing its window does: status 0, the saved data as the game
+// left it, the warnings about it on stderr, and no temporary file of its own left behind.
+TEST_F(QuitSignal, EndsTheGameAsANormalQuitThatKeepsTheSavedData) {
+  struct Case {
+    const char* name;
+    int signal;
+    std::string preferences;
+    // What stands in the file after the game ended.
+    std::string saved;
+    std::vector<std::string> warnings;
+  };
+  const std::string inProgress =
+      "levelNb=2\r\nresumeLevel=2\r\nresumeMoves=\"river>14;river>15\"\r\n"
+      "resumeTutorialClosed=1\r\nmusicVolume=30\r\n";
+  const Case cases[] = {
+      {"a level in progress, Windows line endings", SIGTERM, inProgress, inProgress, {}},
+      {"a saved level that names no level, a stray key",
+       SIGINT,
+       "levelNb=50\njunk=1\n",
+       "levelNb=50\njunk=1\n",
+       {"line 2: not a key the game keeps",
+        "saved level number 50 names no level; starting the first level"}},
+      // The level start drops a list that no longer replays and saves: the stray key goes too.
+      {"saved moves that no longer replay",
+       SIGHUP,
+       "levelNb=2\nresumeLevel=2\nresumeMoves=\"37>38\"\nwindow=3\n",
+       "levelNb=2\n",
+       {"line 4: not a key the game keeps", "the saved moves of level 3 no longer replay"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Seed(c.preferences);
+    const ChildOutcome outcome = RunAndSignal(c.signal);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(ReadWholeFile(folder / kPreferencesFileName), c.saved);
+    // One line a warning, in the order the game met them.
+    std::vector<std::string> lines;
+    std::istringstream err(outcome.err);
+    for (std::string line; std::getline(err, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), c.warnings.size()) << outcome.err;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_THAT(lines[i], StartsWith("tidelands: warning: "));
+      EXPECT_THAT(lines[i], HasSubstr(c.warnings[i]));
+    }
+    EXPECT_EQ(Listing(folder),
+              (std::set<std::string>{"preferences.txt", "analytics.jsonl", "notes.txt",
+                                     ".analytics.jsonl.Ab12Cd", ".preferences.txt.Ab12Cd.old"}));
+  }
+}
+
+}  // namespace
+}  // namespace tl
