@@ -15,11 +15,14 @@ namespace {
 
 // The searches tried in turn, each with at most its own share of the work: first building what
 // would feed the short totals and joining it up, then the plain shortfall with the relaxed parts
-// breaking ties, then the same from the bare level start with a narrower beam, for levels whose
+// breaking ties, then the first again with the villages moved along the roads beforehand (a
+// village chain gains nothing until its road is laid, so the search alone never starts one),
+// then the plain shortfall from the bare level start with a narrower beam, for levels whose
 // designed layout leads away from every win; the last takes whatever work is left.
-inline constexpr std::array<solving::Pass, 4> kPasses = {{
+inline constexpr std::array<solving::Pass, 5> kPasses = {{
     {{{{0, 0, 1, 0}, {0, 0, 0, 1}, {1, 1, 0, 0}}}, 60000},
     {{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 16, 1}}}, 40000},
+    {{{{0, 0, 1, 0}, {0, 0, 0, 1}, {1, 1, 0, 0}}}, 80000, true, 48, true},
     {{{{1, 0, 0, 0}, {0, 0, 16, 1}, {0, 0, 0, 0}}}, 150000, false, 8},
     {{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 16, 1}}}, std::numeric_limits<int64_t>::max()},
 }};

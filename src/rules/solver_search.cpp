@@ -295,7 +295,13 @@ class Search {
 
   // Evaluates the start layout; the search then goes on in `Advance`.
   void Begin() {
-    const Layout start = pass_.designed ? DesignedLayout(level_) : StartLayout(level_);
+    Layout start = pass_.designed ? DesignedLayout(level_) : StartLayout(level_);
+    if (pass_.villagesFirst) {
+      // Without villages to move together the pass has nothing to add: it ends on its start.
+      std::optional<Layout> along = VillagesAlongRoads(level_, start, around_);
+      ended_ = !along;
+      if (along) start = std::move(*along);
+    }
     seen_.insert(HashOf(start));
     Add(start, kNoParent, scorer_.Evaluate(start.cells));
   }

@@ -24,6 +24,8 @@ struct Pass {
   bool designed = true;
   // The most promising successors of one board that stay open.
   size_t kept = 48;
+  // Whether the free villages are first moved along the roads (see `VillagesAlongRoads`).
+  bool villagesFirst = false;
 };
 
 // Best-first search of one pass from its start layout, within `budget` evaluations.
