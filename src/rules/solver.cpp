@@ -13,6 +13,10 @@
 namespace tl::rules {
 namespace {
 
+// The first pass gives up after this many boards without a better one: it wins quickly or not
+// at all, and the later passes need the work.
+constexpr int64_t kStale = 5000;
+
 // The searches tried in turn, each with at most its own share of the work: first building what
 // would feed the short totals and joining it up, then the plain shortfall with the relaxed parts
 // breaking ties, then the first again with the villages moved along the roads beforehand (a
@@ -20,7 +24,7 @@ namespace {
 // then the plain shortfall from the bare level start with a narrower beam, for levels whose
 // designed layout leads away from every win; the last takes whatever work is left.
 inline constexpr std::array<solving::Pass, 5> kPasses = {{
-    {{{{0, 0, 1, 0}, {0, 0, 0, 1}, {1, 1, 0, 0}}}, 60000},
+    {{{{0, 0, 1, 0}, {0, 0, 0, 1}, {1, 1, 0, 0}}}, 60000, true, 48, false, kStale},
     {{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 16, 1}}}, 40000},
     {{{{0, 0, 1, 0}, {0, 0, 0, 1}, {1, 1, 0, 0}}}, 80000, true, 48, true},
     {{{{1, 0, 0, 0}, {0, 0, 16, 1}, {0, 0, 0, 0}}}, 150000, false, 8},

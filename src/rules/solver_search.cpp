@@ -312,13 +312,17 @@ class Search {
       if (scorer_.evaluations() >= limit) return false;
       const size_t node = open_.top().node;
       open_.pop();
-      if (KeyOf(nodes_[node].score) < KeyOf(nodes_[best_].score)) best_ = node;
+      if (KeyOf(nodes_[node].score) < KeyOf(nodes_[best_].score)) {
+        best_ = node;
+        bettered_ = scorer_.evaluations();
+      }
       if (nodes_[node].score.shortfall == 0) {
         best_ = node;
         solved_ = true;
         break;
       }
       if (scorer_.evaluations() >= budget_) break;
+      if (scorer_.evaluations() - bettered_ >= pass_.stale) break;
       Expand(node);
     }
     ended_ = true;
@@ -404,6 +408,8 @@ class Search {
   std::priority_queue<Open> open_;
   std::unordered_set<uint64_t> seen_;
   size_t best_ = 0;
+  // Boards evaluated when the best board was last bettered.
+  int64_t bettered_ = 0;
   bool solved_ = false;
   bool ended_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 
 #include "rules/solver.h"
@@ -26,6 +27,8 @@ struct Pass {
   size_t kept = 48;
   // Whether the free villages are first moved along the roads (see `VillagesAlongRoads`).
   bool villagesFirst = false;
+  // Boards evaluated without bettering the best board after which the pass gives up.
+  int64_t stale = std::numeric_limits<int64_t>::max();
 };
 
 // Best-first search of one pass from its start layout, within `budget` evaluations.
