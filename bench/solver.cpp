@@ -38,13 +38,14 @@ void BM_SolveAllLevels(benchmark::State& state) {
 BENCHMARK(BM_SolveAllLevels)->Unit(benchmark::kSecond)->Iterations(1);
 
 // A level its designed layout wins, one that needs free islands moved as well, one that needs a
-// long river laid at once and one only the search from the bare level start wins.
+// long river laid at once, one whose villages must first move along the roads and one only the
+// search from the bare level start wins.
 void BM_SolveLevel(benchmark::State& state) {
   const std::vector<rules::SolverLevel> levels = AllLevels();
   const rules::SolverLevel& level = levels[static_cast<size_t>(state.range(0))];
   for (auto _ : state) benchmark::DoNotOptimize(rules::Solve(level).moves.data());
 }
-BENCHMARK(BM_SolveLevel)->Arg(1)->Arg(9)->Arg(14)->Arg(43)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SolveLevel)->Arg(1)->Arg(9)->Arg(14)->Arg(42)->Arg(43)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tl
