@@ -5,7 +5,8 @@
 #include <limits>
 #include <queue>
 #include <tuple>
-#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "rules/links.h"
 #include "rules/solver_layout.h"
@@ -281,6 +282,44 @@ std::vector<Layout> Successors(const SolverLevel& level, const Layout& layout,
   return next;
 }
 
+// The hashes of the boards a search has seen, in one open table: a search asks for every
+// successor of every board it expands, so the set is the busiest structure after the rules.
+class SeenBoards {
+ public:
+  // Adds `hash`; false when it was there already.
+  bool Insert(uint64_t hash) {
+    // Zero marks an empty slot, so a zero hash is kept as one.
+    hash = hash == 0 ? 1 : hash;
+    if ((count_ + 1) * 2 > slots_.size()) Grow();
+    if (!Place(slots_, hash)) return false;
+    ++count_;
+    return true;
+  }
+
+ private:
+  static bool Place(std::vector<uint64_t>& slots, uint64_t hash) {
+    const size_t mask = slots.size() - 1;
+    for (size_t at = static_cast<size_t>(hash) & mask;; at = (at + 1) & mask) {
+      if (slots[at] == hash) return false;
+      if (slots[at] == 0) {
+        slots[at] = hash;
+        return true;
+      }
+    }
+  }
+
+  void Grow() {
+    std::vector<uint64_t> larger(std::max<size_t>(1024, slots_.size() * 2), 0);
+    for (uint64_t hash : slots_) {
+      if (hash != 0) Place(larger, hash);
+    }
+    slots_ = std::move(larger);
+  }
+
+  std::vector<uint64_t> slots_;
+  size_t count_ = 0;
+};
+
 // Best-first search from the pass's start layout: each open board is expanded into its successors
 // (see `Successors`), the most promising of which stay open; boards seen before are skipped.
 class Search {
@@ -302,7 +341,7 @@ class Search {
       ended_ = !along;
       if (along) start = std::move(*along);
     }
-    seen_.insert(HashOf(start));
+    seen_.Insert(HashOf(start));
     Add(start, kNoParent, scorer_.Evaluate(start.cells));
   }
 
@@ -376,7 +415,7 @@ class Search {
     };
     std::vector<Candidate> candidates;
     for (Layout& next : Successors(level_, nodes_[node].layout, around_)) {
-      if (!seen_.insert(HashOf(next)).second) continue;
+      if (!seen_.Insert(HashOf(next))) continue;
       const Score score = scorer_.Evaluate(next.cells);
       candidates.push_back({std::move(next), score});
       if (score.shortfall == 0) break;
@@ -406,7 +445,7 @@ class Search {
   const CellRing& around_;
   std::vector<Node> nodes_;
   std::priority_queue<Open> open_;
-  std::unordered_set<uint64_t> seen_;
+  SeenBoards seen_;
   size_t best_ = 0;
   // Boards evaluated when the best board was last bettered.
   int64_t bettered_ = 0;
