@@ -174,8 +174,14 @@ Score Scorer::Evaluate(const std::vector<IslandType>& cells) {
     if (island.type == IslandType::Village) joined[i].isVillageConnected = true;
     if (island.isPath) joined[i].isWorkShopConnected = true;
   }
+  // Only villages and workshops add to a total, so only theirs is counted.
   std::vector<int32_t>& fed = fed_;
-  CountAllProduction(board_, links, joined, fed);
+  fed.assign(board_.islands.size(), 0);
+  for (size_t i = 0; i < fed.size(); ++i) {
+    const IslandType type = board_.islands[i].type;
+    if (type == IslandType::Village || WorkshopRow(type))
+      fed[i] = CountProduction(board_, links, joined, i);
+  }
 
   Score score;
   score.totals = result.totals;
