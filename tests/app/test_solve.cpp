@@ -57,7 +57,7 @@ void ExpectSameStart(const PlaySession& session, const rules::SolverLevel& level
 constexpr DragTiming kReplayTiming{1.0f / 60.0f, 3, 1.0f, 0.1f};
 
 // Every level replayed here takes the solver under this much work (the most, level 43, about
-// 225 000 boards); a bound below the command's keeps a level it cannot win from costing minutes
+// 156 000 boards); a bound below the command's keeps a level it cannot win from costing minutes
 // in a debug build.
 constexpr rules::SolverLimits kReplayLimits{300000};
 
