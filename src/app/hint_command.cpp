@@ -40,18 +40,47 @@ bool ChangesNothing(const rules::SolverLevel& level, const rules::SolverMove& mo
   return move.from && !rules::PaletteOf(level.cells[static_cast<size_t>(*move.from)].type);
 }
 
-// `start` after `moves`, each made as the play command makes it; a UsageError names the first
-// move that cannot be made.
+// `start` after `moves`, each made as the play command makes it: a drag that changes the board
+// joins the list of made moves, undo and redo move the last one between that list and the undone
+// list, restart forgets both, and the board is the level start after the made list. Moves after
+// the level is won are not made; a UsageError names the first drag that cannot be made.
 rules::SolverLevel LevelAfter(const rules::SolverLevel& start, const std::vector<Move>& moves) {
   rules::SolverLevel level = start;
+  std::vector<rules::SolverMove> made;
+  std::vector<rules::SolverMove> undone;
+  const auto replay = [&] { level = *rules::ApplyMoves(start, made); };
+  // Undo and redo: the last move of one list goes onto the other (none there, nothing changes).
+  const auto shift = [&](std::vector<rules::SolverMove>& from, std::vector<rules::SolverMove>& to) {
+    if (from.empty()) return;
+    to.push_back(from.back());
+    from.pop_back();
+    replay();
+  };
   for (size_t k = 0; k < moves.size(); ++k) {
     if (rules::MeetsRequirements(rules::TotalsOf(level), level.requirements)) break;
+    switch (moves[k].action) {
+      case MoveAction::Undo:
+        shift(made, undone);
+        continue;
+      case MoveAction::Redo:
+        shift(undone, made);
+        continue;
+      case MoveAction::Restart:
+        made.clear();
+        undone.clear();
+        replay();
+        continue;
+      case MoveAction::Drag:
+        break;
+    }
     const std::optional<rules::SolverMove> move = SolverMoveOf(level, moves[k]);
     if (move && ChangesNothing(level, *move)) continue;
     std::optional<rules::SolverLevel> next;
     if (move) next = rules::ApplyMoves(level, std::span(&*move, 1));
     if (!next) throw UsageError(MoveLabel(k + 1, moves[k]) + " cannot be made");
     level = std::move(*next);
+    made.push_back(*move);
+    undone.clear();
   }
   return level;
 }

@@ -19,8 +19,9 @@ struct Hint {
   rules::SolverResult search;
 };
 
-// The hint for level `levelNb` after `moves` (made as the play command makes them; a drop that
-// the game takes but that changes nothing is skipped), searched within `limits`. A move that
+// The hint for level `levelNb` after `moves` (made as the play command makes them, the tokens
+// undo, redo and restart included; a drop that the game takes but that changes nothing is
+// skipped), searched within `limits`. A move that
 // cannot be made is a UsageError naming it.
 Hint HintAfter(int levelNb, const std::vector<Move>& moves, const rules::SolverLimits& limits = {});
 

@@ -13,19 +13,27 @@
 namespace tl::rules {
 namespace {
 
+// The first pass gives up after this many boards without a better one: it wins quickly or not
+// at all, and the later passes need the work.
+constexpr int64_t kStale = 5000;
+
 // The searches tried in turn, each with at most its own share of the work: first building what
-// would feed the short totals and joining it up, then the plain shortfall with the relaxed parts
-// breaking ties, then the same from the bare level start with a narrower beam, for levels whose
-// designed layout leads away from every win; the last takes whatever work is left.
-inline constexpr std::array<solving::Pass, 4> kPasses = {{
-    {{{{0, 0, 1, 0}, {0, 0, 0, 1}, {1, 1, 0, 0}}}, 60000},
-    {{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 16, 1}}}, 40000},
+// would feed the short totals and joining it up; the same with the villages moved along the
+// roads beforehand (a village chain gains nothing until its road is laid, so the search alone
+// never starts one); the plain shortfall with the relaxed parts breaking ties; the same from the
+// bare level start with a narrower beam, for levels whose designed layout leads away from every
+// win; the last takes whatever work is left.
+inline constexpr std::array<solving::Pass, 5> kPasses = {{
+    {{{{0, 0, 1, 0}, {0, 0, 0, 1}, {1, 1, 0, 0}}}, 60000, true, 48, false, kStale},
+    {{{{0, 0, 1, 0}, {0, 0, 0, 1}, {1, 1, 0, 0}}}, 80000, true, 48, true},
+    {{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 16, 1}}}, 25000},
     {{{{1, 0, 0, 0}, {0, 0, 16, 1}, {0, 0, 0, 0}}}, 150000, false, 8},
     {{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 16, 1}}}, std::numeric_limits<int64_t>::max()},
 }};
 
-// A board in play first gets the first two passes from where it stands.
-constexpr size_t kInPlayPasses = 2;
+// A board in play first gets these passes (by their place above) from where it stands: the
+// first, and the plain shortfall.
+constexpr std::array<size_t, 2> kInPlayPasses = {0, 2};
 
 // The level start of `level`, for searching from there, or nothing when it is not known or is
 // the board itself.
@@ -49,12 +57,13 @@ struct SolverRun::State {
       : level(std::move(board)), origin(OriginOf(level)), limit(limits.evaluations) {}
 
   // The passes run on the board itself, then (for a board in play) those run from the start.
-  size_t OwnPasses() const { return origin ? kInPlayPasses : kPasses.size(); }
+  size_t OwnPasses() const { return origin ? kInPlayPasses.size() : kPasses.size(); }
   size_t AllPasses() const { return OwnPasses() + (origin ? kPasses.size() : 0); }
   bool FromOrigin() const { return pass >= OwnPasses(); }
 
   void StartPass() {
-    const solving::Pass& settings = kPasses[FromOrigin() ? pass - OwnPasses() : pass];
+    const size_t place = FromOrigin() ? pass - OwnPasses() : origin ? kInPlayPasses[pass] : pass;
+    const solving::Pass& settings = kPasses[place];
     const int64_t budget = std::min(settings.most, limit - finished);
     search =
         std::make_unique<solving::PassSearch>(FromOrigin() ? *origin : level, settings, budget);

@@ -71,8 +71,8 @@ std::string MovesText(std::span<const SolverMove> moves);
 // Limits on the work of one search; a level the search cannot win within them is given up.
 struct SolverLimits {
   // Boards evaluated, over all searches of one level.
-  // Every level the solver wins takes under 230 000 from its start, and a board in play at most
-  // 100 000 more; beyond that the search only costs time.
+  // Every level takes under 160 000 from its start, and the part-way boards of the hint table at
+  // most 45 000 more; beyond that the search only costs time.
   int64_t evaluations = 350000;
 };
 

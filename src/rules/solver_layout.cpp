@@ -162,6 +162,39 @@ Layout DesignedLayout(const SolverLevel& level) {
   return layout;
 }
 
+std::optional<Layout> VillagesAlongRoads(const SolverLevel& level, const Layout& layout,
+                                         const CellRing& around) {
+  Layout laid = layout;
+  size_t lifted = 0;
+  for (size_t i = 0; i < laid.cells.size(); ++i) {
+    if (laid.cells[i] != IslandType::Village || level.cells[i].locked) continue;
+    laid.cells[i] = IslandType::None;
+    ++lifted;
+  }
+  if (lifted < 2) return std::nullopt;
+  const auto gives = [&](size_t cell) {
+    const IslandType type = laid.cells[cell];
+    return type == IslandType::Path || type == IslandType::Village;
+  };
+  for (; lifted > 0; --lifted) {
+    size_t best = laid.cells.size();
+    std::ptrdiff_t most = -1;
+    for (size_t i = 0; i < laid.cells.size(); ++i) {
+      if (laid.cells[i] != IslandType::None) continue;
+      const std::ptrdiff_t sides =
+          std::count_if(around[i].begin(), around[i].end(),
+                        [&](int32_t n) { return gives(static_cast<size_t>(n)); });
+      if (sides > most) {
+        most = sides;
+        best = i;
+      }
+    }
+    if (best == laid.cells.size()) break;
+    laid.cells[best] = IslandType::Village;
+  }
+  return laid;
+}
+
 }  // namespace solving
 
 using solving::Layout;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "rules/solver.h"
@@ -37,5 +38,12 @@ std::vector<SolverMove> PlanMoves(const SolverLevel& level, const Layout& goal);
 
 // The designed layout: every stock island on the cell its stock code stands on, where free.
 Layout DesignedLayout(const SolverLevel& level);
+
+// `layout` with its free villages lifted and set down one by one along the roads: on the free
+// cell with the most paths and villages set down before beside it, the first in board order
+// among equals. Nothing when fewer than two villages are free: a lone village is one move, which
+// the search makes itself, while villages that feed one another must move together.
+std::optional<Layout> VillagesAlongRoads(const SolverLevel& level, const Layout& layout,
+                                         const CellRing& around);
 
 }  // namespace tl::rules::solving

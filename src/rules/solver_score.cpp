@@ -1,6 +1,7 @@
 #include "rules/solver_score.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "rules/chains.h"
 #include "rules/city_route.h"
@@ -37,13 +38,12 @@ Scorer::Scorer(const SolverLevel& level) : level_(level), around_(CellNeighbours
   board_.tiles = level.tiles;
 }
 
-// Skipped (all far) unless `wanted`. Costs are 0 or 1 and capped at `kFar`, so cells are taken
-// in rounds of rising distance, each from its own list.
+// Costs are 0 or 1 and capped at `kFar`, so cells are taken in rounds of rising distance, each
+// from its own list.
 template <typename Source, typename Carries>
-void Scorer::Distances(const std::vector<IslandType>& cells, bool wanted, Source source,
-                       Carries carries, std::vector<int32_t>& distance) {
+void Scorer::Distances(const std::vector<IslandType>& cells, Source source, Carries carries,
+                       std::vector<int32_t>& distance) {
   distance.assign(cells.size(), kFar);
-  if (!wanted) return;
   for (std::vector<int32_t>& round : rounds_) round.clear();
   for (size_t i = 0; i < cells.size(); ++i) {
     if (cells[i] != IslandType::None && source(i)) {
@@ -80,23 +80,38 @@ int32_t Scorer::Missing(const std::vector<IslandType>& cells, const std::vector<
   const auto& need = level_.requirements;
   const auto typeAt = [&](size_t cell) { return cells[cell]; };
   const auto chainsAt = [&](size_t cell) { return chains[static_cast<size_t>(islandAt_[cell])]; };
-  const bool anyWorkshopNeed = need[kCropsTotal] > 0 || need[kLodgeTotal] > 0 ||
-                               need[kFisherTotal] > 0 || need[kMineTotal] > 0;
-  std::vector<int32_t>& toMountain = toMountain_;
-  Distances(
-      cells, need[kCropsTotal] > 0 || need[kFisherTotal] > 0,
-      [&](size_t c) { return typeAt(c) == IslandType::Mountain; },
-      [&](size_t c) { return typeAt(c) == IslandType::River; }, toMountain);
-  std::vector<int32_t>& toFedRiver = toFedRiver_;
-  Distances(
-      cells, need[kLodgeTotal] > 0,
-      [&](size_t c) { return typeAt(c) == IslandType::River && chainsAt(c).isMountainConnected; },
-      [&](size_t c) { return typeAt(c) == IslandType::Forest; }, toFedRiver);
-  std::vector<int32_t>& toCity = toCity_;
-  Distances(
-      cells, anyWorkshopNeed || need[kVillageTotal] > 0,
-      [&](size_t c) { return typeAt(c) == IslandType::City; },
-      [&](size_t c) { return board_.islands[static_cast<size_t>(islandAt_[c])].isPath; }, toCity);
+  // Each map is worked out on its first use: many boards need only some of them, or none.
+  bool haveToMountain = false;
+  bool haveToFedRiver = false;
+  bool haveToCity = false;
+  const auto toMountain = [&](size_t cell) {
+    if (!std::exchange(haveToMountain, true)) {
+      Distances(
+          cells, [&](size_t c) { return typeAt(c) == IslandType::Mountain; },
+          [&](size_t c) { return typeAt(c) == IslandType::River; }, toMountain_);
+    }
+    return toMountain_[cell];
+  };
+  const auto toFedRiver = [&](size_t cell) {
+    if (!std::exchange(haveToFedRiver, true)) {
+      Distances(
+          cells,
+          [&](size_t c) {
+            return typeAt(c) == IslandType::River && chainsAt(c).isMountainConnected;
+          },
+          [&](size_t c) { return typeAt(c) == IslandType::Forest; }, toFedRiver_);
+    }
+    return toFedRiver_[cell];
+  };
+  const auto toCity = [&](size_t cell) {
+    if (!std::exchange(haveToCity, true)) {
+      Distances(
+          cells, [&](size_t c) { return typeAt(c) == IslandType::City; },
+          [&](size_t c) { return board_.islands[static_cast<size_t>(islandAt_[c])].isPath; },
+          toCity_);
+    }
+    return toCity_[cell];
+  };
 
   int32_t missing = 0;
   for (size_t i = 0; i < board_.islands.size(); ++i) {
@@ -108,24 +123,24 @@ int32_t Scorer::Missing(const std::vector<IslandType>& cells, const std::vector<
       }
     };
     const std::optional<TotalRow> row = WorkshopRow(type);
-    if (row && need[*row] > 0 && fed[i] > 0 && !routes[i].isProducing) missing += toCity[cell];
+    if (row && need[*row] > 0 && fed[i] > 0 && !routes[i].isProducing) missing += toCity(cell);
     if ((type == IslandType::Crops && need[kCropsTotal] > 0) ||
         (type == IslandType::Fisher && need[kFisherTotal] > 0)) {
       eachNeighbour([&](size_t n) {
         if (board_.islands[n].type == IslandType::River && !chains[n].isMountainConnected)
-          missing += toMountain[cellOf_[n]];
+          missing += toMountain(cellOf_[n]);
       });
     }
     if (type == IslandType::Lodge && need[kLodgeTotal] > 0) {
       eachNeighbour([&](size_t n) {
         if (board_.islands[n].type == IslandType::Forest && !chains[n].isRiverConnected)
-          missing += toFedRiver[cellOf_[n]];
+          missing += toFedRiver(cellOf_[n]);
       });
     }
     if (type == IslandType::Village && need[kVillageTotal] > 0) {
       eachNeighbour([&](size_t n) {
         if (board_.islands[n].type == IslandType::Path && !chains[n].isWorkShopConnected)
-          missing += toCity[cellOf_[n]];
+          missing += toCity(cellOf_[n]);
       });
     }
   }
@@ -159,8 +174,14 @@ Score Scorer::Evaluate(const std::vector<IslandType>& cells) {
     if (island.type == IslandType::Village) joined[i].isVillageConnected = true;
     if (island.isPath) joined[i].isWorkShopConnected = true;
   }
+  // Only villages and workshops add to a total, so only theirs is counted.
   std::vector<int32_t>& fed = fed_;
-  CountAllProduction(board_, links, joined, fed);
+  fed.assign(board_.islands.size(), 0);
+  for (size_t i = 0; i < fed.size(); ++i) {
+    const IslandType type = board_.islands[i].type;
+    if (type == IslandType::Village || WorkshopRow(type))
+      fed[i] = CountProduction(board_, links, joined, i);
+  }
 
   Score score;
   score.totals = result.totals;

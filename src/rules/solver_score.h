@@ -55,7 +55,7 @@ class Scorer {
   // For every cell, the fewest islands to add on free cells so that it joins a source cell
   // through cells that `carries` (cost 0) and free cells (cost 1 each), into `distance`.
   template <typename Source, typename Carries>
-  void Distances(const std::vector<IslandType>& cells, bool wanted, Source source, Carries carries,
+  void Distances(const std::vector<IslandType>& cells, Source source, Carries carries,
                  std::vector<int32_t>& distance);
 
   // The islands still missing between the islands that would feed a short total and their

@@ -5,7 +5,8 @@
 #include <limits>
 #include <queue>
 #include <tuple>
-#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "rules/links.h"
 #include "rules/solver_layout.h"
@@ -281,6 +282,44 @@ std::vector<Layout> Successors(const SolverLevel& level, const Layout& layout,
   return next;
 }
 
+// The hashes of the boards a search has seen, in one open table: a search asks for every
+// successor of every board it expands, so the set is the busiest structure after the rules.
+class SeenBoards {
+ public:
+  // Adds `hash`; false when it was there already.
+  bool Insert(uint64_t hash) {
+    // Zero marks an empty slot, so a zero hash is kept as one.
+    hash = hash == 0 ? 1 : hash;
+    if ((count_ + 1) * 2 > slots_.size()) Grow();
+    if (!Place(slots_, hash)) return false;
+    ++count_;
+    return true;
+  }
+
+ private:
+  static bool Place(std::vector<uint64_t>& slots, uint64_t hash) {
+    const size_t mask = slots.size() - 1;
+    for (size_t at = static_cast<size_t>(hash) & mask;; at = (at + 1) & mask) {
+      if (slots[at] == hash) return false;
+      if (slots[at] == 0) {
+        slots[at] = hash;
+        return true;
+      }
+    }
+  }
+
+  void Grow() {
+    std::vector<uint64_t> larger(std::max<size_t>(1024, slots_.size() * 2), 0);
+    for (uint64_t hash : slots_) {
+      if (hash != 0) Place(larger, hash);
+    }
+    slots_ = std::move(larger);
+  }
+
+  std::vector<uint64_t> slots_;
+  size_t count_ = 0;
+};
+
 // Best-first search from the pass's start layout: each open board is expanded into its successors
 // (see `Successors`), the most promising of which stay open; boards seen before are skipped.
 class Search {
@@ -295,8 +334,14 @@ class Search {
 
   // Evaluates the start layout; the search then goes on in `Advance`.
   void Begin() {
-    const Layout start = pass_.designed ? DesignedLayout(level_) : StartLayout(level_);
-    seen_.insert(HashOf(start));
+    Layout start = pass_.designed ? DesignedLayout(level_) : StartLayout(level_);
+    if (pass_.villagesFirst) {
+      // Without villages to move together the pass has nothing to add: it ends on its start.
+      std::optional<Layout> along = VillagesAlongRoads(level_, start, around_);
+      ended_ = !along;
+      if (along) start = std::move(*along);
+    }
+    seen_.Insert(HashOf(start));
     Add(start, kNoParent, scorer_.Evaluate(start.cells));
   }
 
@@ -306,13 +351,17 @@ class Search {
       if (scorer_.evaluations() >= limit) return false;
       const size_t node = open_.top().node;
       open_.pop();
-      if (KeyOf(nodes_[node].score) < KeyOf(nodes_[best_].score)) best_ = node;
+      if (KeyOf(nodes_[node].score) < KeyOf(nodes_[best_].score)) {
+        best_ = node;
+        bettered_ = scorer_.evaluations();
+      }
       if (nodes_[node].score.shortfall == 0) {
         best_ = node;
         solved_ = true;
         break;
       }
       if (scorer_.evaluations() >= budget_) break;
+      if (scorer_.evaluations() - bettered_ >= pass_.stale) break;
       Expand(node);
     }
     ended_ = true;
@@ -366,7 +415,7 @@ class Search {
     };
     std::vector<Candidate> candidates;
     for (Layout& next : Successors(level_, nodes_[node].layout, around_)) {
-      if (!seen_.insert(HashOf(next)).second) continue;
+      if (!seen_.Insert(HashOf(next))) continue;
       const Score score = scorer_.Evaluate(next.cells);
       candidates.push_back({std::move(next), score});
       if (score.shortfall == 0) break;
@@ -396,8 +445,10 @@ class Search {
   const CellRing& around_;
   std::vector<Node> nodes_;
   std::priority_queue<Open> open_;
-  std::unordered_set<uint64_t> seen_;
+  SeenBoards seen_;
   size_t best_ = 0;
+  // Boards evaluated when the best board was last bettered.
+  int64_t bettered_ = 0;
   bool solved_ = false;
   bool ended_ = false;
 };

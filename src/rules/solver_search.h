@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 
 #include "rules/solver.h"
@@ -24,6 +25,10 @@ struct Pass {
   bool designed = true;
   // The most promising successors of one board that stay open.
   size_t kept = 48;
+  // Whether the free villages are first moved along the roads (see `VillagesAlongRoads`).
+  bool villagesFirst = false;
+  // Boards evaluated without bettering the best board after which the pass gives up.
+  int64_t stale = std::numeric_limits<int64_t>::max();
 };
 
 // Best-first search of one pass from its start layout, within `budget` evaluations.

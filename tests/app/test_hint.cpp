@@ -114,6 +114,33 @@ TEST(HintCommandTest, NoMoveWhenTheSearchGivesUp) {
   EXPECT_TRUE(hint.search.moves.empty());
 }
 
+// Undo, redo and restart act as the game's controls do, so each list gives the hint of the plain
+// list of drags it leaves: a drop that changed nothing is no move to undo, a new drag clears what
+// could be redone, and with nothing to undo or redo the tokens change nothing.
+TEST(HintCommandTest, UndoRedoAndRestartGiveTheHintOfTheMovesTheyLeave) {
+  struct Case {
+    const char* moves;
+    const char* same;
+  };
+  const Case cases[] = {
+      {"path>24;forest>33;undo", "path>24"},
+      {"path>24;forest>33;undo;undo;redo", "path>24"},
+      {"path>24;forest>33;undo;redo", "path>24;forest>33"},
+      {"path>24;forest>36;forest>33;undo", "path>24;forest>36"},
+      {"path>24;undo;forest>33;redo", "forest>33"},
+      {"path>24;forest>33;restart;forest>38", "forest>38"},
+      {"undo;redo;path>24;restart;redo", ""},
+      {"path>24;21>24;undo", ""},
+  };
+  for (const Case& c : cases) {
+    const CommandOutcome tokens = RunHintArgs({"--level", "10", "--moves", c.moves, "--json"});
+    const CommandOutcome plain = RunHintArgs({"--level", "10", "--moves", c.same, "--json"});
+    EXPECT_EQ(tokens.status, 0) << c.moves << "\n" << tokens.err;
+    EXPECT_FALSE(HintedMove(tokens.out).empty()) << c.moves;
+    EXPECT_EQ(tokens.out, plain.out) << c.moves;
+  }
+}
+
 TEST(HintCommandTest, BadArgumentsGiveOneLineAndStatusTwo) {
   const std::vector<std::vector<std::string>> cases = {
       {},

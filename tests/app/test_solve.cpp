@@ -57,20 +57,9 @@ void ExpectSameStart(const PlaySession& session, const rules::SolverLevel& level
 constexpr DragTiming kReplayTiming{1.0f / 60.0f, 3, 1.0f, 0.1f};
 
 // Every level replayed here takes the solver under this much work (the most, level 43, about
-// 225 000 boards); a bound below the command's keeps a level it cannot win from costing minutes
+// 156 000 boards); a bound below the command's keeps a level it cannot win from costing minutes
 // in a debug build.
 constexpr rules::SolverLimits kReplayLimits{300000};
-
-// The level the solver does not win: 42 (`HandSolutionTest` shows it can be won).
-constexpr std::array<int, 1> kSolverMisses = {42};
-
-std::vector<int> LevelsTheSolverWins() {
-  std::vector<int> levels;
-  for (int levelNb = 0; levelNb < kLevelCount; ++levelNb)
-    if (std::find(kSolverMisses.begin(), kSolverMisses.end(), levelNb) == kSolverMisses.end())
-      levels.push_back(levelNb);
-  return levels;
-}
 
 class SolveEveryLevelTest : public ::testing::TestWithParam<int> {};
 
@@ -93,32 +82,7 @@ TEST_P(SolveEveryLevelTest, SolutionPlayedThroughTheInputWinsTheLevel) {
   for (size_t k = 0; k < totals.size(); ++k) EXPECT_GE(totals[k], level.requirements[k]) << k;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllLevels, SolveEveryLevelTest,
-                         ::testing::ValuesIn(LevelsTheSolverWins()));
-
-// The level the solver misses, with winning moves found by hand: played through the pointer
-// they win, so the level can be won and the gap is the solver's.
-TEST(HandSolutionTest, LevelsTheSolverMissesCanBeWon) {
-  struct Case {
-    int levelNb;
-    const char* moves;
-  };
-  const Case cases[] = {
-      // The only free cell by the city (33) takes a path; the two lodges stand side by side
-      // among six forests fed from the locked river, the mills by the right-hand rivers, and the
-      // villages along the road.
-      {42,
-       "53>3;42>2;64>15;43>40;54>18;52>53;63>43;forest>32;forest>42;forest>52;forest>54;"
-       "forest>63;forest>64;river>7;river>8;river>17;river>19;river>29;river>30;river>41;"
-       "river>50;river>51;river>55;river>56;path>33;path>22;path>12;path>13;path>14;path>25;"
-       "path>26;path>37;path>48;path>49;path>39;path>28;path>4;path>5;path>16"},
-  };
-  for (const Case& c : cases) {
-    PlaySession session(c.levelNb);
-    session.Play(ParseMoves(c.moves), kReplayTiming);
-    EXPECT_TRUE(session.LevelEnded()) << "level " << c.levelNb;
-  }
-}
+INSTANTIATE_TEST_SUITE_P(AllLevels, SolveEveryLevelTest, ::testing::Range(0, kLevelCount));
 
 TEST(SolveCommandTest, PrintsTheMovesAndTotalsOfOneLevel) {
   const CommandOutcome outcome = RunSolveArgs({"--level", "0"});

@@ -7,6 +7,7 @@
 
 #include "board_fixture.h"
 #include "rules/evaluate.h"
+#include "rules/solver_layout.h"
 #include "session/level_table.h"
 
 namespace tl::rules {
@@ -174,6 +175,39 @@ TEST(SolverTest, MoveTextIsThePlayCommandForm) {
                                               {60, kForestPalette, 46},
                                               {38, kVillagePalette, std::nullopt}}),
             "path>37;60>46;38>palette");
+}
+
+// Villages that gain from one another are set down along the roads before the search: the first
+// on the cell with the most paths beside it, the next beside it; a lone village is left to the
+// search.
+TEST(SolverTest, VillagesAreSetDownAlongTheRoadsFirst) {
+  const SolverLevel level = HandMade({{City, -3, 3},
+                                      {Path, 3, -2},
+                                      {Path, 2, -2},
+                                      {Path, 1, -1},
+                                      {Path, 1, 0},
+                                      {Path, 3, 0},
+                                      {Village, -2, 0, false},
+                                      {Village, -1, 3, false}},
+                                     {0, 0, 0, 0}, {6, 0, 0, 0, 0});
+  const solving::Layout start = solving::StartLayout(level);
+  const solving::CellRing around = solving::CellNeighbours(level.tiles);
+  const std::optional<solving::Layout> along = solving::VillagesAlongRoads(level, start, around);
+  ASSERT_TRUE(along.has_value());
+  std::vector<int32_t> villages;
+  for (size_t i = 0; i < along->cells.size(); ++i)
+    if (along->cells[i] == Village) villages.push_back(static_cast<int32_t>(i));
+  // (2, -1) has four paths beside it; (2, 0) and (3, -1) then have two paths and that village.
+  const int32_t first = CellOf(level.tiles, 2, -1);
+  ASSERT_EQ(villages.size(), 2u);
+  EXPECT_TRUE(villages[0] == first || villages[1] == first);
+  const int32_t second = villages[0] == first ? villages[1] : villages[0];
+  EXPECT_TRUE(second == CellOf(level.tiles, 2, 0) || second == CellOf(level.tiles, 3, -1))
+      << second;
+
+  SolverLevel lone = level;
+  lone.cells[static_cast<size_t>(CellOf(level.tiles, -1, 3))] = {};
+  EXPECT_FALSE(solving::VillagesAlongRoads(lone, solving::StartLayout(lone), around).has_value());
 }
 
 }  // namespace
