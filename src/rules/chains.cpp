@@ -54,12 +54,17 @@ template <typename Flag>
 void ChainFinder::RunMutual(std::span<const IslandLinks> links, Flag flag) {
   const size_t count = links.size();
   group_.assign(count, -1);
-  int32_t groups = 0;
-  for (size_t i = 0; i < count; ++i) {
-    if (!passes_[i] || group_[i] >= 0) continue;
+  groupStarts_.clear();
+  groupStarts_.reserve(count);
+  // Groups are found on first touch by a start: a group no start touches flags nothing, so on
+  // boards in play most passing islands are never grouped.
+  const auto groupOf = [&](size_t first) {
+    if (group_[first] >= 0) return group_[first];
+    const auto id = static_cast<int32_t>(groupStarts_.size());
+    groupStarts_.push_back(Labels{});
     toGroup_.clear();
-    toGroup_.push_back(static_cast<int32_t>(i));
-    group_[i] = groups;
+    toGroup_.push_back(static_cast<int32_t>(first));
+    group_[first] = id;
     while (!toGroup_.empty()) {
       const auto at = static_cast<size_t>(toGroup_.back());
       toGroup_.pop_back();
@@ -67,13 +72,12 @@ void ChainFinder::RunMutual(std::span<const IslandLinks> links, Flag flag) {
         if (n == kEmptySlot || !passes_[static_cast<size_t>(n)] ||
             group_[static_cast<size_t>(n)] >= 0)
           continue;
-        group_[static_cast<size_t>(n)] = groups;
+        group_[static_cast<size_t>(n)] = id;
         toGroup_.push_back(n);
       }
     }
-    ++groups;
-  }
-  groupStarts_.assign(static_cast<size_t>(groups), Labels{});
+    return id;
+  };
   const auto touch = [&](int32_t group, int32_t start) {
     Labels& labels = groupStarts_[static_cast<size_t>(group)];
     if (labels.first == start || labels.second == start) return;
@@ -86,10 +90,10 @@ void ChainFinder::RunMutual(std::span<const IslandLinks> links, Flag flag) {
   for (size_t s = 0; s < count; ++s) {
     if (!starts_[s]) continue;
     const auto start = static_cast<int32_t>(s);
-    if (group_[s] >= 0) touch(group_[s], start);
+    if (passes_[s]) touch(groupOf(s), start);
     for (int32_t n : links[s].neighbourIslands) {
-      if (n != kEmptySlot && group_[static_cast<size_t>(n)] >= 0)
-        touch(group_[static_cast<size_t>(n)], start);
+      if (n != kEmptySlot && passes_[static_cast<size_t>(n)])
+        touch(groupOf(static_cast<size_t>(n)), start);
     }
   }
   for (size_t i = 0; i < count; ++i) {
