@@ -1,7 +1,6 @@
 #include "rules/solver_score.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "rules/chains.h"
 #include "rules/city_route.h"
@@ -41,8 +40,8 @@ Scorer::Scorer(const SolverLevel& level) : level_(level), around_(CellNeighbours
 // Costs are 0 or 1 and capped at `kFar`, so cells are taken in rounds of rising distance, each
 // from its own list.
 template <typename Source, typename Carries>
-void Scorer::Distances(const std::vector<IslandType>& cells, Source source, Carries carries,
-                       std::vector<int32_t>& distance) {
+void Scorer::Distances(const std::vector<IslandType>& cells, std::span<const int32_t> targets,
+                       Source source, Carries carries, std::vector<int32_t>& distance) {
   distance.assign(cells.size(), kFar);
   for (std::vector<int32_t>& round : rounds_) round.clear();
   for (size_t i = 0; i < cells.size(); ++i) {
@@ -51,7 +50,13 @@ void Scorer::Distances(const std::vector<IslandType>& cells, Source source, Carr
       rounds_[0].push_back(static_cast<int32_t>(i));
     }
   }
-  for (int32_t d = 0; d < kFar; ++d) {
+  // A cell below the round being taken can only have come there in an earlier round, so its
+  // distance is final: once every target is below it, the rest of the map is never read.
+  const auto settled = [&](int32_t d) {
+    return std::ranges::all_of(
+        targets, [&](int32_t cell) { return distance[static_cast<size_t>(cell)] < d; });
+  };
+  for (int32_t d = 0; d < kFar && !settled(d); ++d) {
     std::vector<int32_t>& round = rounds_[static_cast<size_t>(d)];
     for (size_t k = 0; k < round.size(); ++k) {
       const auto at = static_cast<size_t>(round[k]);
@@ -80,69 +85,65 @@ int32_t Scorer::Missing(const std::vector<IslandType>& cells, const std::vector<
   const auto& need = level_.requirements;
   const auto typeAt = [&](size_t cell) { return cells[cell]; };
   const auto chainsAt = [&](size_t cell) { return chains[static_cast<size_t>(islandAt_[cell])]; };
-  // Each map is worked out on its first use: many boards need only some of them, or none.
-  bool haveToMountain = false;
-  bool haveToFedRiver = false;
-  bool haveToCity = false;
-  const auto toMountain = [&](size_t cell) {
-    if (!std::exchange(haveToMountain, true)) {
-      Distances(
-          cells, [&](size_t c) { return typeAt(c) == IslandType::Mountain; },
-          [&](size_t c) { return typeAt(c) == IslandType::River; }, toMountain_);
-    }
-    return toMountain_[cell];
-  };
-  const auto toFedRiver = [&](size_t cell) {
-    if (!std::exchange(haveToFedRiver, true)) {
-      Distances(
-          cells,
-          [&](size_t c) {
-            return typeAt(c) == IslandType::River && chainsAt(c).isMountainConnected;
-          },
-          [&](size_t c) { return typeAt(c) == IslandType::Forest; }, toFedRiver_);
-    }
-    return toFedRiver_[cell];
-  };
-  const auto toCity = [&](size_t cell) {
-    if (!std::exchange(haveToCity, true)) {
-      Distances(
-          cells, [&](size_t c) { return typeAt(c) == IslandType::City; },
-          [&](size_t c) { return board_.islands[static_cast<size_t>(islandAt_[c])].isPath; },
-          toCity_);
-    }
-    return toCity_[cell];
-  };
-
-  int32_t missing = 0;
+  // The cells each distance map is read at, one entry per read: a map is worked out only when
+  // it is read, and only as far as its cells need.
+  mountainCells_.clear();
+  fedRiverCells_.clear();
+  cityCells_.clear();
   for (size_t i = 0; i < board_.islands.size(); ++i) {
     const IslandType type = board_.islands[i].type;
-    const size_t cell = cellOf_[i];
+    const auto cell = static_cast<int32_t>(cellOf_[i]);
     const auto eachNeighbour = [&](auto add) {
       for (int32_t slot : links[i].neighbourIslands) {
         if (slot != kEmptySlot) add(static_cast<size_t>(slot));
       }
     };
     const std::optional<TotalRow> row = WorkshopRow(type);
-    if (row && need[*row] > 0 && fed[i] > 0 && !routes[i].isProducing) missing += toCity(cell);
+    if (row && need[*row] > 0 && fed[i] > 0 && !routes[i].isProducing) cityCells_.push_back(cell);
     if ((type == IslandType::Crops && need[kCropsTotal] > 0) ||
         (type == IslandType::Fisher && need[kFisherTotal] > 0)) {
       eachNeighbour([&](size_t n) {
         if (board_.islands[n].type == IslandType::River && !chains[n].isMountainConnected)
-          missing += toMountain(cellOf_[n]);
+          mountainCells_.push_back(static_cast<int32_t>(cellOf_[n]));
       });
     }
     if (type == IslandType::Lodge && need[kLodgeTotal] > 0) {
       eachNeighbour([&](size_t n) {
         if (board_.islands[n].type == IslandType::Forest && !chains[n].isRiverConnected)
-          missing += toFedRiver(cellOf_[n]);
+          fedRiverCells_.push_back(static_cast<int32_t>(cellOf_[n]));
       });
     }
     if (type == IslandType::Village && need[kVillageTotal] > 0) {
       eachNeighbour([&](size_t n) {
         if (board_.islands[n].type == IslandType::Path && !chains[n].isWorkShopConnected)
-          missing += toCity(cellOf_[n]);
+          cityCells_.push_back(static_cast<int32_t>(cellOf_[n]));
       });
     }
+  }
+
+  int32_t missing = 0;
+  const auto sumAt = [&](const std::vector<int32_t>& targets, const std::vector<int32_t>& map) {
+    for (int32_t cell : targets) missing += map[static_cast<size_t>(cell)];
+  };
+  if (!mountainCells_.empty()) {
+    Distances(
+        cells, mountainCells_, [&](size_t c) { return typeAt(c) == IslandType::Mountain; },
+        [&](size_t c) { return typeAt(c) == IslandType::River; }, toMountain_);
+    sumAt(mountainCells_, toMountain_);
+  }
+  if (!fedRiverCells_.empty()) {
+    Distances(
+        cells, fedRiverCells_,
+        [&](size_t c) { return typeAt(c) == IslandType::River && chainsAt(c).isMountainConnected; },
+        [&](size_t c) { return typeAt(c) == IslandType::Forest; }, toFedRiver_);
+    sumAt(fedRiverCells_, toFedRiver_);
+  }
+  if (!cityCells_.empty()) {
+    Distances(
+        cells, cityCells_, [&](size_t c) { return typeAt(c) == IslandType::City; },
+        [&](size_t c) { return board_.islands[static_cast<size_t>(islandAt_[c])].isPath; },
+        toCity_);
+    sumAt(cityCells_, toCity_);
   }
   return missing;
 }

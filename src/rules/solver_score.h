@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "rules/evaluate.h"
@@ -52,11 +53,12 @@ class Scorer {
   // Stands for "no way through" in the distance maps.
   static constexpr int32_t kFar = 12;
 
-  // For every cell, the fewest islands to add on free cells so that it joins a source cell
-  // through cells that `carries` (cost 0) and free cells (cost 1 each), into `distance`.
+  // For each of `targets`, the fewest islands to add on free cells so that it joins a source
+  // cell through cells that `carries` (cost 0) and free cells (cost 1 each), into `distance`;
+  // other cells' entries may be left unfinished.
   template <typename Source, typename Carries>
-  void Distances(const std::vector<IslandType>& cells, Source source, Carries carries,
-                 std::vector<int32_t>& distance);
+  void Distances(const std::vector<IslandType>& cells, std::span<const int32_t> targets,
+                 Source source, Carries carries, std::vector<int32_t>& distance);
 
   // The islands still missing between the islands that would feed a short total and their
   // sources (the score's last part).
@@ -71,10 +73,14 @@ class Scorer {
   // The chain flags with every feed joined, and the production they give, for the last layout.
   std::vector<IslandChains> joined_;
   std::vector<int32_t> fed_;
-  // The distance maps of `Missing`, and the cells still to take at each distance.
+  // The distance maps of `Missing`, the cells it reads each at, and the cells still to take at
+  // each distance.
   std::vector<int32_t> toMountain_;
   std::vector<int32_t> toFedRiver_;
   std::vector<int32_t> toCity_;
+  std::vector<int32_t> mountainCells_;
+  std::vector<int32_t> fedRiverCells_;
+  std::vector<int32_t> cityCells_;
   std::array<std::vector<int32_t>, kFar + 1> rounds_;
   // Island index on each cell (or `kEmptySlot`) and cell of each island, for the last layout.
   std::vector<int32_t> islandAt_;
