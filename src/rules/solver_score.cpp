@@ -53,8 +53,8 @@ void Scorer::Distances(const std::vector<IslandType>& cells, std::span<const int
   // A cell below the round being taken can only have come there in an earlier round, so its
   // distance is final: once every target is below it, the rest of the map is never read.
   const auto settled = [&](int32_t d) {
-    return std::ranges::all_of(
-        targets, [&](int32_t cell) { return distance[static_cast<size_t>(cell)] < d; });
+    return std::all_of(targets.begin(), targets.end(),
+                       [&](int32_t cell) { return distance[static_cast<size_t>(cell)] < d; });
   };
   for (int32_t d = 0; d < kFar && !settled(d); ++d) {
     std::vector<int32_t>& round = rounds_[static_cast<size_t>(d)];
