@@ -10,7 +10,9 @@
 #include "app/solve_command.h"
 #include "engine/json.h"
 #include "rules/solver.h"
+#include "session/level_model.h"
 #include "session/level_table.h"
+#include "session/move_history.h"
 
 namespace tl {
 namespace {
@@ -41,34 +43,28 @@ bool ChangesNothing(const rules::SolverLevel& level, const rules::SolverMove& mo
 }
 
 // `start` after `moves`, each made as the play command makes it: a drag that changes the board
-// joins the list of made moves, undo and redo move the last one between that list and the undone
-// list, restart forgets both, and the board is the level start after the made list. Moves after
-// the level is won are not made; a UsageError names the first drag that cannot be made.
+// is recorded in the level's move history, undo, redo and restart work on that history as in the
+// game, and the board is the level start after its moves. Moves after the level is won are not
+// made; a UsageError names the first drag that cannot be made.
 rules::SolverLevel LevelAfter(const rules::SolverLevel& start, const std::vector<Move>& moves) {
   rules::SolverLevel level = start;
-  std::vector<rules::SolverMove> made;
-  std::vector<rules::SolverMove> undone;
-  const auto replay = [&] { level = *rules::ApplyMoves(start, made); };
-  // Undo and redo: the last move of one list goes onto the other (none there, nothing changes).
-  const auto shift = [&](std::vector<rules::SolverMove>& from, std::vector<rules::SolverMove>& to) {
-    if (from.empty()) return;
-    to.push_back(from.back());
-    from.pop_back();
-    replay();
+  MoveHistory history;
+  const auto replay = [&] {
+    std::string why;
+    level = ReplayMoves(start, history.done(), why).value();
   };
   for (size_t k = 0; k < moves.size(); ++k) {
     if (rules::MeetsRequirements(rules::TotalsOf(level), level.requirements)) break;
     switch (moves[k].action) {
       case MoveAction::Undo:
-        shift(made, undone);
+        if (history.Undo()) replay();
         continue;
       case MoveAction::Redo:
-        shift(undone, made);
+        if (history.Redo()) replay();
         continue;
       case MoveAction::Restart:
-        made.clear();
-        undone.clear();
-        replay();
+        history.Clear();
+        level = start;
         continue;
       case MoveAction::Drag:
         break;
@@ -79,8 +75,7 @@ rules::SolverLevel LevelAfter(const rules::SolverLevel& start, const std::vector
     if (move) next = rules::ApplyMoves(level, std::span(&*move, 1));
     if (!next) throw UsageError(MoveLabel(k + 1, moves[k]) + " cannot be made");
     level = std::move(*next);
-    made.push_back(*move);
-    undone.clear();
+    history.Record(moves[k]);
   }
   return level;
 }
