@@ -3,7 +3,7 @@
 namespace tl {
 
 void Sharing::Share(const ShareRequest& request) {
-  Copy(SharedText(request, HasLinks()));
+  Copy(SharedText(request));
 }
 
 void Sharing::Copy(std::string_view text) {
@@ -15,8 +15,8 @@ std::optional<std::string> Sharing::Paste() const {
   return clipboard_;
 }
 
-std::string SharedText(const ShareRequest& request, bool withLink) {
-  return withLink && !request.link.empty() ? request.link : request.code;
+std::string SharedText(const ShareRequest& request) {
+  return request.link.empty() ? request.code : request.link;
 }
 
 }  // namespace tl

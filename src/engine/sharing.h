@@ -27,10 +27,13 @@ class Sharing {
 
   // True when `Share` opens the system's share sheet rather than copying.
   virtual bool HasShareSheet() const { return false; }
-  // True when a share without a sheet copies a link rather than the text alone.
-  virtual bool HasLinks() const { return false; }
-  // Offers `request` through the share sheet; without one copies its link where the platform has
-  // links, else its code. The outcome may come later (a browser answers after the player chose).
+  // The address that opens the game on `code`, or "" where the platform has no addresses.
+  virtual std::string LinkTo(std::string_view code) const {
+    (void)code;
+    return "";
+  }
+  // Offers `request` through the share sheet; without one copies its link, or its code when it
+  // has no link. The outcome may come later (a browser answers after the player chose).
   virtual void Share(const ShareRequest& request);
   // Puts `text` on the clipboard.
   virtual void Copy(std::string_view text);
@@ -49,7 +52,7 @@ class Sharing {
   ShareOutcome outcome_ = ShareOutcome::None;
 };
 
-// What a share without a sheet copies: the link when `withLink` and there is one, else the code.
-std::string SharedText(const ShareRequest& request, bool withLink);
+// What a share without a sheet copies: the link when there is one, else the code.
+std::string SharedText(const ShareRequest& request);
 
 }  // namespace tl

@@ -5,31 +5,23 @@
 namespace tl {
 namespace {
 
-// A platform with addresses but no share sheet, as a browser without one.
-class LinkSharing : public Sharing {
- public:
-  bool HasLinks() const override { return true; }
-};
+TEST(Sharing, WithoutASheetCopiesTheLinkWhenThereIsOneElseTheCode) {
+  Sharing sharing;
+  EXPECT_EQ(sharing.outcome(), ShareOutcome::None);
+  EXPECT_EQ(sharing.Paste(), std::nullopt);
+  EXPECT_EQ(sharing.LinkTo("AB12"), "") << "a platform without addresses";
 
-TEST(Sharing, WithoutASheetCopiesTheLinkWherePlatformsHaveLinksElseTheCode) {
-  const ShareRequest request{"Tidelands", "Play this level", "AB12", "https://example/?code=AB12"};
-  Sharing plain;
-  EXPECT_EQ(plain.outcome(), ShareOutcome::None);
-  EXPECT_EQ(plain.Paste(), std::nullopt);
-  plain.Share(request);
-  EXPECT_EQ(plain.outcome(), ShareOutcome::Copied);
-  EXPECT_EQ(plain.Paste(), "AB12");
+  ShareRequest request{"Tidelands", "Play this level", "AB12", "https://example/?code=AB12"};
+  sharing.Share(request);
+  EXPECT_EQ(sharing.outcome(), ShareOutcome::Copied);
+  EXPECT_EQ(sharing.Paste(), "https://example/?code=AB12");
+  sharing.ClearOutcome();
+  EXPECT_EQ(sharing.outcome(), ShareOutcome::None);
 
-  LinkSharing browser;
-  browser.Share(request);
-  EXPECT_EQ(browser.Paste(), "https://example/?code=AB12");
-  browser.ClearOutcome();
-  EXPECT_EQ(browser.outcome(), ShareOutcome::None);
-
-  ShareRequest noLink = request;
-  noLink.link.clear();
-  browser.Share(noLink);
-  EXPECT_EQ(browser.Paste(), "AB12");
+  request.link.clear();
+  sharing.Share(request);
+  EXPECT_EQ(sharing.Paste(), "AB12");
+  EXPECT_EQ(sharing.outcome(), ShareOutcome::Copied);
 }
 
 }  // namespace
