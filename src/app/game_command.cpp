@@ -16,6 +16,7 @@
 #include "engine/scene.h"
 #include "platform/desktop/quit_signals.h"
 #include "platform/desktop/window_game.h"
+#include "session/code_start.h"
 #include "session/main_activity.h"
 #include "session/saved_progress.h"
 
@@ -54,7 +55,7 @@ void UseDataFolder(Scene& scene, std::filesystem::path folder, const WarningCall
 
 int RunGame(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
   (void)out;
-  Arguments flags(args, {"level", "data-dir", "seed"}, {"mute", "fullscreen"});
+  Arguments flags(args, {"level", "data-dir", "seed", "code"}, {"mute", "fullscreen"});
   const std::optional<int> level = flags.Integer("level", 0, 49);
   const std::optional<int> seed = flags.Integer("seed", 0, 2147483647);
   const std::optional<std::filesystem::path> dataDir = flags.Path("data-dir");
@@ -74,11 +75,20 @@ int RunGame(std::span<const std::string> args, std::ostream& out, std::ostream& 
   scene.log().SetWarningSink(warn);
   UseDataFolder(scene, dataDir.value_or(DefaultDataDir()), warn);
   if (level) scene.preferences().SetInt(kLevelNbKey, *level);
+  // A code to play: the saved level in progress when it is that level, else from its start; a
+  // code that cannot be played is said over the game, in the code entry.
+  const std::optional<std::string> code = flags.Value("code");
+  const std::optional<std::string> codeProblem =
+      code ? ChooseCodeLevel(scene.preferences(), *code) : std::nullopt;
   // Each launch draws differently (music start, rock pieces, fireworks) unless a seed is given;
   // the headless commands keep the fixed default seed, so their output stays reproducible.
   scene.random().Seed(seed ? static_cast<uint64_t>(*seed) : ClockSeed());
   scene.SetBuilder(BuildGameScreen);
   scene.Build();
+  if (codeProblem) {
+    warn(*codeProblem);
+    ShowCodeProblem(scene, *code, *codeProblem);
+  }
 
   WindowOptions options;
   options.fullscreen = flags.Has("fullscreen");

@@ -19,7 +19,8 @@ constexpr glm::vec2 kLevelSize{168.0f, 112.0f};
 constexpr glm::vec2 kLevelGap{24.0f, 22.0f};
 constexpr float kLevelsTop = 170.0f;
 constexpr float kNumberFont = 56.0f;
-const UiPlacement kBack{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -50.0f}, {400.0f, 130.0f}};
+const UiPlacement kBack{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -50.0f}, {290.0f, 130.0f}};
+constexpr float kFootGap = 30.0f;
 
 constexpr glm::vec2 kSideCard{1500.0f, 850.0f};
 constexpr glm::vec2 kSideLevelSize{118.0f, 100.0f};
@@ -32,8 +33,14 @@ const UiPlacement kSideBack{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -36.0f}, {300.0f,
 const glm::vec4 kOpenLevelColour{0.16f, 0.34f, 0.48f, 1.0f};
 const glm::vec4 kLockedLevelColour{0.09f, 0.19f, 0.27f, 1.0f};
 
-constexpr glm::vec2 kFinishedCard{960.0f, 640.0f};
+constexpr glm::vec2 kFinishedCard{960.0f, 720.0f};
 constexpr glm::vec2 kFinishedButton{400.0f, 150.0f};
+
+// `placement` moved across by `steps` of its own width and a gap.
+UiPlacement ShiftedAcross(UiPlacement placement, float steps) {
+  placement.offset.x += steps * (placement.size.x + kFootGap);
+  return placement;
+}
 
 // Gives an element laid out for portrait cards its own landscape place.
 void PlaceOnLandscape(Object& object, const UiPlacement& landscape) {
@@ -74,9 +81,17 @@ void BuildLevelScreen(Scene& scene, Object& canvas, GameMenus& menus) {
   if (Object* title = select.card.Child("Title")) PlaceOnLandscape(*title, kSideTitle);
   for (int level = 0; level < kLevelCount; ++level)
     menus.levelButtons.push_back(BuildLevelCard(scene, select.card, menus, level));
-  Object& back =
-      AddMenuButton(scene, select.card, "Back", "Back", kBack, MenuCall(menus, &GameMenus::Back));
-  PlaceOnLandscape(back, kSideBack);
+  // The other kinds of level sit beside Back at the card's foot.
+  Object& daily = AddMenuButton(scene, select.card, "Daily", "Daily", ShiftedAcross(kBack, -1.0f),
+                                MenuCall(menus, &GameMenus::OpenDaily));
+  PlaceOnLandscape(daily, ShiftedAcross(kSideBack, -1.0f));
+  Object& endless = AddMenuButton(scene, select.card, "Endless", "Endless", kBack,
+                                  MenuCall(menus, &GameMenus::OpenEndless));
+  PlaceOnLandscape(endless, kSideBack);
+  menus.kinds.endlessButton = &endless;
+  Object& back = AddMenuButton(scene, select.card, "Back", "Back", ShiftedAcross(kBack, 1.0f),
+                               MenuCall(menus, &GameMenus::Back));
+  PlaceOnLandscape(back, ShiftedAcross(kSideBack, 1.0f));
   menus.currentLevelColour = kUiButtonColour;
   menus.openLevelColour = kOpenLevelColour;
   menus.lockedLevelColour = kLockedLevelColour;
@@ -89,10 +104,16 @@ void BuildFinishedPanel(Scene& scene, Object& canvas, GameMenus& menus) {
   const MenuCard finished =
       BuildMenuCard(scene, canvas, "Finished", "You finished all 50 levels", kFinishedCard, 300.0f);
   AddMenuButton(scene, finished.card, "Levels", "Levels",
-                GridCell(0, 2, kFinishedButton, {40.0f, 0.0f}, 400.0f),
+                GridCell(0, 2, kFinishedButton, {40.0f, 30.0f}, 300.0f),
                 MenuCall(menus, &GameMenus::OpenLevelSelect));
+  AddMenuButton(scene, finished.card, "Endless", "Endless",
+                GridCell(2, 2, kFinishedButton, {40.0f, 30.0f}, 300.0f),
+                MenuCall(menus, &GameMenus::OpenEndless));
+  AddMenuButton(scene, finished.card, "Daily", "Daily",
+                GridCell(3, 2, kFinishedButton, {40.0f, 30.0f}, 300.0f),
+                MenuCall(menus, &GameMenus::OpenDaily));
   AddMenuButton(scene, finished.card, "StartOver", "Start over",
-                GridCell(1, 2, kFinishedButton, {40.0f, 0.0f}, 400.0f),
+                GridCell(1, 2, kFinishedButton, {40.0f, 30.0f}, 300.0f),
                 [target = Ref<GameMenus>(&menus)] {
                   if (GameMenus* live = target.get()) live->PickLevel(0);
                 });

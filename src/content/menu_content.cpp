@@ -17,6 +17,7 @@ GameMenus& BuildMenus(Scene& scene, Object& canvas, MainActivity& level, HintGui
   BuildPauseMenu(scene, canvas, menus);
   BuildLevelSelect(scene, canvas, menus);
   BuildSettings(scene, canvas, menus);
+  BuildLevelKinds(scene, canvas, menus);
   return menus;
 }
 

@@ -10,6 +10,9 @@ class Scene;
 void BuildPauseMenu(Scene& scene, Object& canvas, GameMenus& menus);
 // The level select with a card for each of the 50 levels, and the panel after the last level.
 void BuildLevelSelect(Scene& scene, Object& canvas, GameMenus& menus);
+// The screens that share the current level, take a typed code, choose the endless run's
+// difficulty and open the daily puzzle.
+void BuildLevelKinds(Scene& scene, Object& canvas, GameMenus& menus);
 // The settings: music and effects volumes in steps of 10 %, mute and the board grid.
 void BuildSettings(Scene& scene, Object& canvas, GameMenus& menus);
 

@@ -25,13 +25,15 @@ constexpr PauseAction kPauseActions[] = {
     {"Hint", "Hint", &GameMenus::Hint},
     {"Levels", "Levels", &GameMenus::OpenLevelSelect},
     {"Settings", "Settings", &GameMenus::OpenSettings},
+    {"Share", "Share", &GameMenus::OpenShare},
+    {"EnterCode", "Enter a code", &GameMenus::OpenEnterCode},
 // A browser tab is closed by the browser, not by the game.
 #ifndef __EMSCRIPTEN__
     {"Quit", "Quit", &GameMenus::Quit},
 #endif
 };
 
-constexpr glm::vec2 kPauseCard{960.0f, 940.0f};
+constexpr glm::vec2 kPauseCard{960.0f, 1120.0f};
 constexpr glm::vec2 kActionSize{420.0f, 150.0f};
 constexpr glm::vec2 kActionGap{30.0f, 30.0f};
 constexpr float kActionsTop = 190.0f;

@@ -9,6 +9,7 @@
 #include "session/hint_guide.h"
 #include "session/level_table.h"
 #include "session/main_activity.h"
+#include "session/other_level.h"
 #include "session/saved_progress.h"
 #include "session/tutorial_manager.h"
 
@@ -136,7 +137,11 @@ void GameMenus::OpenSettings() {
 void GameMenus::Back() {
   if (open_ == MenuScreen::LevelSelect)
     Show(levelSelectFrom_ == MenuScreen::Finished ? MenuScreen::Finished : MenuScreen::Pause);
-  else if (open_ != MenuScreen::None && open_ != MenuScreen::Finished)
+  else if (open_ >= MenuScreen::Share) {
+    // Going back from the making of a level stops it.
+    if (open_ == MenuScreen::Making) making_.reset();
+    Show(kindFrom_);
+  } else if (open_ != MenuScreen::None && open_ != MenuScreen::Finished)
     Show(MenuScreen::Pause);
 }
 
@@ -171,6 +176,16 @@ void GameMenus::ToggleGrid() {
 void GameMenus::Next() {
   MainActivity* level = LevelToChange();
   if (!level) return;
+  if (const rules::Level* other = level->OtherPlayed()) {
+    // The endless run goes on to its next level; any other level leads back to the stored ones.
+    if (level->LevelEnding() && other->origin.kind == rules::LevelOrigin::Kind::Generated) {
+      Make(EndlessOrigin(static_cast<int>(other->origin.seed) + 1, other->origin.difficulty));
+      return;
+    }
+    leaving_ = true;
+    level->ResetScene();
+    return;
+  }
   if (level->LevelEnding() && level->levelNb == kLevelCount - 1) {
     Show(MenuScreen::Finished);
     return;
@@ -187,8 +202,14 @@ void GameMenus::Refresh() {
   SetDimmed(redoButton.get(), !level->CanRedo());
   SetDimmed(restartButton.get(), !playing);
   SetDimmed(hintButton.get(), !level->canClick);
-  if (open_ == MenuScreen::LevelSelect) RefreshLevels();
+  if (open_ == MenuScreen::LevelSelect) {
+    RefreshLevels();
+    SetDimmed(kinds.endlessButton.get(), !EndlessOpen());
+  }
   if (open_ == MenuScreen::Settings) RefreshSettings();
+  if (open_ == MenuScreen::Share) RefreshShare();
+  if (open_ == MenuScreen::Daily) RefreshDaily();
+  if (open_ == MenuScreen::Endless) RefreshEndless();
 }
 
 void GameMenus::RefreshLevels() {

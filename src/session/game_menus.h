@@ -1,11 +1,17 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/component.h"
 #include "engine/interface.h"
 #include "engine/ref.h"
+#include "engine/text_field.h"
+#include "rules/level.h"
+#include "rules/level_generator.h"
+#include "session/calendar_day.h"
 
 namespace tl {
 
@@ -15,7 +21,41 @@ class Object;
 class Scene;
 
 // The menu screens over the game, at most one open at a time.
-enum class MenuScreen { None, Pause, ConfirmRestart, LevelSelect, Settings, Finished };
+enum class MenuScreen {
+  None,
+  Pause,
+  ConfirmRestart,
+  LevelSelect,
+  Settings,
+  Finished,
+  Share,
+  EnterCode,
+  Endless,
+  Daily,
+  Making,
+};
+inline constexpr size_t kMenuScreenCount = 11;
+
+// The controls and texts of the screens that share a level, take a code and start the other
+// kinds of level.
+struct LevelKindControls {
+  // The share screen: the code, its button's label and how the last share went.
+  Ref<UiText> shareCode;
+  Ref<UiText> shareAction;
+  Ref<UiText> shareStatus;
+  // The code entry: its field and the line that says what is wrong with a code.
+  Ref<UiTextField> codeField;
+  Ref<UiText> codeProblem;
+  // The level select's way into endless play, dimmed until it is open.
+  Ref<Object> endlessButton;
+  // The endless screen's difficulty buttons, easy to expert, and its line about the run.
+  std::array<Ref<Object>, 4> difficultyButtons;
+  Ref<UiText> endlessInfo;
+  // The daily screen: the date, the day's result and the streak.
+  Ref<UiText> dailyDate;
+  Ref<UiText> dailyResult;
+  Ref<UiText> dailyStreak;
+};
 
 // One level's control on the level select: its card and the marks it wears.
 struct LevelButton {
@@ -42,7 +82,7 @@ class GameMenus : public ComponentOf<GameMenus> {
   Ref<MainActivity> mainActivity;
   Ref<HintGuide> hintGuide;
   // The screens, indexed by `MenuScreen` (None has no object).
-  std::array<Ref<Object>, 6> screens;
+  std::array<Ref<Object>, kMenuScreenCount> screens;
   // The on-screen button that opens the pause menu.
   Ref<Object> pauseButton;
   // Pause menu controls that are dimmed while they would do nothing.
@@ -60,6 +100,9 @@ class GameMenus : public ComponentOf<GameMenus> {
   glm::vec4 currentNumberColour{0.0f, 0.0f, 0.0f, 1.0f};
   glm::vec4 numberColour{1.0f};
   SettingsTexts settingsTexts;
+  LevelKindControls kinds;
+  // Today's date in UTC: the daily puzzle's day (a fixed one in tests).
+  std::function<CalendarDay()> today = TodayUtc;
 
   // The screen open now.
   MenuScreen Open() const { return open_; }
@@ -101,12 +144,47 @@ class GameMenus : public ComponentOf<GameMenus> {
   // True for a level index the level select lets the player start.
   bool LevelOpen(int level) const;
 
+  // --- the other kinds of level: share, enter a code, endless, the daily puzzle ---
+  // Opens the screen with the current level's code and the way to share it.
+  void OpenShare();
+  // Shares the code through the platform: its share sheet, or the clipboard.
+  void ShareLevel();
+  // Opens the screen with the code field, empty and focused.
+  void OpenEnterCode();
+  // Plays the code in the field (a pasted link's code too), or says what is wrong with it.
+  void PlayEnteredCode();
+  // Opens the choice of difficulty for endless play, when it is open.
+  void OpenEndless();
+  // Plays the endless run's next level at `difficulty` (0 easy to 3 expert).
+  void StartEndless(int difficulty);
+  // True once the player has reached level 10 or finished every level: endless play is open.
+  bool EndlessOpen() const;
+  // Opens the daily puzzle's screen: today's date, the day's result and the streak.
+  void OpenDaily();
+  // Plays today's puzzle, resuming it when it is in progress.
+  void PlayDaily();
+
+  // True while a new level is being made for endless play or the daily puzzle.
+  bool Making() const { return making_ != nullptr; }
+
+  // Makes the level being made a piece further, within a few milliseconds, and plays it once
+  // done; follows the outcome of a share on the share screen.
+  void OnFrame(float dt) override;
+
  private:
   void Show(MenuScreen screen);
   // Brings the dimmed controls, the level marks and the setting texts up to date.
   void Refresh();
   void RefreshLevels();
   void RefreshSettings();
+  void RefreshShare();
+  void RefreshDaily();
+  void RefreshEndless();
+  // Opens one of the other kinds' screens, remembering where Back leads from it.
+  void ShowKind(MenuScreen screen);
+  // Starts making the level of `origin` (endless or daily) behind the "Making a new level" line;
+  // a level already saved in progress for it resumes instead.
+  void Make(const rules::LevelOrigin& origin);
 
   // The level controller, unless this screen is already on its way out: a second undo, level
   // or restart asked for before the new screen is built (two keys in one frame) is ignored.
@@ -115,6 +193,11 @@ class GameMenus : public ComponentOf<GameMenus> {
   MenuScreen open_ = MenuScreen::None;
   bool leaving_ = false;
   MenuScreen levelSelectFrom_ = MenuScreen::Pause;
+  MenuScreen kindFrom_ = MenuScreen::Pause;
+  // The level being made, a piece each frame, and where it comes from; shared, as a component
+  // copy would share it, since the work cannot be copied.
+  std::shared_ptr<rules::LevelGeneration> making_;
+  rules::LevelOrigin makingOrigin_;
   bool quitChosen_ = false;
 };
 

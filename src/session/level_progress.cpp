@@ -10,6 +10,7 @@
 #include "engine/preferences.h"
 #include "engine/scene.h"
 #include "rules/solver.h"
+#include "session/daily_record.h"
 #include "session/level_carry.h"
 #include "session/level_model.h"
 #include "session/main_activity.h"
@@ -60,13 +61,13 @@ Settings Changed(Settings settings, Field Settings::*field, Field value) {
 std::vector<std::string> MainActivity::ResumedCells(const std::vector<std::string>& cells,
                                                     bool carried) {
   Preferences& preferences = scene().preferences();
-  const std::optional<LevelInProgress> saved = ReadLevelInProgress(preferences);
+  const std::optional<LevelInProgress> saved = SavedProgress();
   const bool savedHere = saved && saved->level == levelNb;
   tutorialClosed_ = savedHere && saved->tutorialClosed;
 
   std::string why;
-  if (!carried && savedHere && preferences.HasKey(kResumeMovesKey) &&
-      !preferences.GetString(kResumeMovesKey))
+  const std::string_view movesKey = otherLevel_ ? kOtherMovesKey : kResumeMovesKey;
+  if (!carried && savedHere && preferences.HasKey(movesKey) && !preferences.GetString(movesKey))
     why = "the saved list is not a text";
   if (!carried && savedHere && why.empty()) {
     std::optional<std::vector<Move>> moves = ReadMoveList(saved->moves, why);
@@ -80,21 +81,81 @@ std::vector<std::string> MainActivity::ResumedCells(const std::vector<std::strin
     if (board) return CellsOf(*board, cells);
   }
   if (!why.empty()) {
-    scene().log().Warning("the saved moves of level " + std::to_string(levelNb + 1) +
-                          " no longer replay (" + why + "); the level starts afresh");
+    const std::string name =
+        otherLevel_ ? otherLevel_->title : "level " + std::to_string(levelNb + 1);
+    scene().log().Warning("the saved moves of " + name + " no longer replay (" + why +
+                          "); the level starts afresh");
     history_.Clear();
     tutorialClosed_ = false;
-    ClearLevelInProgress(preferences);
+    if (otherLevel_)
+      WriteOtherLevel(preferences, {*otherLevel_, "", false});
+    else
+      ClearLevelInProgress(preferences);
     preferences.Save();
   }
   return cells;
 }
 
+std::optional<LevelInProgress> MainActivity::SavedProgress() const {
+  if (!otherLevel_) return ReadLevelInProgress(scene().preferences());
+  const std::optional<OtherLevel> other = ReadOtherLevel(scene().preferences());
+  if (!other || !other->level.SameBoard(*otherLevel_)) return std::nullopt;
+  return LevelInProgress{levelNb, other->moves, other->tutorialClosed};
+}
+
 void MainActivity::SaveProgress() {
   if (customLevel) return;
   Preferences& preferences = scene().preferences();
-  WriteLevelInProgress(preferences, {levelNb, MovesText(), tutorialClosed_});
+  if (otherLevel_) {
+    WriteOtherLevel(preferences, {*otherLevel_, MovesText(), tutorialClosed_});
+    // The day's result follows its moves, so a day played and not won says how far it got.
+    if (otherLevel_->origin.kind == rules::LevelOrigin::Kind::Daily)
+      if (const std::optional<CalendarDay> day = DayFromNumber(otherLevel_->origin.seed))
+        WriteDailyRecord(preferences, DailyPlayed(ReadDailyRecord(preferences), *day,
+                                                  static_cast<int>(history_.done().size())));
+  } else {
+    WriteLevelInProgress(preferences, {levelNb, MovesText(), tutorialClosed_});
+  }
   preferences.Save();
+}
+
+void MainActivity::SaveOtherWin(Preferences& preferences) {
+  const rules::LevelOrigin& origin = otherLevel_->origin;
+  if (origin.kind == rules::LevelOrigin::Kind::Daily)
+    if (const std::optional<CalendarDay> day = DayFromNumber(origin.seed))
+      WriteDailyRecord(preferences, DailyWon(ReadDailyRecord(preferences), *day,
+                                             static_cast<int>(history_.done().size())));
+  if (origin.kind == rules::LevelOrigin::Kind::Generated)
+    WriteEndless(preferences, origin.difficulty, static_cast<int>(origin.seed) + 1);
+  // Won: the level is no longer in progress, and the stored levels come back next.
+  ClearOtherLevel(preferences);
+  preferences.Save();
+}
+
+void MainActivity::PlayOther(const rules::Level& level) {
+  Preferences& preferences = scene().preferences();
+  WriteOtherLevel(preferences, {level, "", false});
+  preferences.Save();
+  ResetScene();
+}
+
+void MainActivity::LeaveOther() {
+  Preferences& preferences = scene().preferences();
+  ClearOtherLevel(preferences);
+  preferences.Save();
+  ResetScene();
+}
+
+rules::Level MainActivity::CurrentLevel() const {
+  if (otherLevel_) return *otherLevel_;
+  if (!customLevel) return StoredLevel(levelNb);
+  rules::Level level;
+  std::copy(customLevel->cells.begin(), customLevel->cells.end(), level.cells.begin());
+  for (size_t k = 0; k < level.requirements.size(); ++k)
+    level.requirements[k] = static_cast<int32_t>(RequirementAmount(customLevel->requirements[k]));
+  level.origin.kind = rules::LevelOrigin::Kind::Code;
+  level.title = "Shared level";
+  return level;
 }
 
 void MainActivity::RecordMove(Move move) {
@@ -134,7 +195,7 @@ void MainActivity::ReloadKeepingHistory() {
   Object& kept = scene().Create("LevelCarry");
   kept.KeepOnReload();
   LevelCarry& carry = kept.Add<LevelCarry>();
-  carry.levelNb = levelNb;
+  carry.levelNb = otherLevel_ ? kOtherCarry : levelNb;
   carry.done = history_.done();
   carry.undone = history_.undone();
   carry.timer = timer;
@@ -143,12 +204,8 @@ void MainActivity::ReloadKeepingHistory() {
 
 void MainActivity::Restart() {
   history_.Clear();
-  if (!customLevel) {
-    // The moves go; a tutorial the player closed stays closed.
-    Preferences& preferences = scene().preferences();
-    WriteLevelInProgress(preferences, {levelNb, "", tutorialClosed_});
-    preferences.Save();
-  }
+  // The moves go; a tutorial the player closed stays closed.
+  SaveProgress();
   ResetScene();
 }
 
@@ -156,12 +213,14 @@ void MainActivity::StartLevel(int level) {
   if (level < 0 || level >= kLevelCount) return;
   Preferences& preferences = scene().preferences();
   preferences.SetInt(kLevelNbKey, level);
+  // A stored level chosen leaves the other level behind.
+  ClearOtherLevel(preferences);
   preferences.Save();
   ResetScene();
 }
 
 std::string MainActivity::SavedMoves() const {
-  const std::optional<LevelInProgress> saved = ReadLevelInProgress(scene().preferences());
+  const std::optional<LevelInProgress> saved = SavedProgress();
   return saved && saved->level == levelNb ? saved->moves : "";
 }
 

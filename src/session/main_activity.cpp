@@ -126,30 +126,37 @@ void MainActivity::OnStart() {
   palettes = std::move(found);
 
   levelNb = ReadLevelNb();
+  if (!customLevel)
+    if (std::optional<OtherLevel> other = ReadOtherLevel(scene().preferences()))
+      otherLevel_ = std::move(other->level);
   // An undo or redo builds the screen again for the same level: the clock and the history go on
   // and no new game is reported.
   LevelCarry* carry = scene().FindSingle<LevelCarry>();
-  const bool continuing = carry && carry->levelNb == levelNb && !customLevel;
+  const bool continuing =
+      carry && carry->levelNb == (otherLevel_ ? kOtherCarry : levelNb) && !customLevel;
   if (continuing) {
     history_.Restore(carry->done, carry->undone);
     timer = carry->timer;
-  } else {
+  } else if (!otherLevel_) {
     scene().analytics().Send(GameStartedEvent(levelNb));
   }
   if (carry) scene().RemoveNow(carry->object());
-  if (levelText) levelText->text = LevelLabel(levelNb);
+  if (levelText) levelText->text = otherLevel_ ? otherLevel_->title : LevelLabel(levelNb);
 
   tutorialManager->LoadAllLevels();
 
+  const std::optional<LevelData> played = customLevel   ? customLevel
+                                          : otherLevel_ ? std::optional(DataOf(*otherLevel_))
+                                                        : std::nullopt;
   const std::vector<std::string> cells =
-      customLevel ? std::vector<std::string>(customLevel->cells.begin(), customLevel->cells.end())
-                  : ResumedCells(tutorialManager->levelHexes.at(levelNb), continuing);
+      customLevel   ? std::vector<std::string>(played->cells.begin(), played->cells.end())
+      : otherLevel_ ? ResumedCells({played->cells.begin(), played->cells.end()}, continuing)
+                    : ResumedCells(tutorialManager->levelHexes.at(levelNb), continuing);
   StartRoutine(LevelStartRoutine());
   ApplySettings();
   const std::vector<std::string> requirements =
-      customLevel ? std::vector<std::string>(customLevel->requirements.begin(),
-                                             customLevel->requirements.end())
-                  : tutorialManager->levelRequirements.at(levelNb);
+      played ? std::vector<std::string>(played->requirements.begin(), played->requirements.end())
+             : tutorialManager->levelRequirements.at(levelNb);
   std::array<int32_t, kPaletteLetters.size()> paletteCounts{};
   for (size_t i = 0; i < static_cast<size_t>(kBoardCells) && i < cells.size(); ++i) {
     const std::string& code = cells[i];
@@ -271,7 +278,7 @@ void MainActivity::GenerateCarts() {
 
 Routine MainActivity::LevelEndRoutine() {
   canClick = false;
-  scene().analytics().Send(GameFinishedEvent(true, 0, levelNb));
+  if (!otherLevel_) scene().analytics().Send(GameFinishedEvent(true, 0, levelNb));
   scene().log().Write("Level Complete: " + std::to_string(levelNb));
   Ref<FireWorksGenerator> fireworks = scene().FindSingle<FireWorksGenerator>();
   const std::string levelTime = LevelTimeText(minutes, seconds);
@@ -298,6 +305,13 @@ Routine MainActivity::LevelEndRoutine() {
   co_await Wait{kPanelDelay};
 
   Preferences& preferences = scene().preferences();
+  if (otherLevel_) {
+    SaveOtherWin(preferences);
+    if (tutorialManager) tutorialManager->CloseTutorial();
+    if (levelCompletePanel) levelCompletePanel->Show();
+    scene().log().Write("WIN");
+    co_return;
+  }
   preferences.SetInt(kLevelNbKey, levelNb + 1);
   if (levelNb == kLevelCount - 1) preferences.SetInt(kLevelNbKey, 0);
   // The saved level number stays 0 to 49; that every level was finished is kept beside it.
@@ -319,8 +333,9 @@ Routine MainActivity::LevelEndRoutine() {
 
 Routine MainActivity::LevelStartRoutine() {
   co_await Wait{kTutorialDelay};
-  // A tutorial the player already closed in this level stays closed when the level resumes.
-  if (tutorialClosed_) co_return;
+  // A tutorial the player already closed in this level stays closed when the level resumes; the
+  // tutorials belong to the stored levels.
+  if (tutorialClosed_ || otherLevel_) co_return;
   if (TutorialManager* holder = scene().FindSingle<TutorialManager>())
     holder->CheckTutorial(levelNb);
 }

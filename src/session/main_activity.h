@@ -16,6 +16,7 @@
 #include "session/level_table.h"
 #include "session/move_history.h"
 #include "session/move_text.h"
+#include "session/other_level.h"
 #include "session/saved_progress.h"
 
 namespace tl {
@@ -119,6 +120,16 @@ class MainActivity : public ComponentOf<MainActivity, LevelGate> {
   std::string MovesText() const { return JoinMoves(history_.done()); }
   // The saved list of the level in progress, empty when none is saved.
   std::string SavedMoves() const;
+  // --- levels other than the stored ones: a shared code's, the endless run's, the day's ---
+  // Plays `level` in place of the stored levels (it becomes the saved level in progress, from its
+  // start) and builds the screen for it.
+  void PlayOther(const rules::Level& level);
+  // Goes back to the stored levels from another level, forgetting it, and builds the screen.
+  void LeaveOther();
+  // The level played instead of a stored one, or null while a stored level is played.
+  const rules::Level* OtherPlayed() const { return otherLevel_ ? &*otherLevel_ : nullptr; }
+  // The level on the board as a value: the stored level, the other level or the given board.
+  rules::Level CurrentLevel() const;
   // The furthest level reached (0 to 49) and the levels won, for a level select.
   int FurthestLevel() const;
   std::set<int> WonLevels() const;
@@ -153,6 +164,12 @@ class MainActivity : public ComponentOf<MainActivity, LevelGate> {
   // Applies the settings' volumes to the sound manager and the grid setting to the background.
   void ApplySettings();
 
+  // The saved progress of the level played now: the stored level's, or the other level's.
+  std::optional<LevelInProgress> SavedProgress() const;
+  // Keeps what the other level's win means: the day's result, the endless run's next level.
+  void SaveOtherWin(Preferences& preferences);
+
+  std::optional<rules::Level> otherLevel_;
   bool levelEnding_ = false;
   std::array<int64_t, kRequirementCount> totals_{};
   MoveHistory history_;

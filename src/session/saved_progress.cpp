@@ -9,6 +9,7 @@
 #include "session/daily_record.h"
 #include "session/level_table.h"
 #include "session/main_activity.h"
+#include "session/other_level.h"
 
 namespace tl {
 namespace {
@@ -33,8 +34,8 @@ std::span<const std::string_view> SavedKeys() {
         kWonLevelsKey,     kFurthestLevelKey, kAllLevelsFinishedKey, kMusicVolumeKey,
         kEffectsVolumeKey, kMuteKey,          kShowGridKey,
     };
-    const std::span<const std::string_view> daily = DailyRecordKeys();
-    keys.insert(keys.end(), daily.begin(), daily.end());
+    for (std::span<const std::string_view> more : {DailyRecordKeys(), OtherLevelKeys()})
+      keys.insert(keys.end(), more.begin(), more.end());
     return keys;
   }();
   return kKeys;

@@ -2,11 +2,13 @@
 // canvas once the saved progress is read, and tells the page when it cannot run.
 #include <emscripten.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "platform/web/save_folder.h"
 #include "platform/web/web_game.h"
+#include "rules/level_generator.h"
 
 namespace {
 
@@ -26,6 +28,14 @@ EM_JS(int, LevelFromAddress, (), {
     return -1;
   }
   return level;
+});
+// clang-format on
+
+// The text of `?code=C`, empty when absent; the game reads and checks it.
+// clang-format off
+EM_JS(char*, CodeFromAddress, (), {
+  const text = new URLSearchParams(location.search).get("code");
+  return allocateUTF8(text === null ? "" : text.slice(0, 1000));
 });
 // clang-format on
 
@@ -55,10 +65,25 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tidelands_status() {
   return text.c_str();
 }
 
+// The code of the level the generator makes from `seed` at `difficulty` (0 easy to 3 expert), so
+// the page's tests can see that the browser makes the same levels as the desktop.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tidelands_generated_code(double seed, int difficulty) {
+  static std::string text;
+  text = difficulty >= 0 && difficulty <= 3 && seed >= 0.0
+             ? tl::rules::GenerateLevel(static_cast<uint64_t>(seed),
+                                        static_cast<tl::rules::Difficulty>(difficulty))
+                   .code
+             : "";
+  return text.c_str();
+}
+
 int main() {
   tl::WebOptions options;
   options.level = LevelFromAddress();
   options.mute = MuteFromAddress() != 0;
+  char* code = CodeFromAddress();
+  options.code = code;
+  free(code);
   std::string why;
   Game() = tl::WebGame::Open("#canvas", options, why);
   if (!Game()) {

@@ -11,6 +11,7 @@
 #include "engine/preferences.h"
 #include "engine/scene.h"
 #include "islands/island.h"
+#include "rules/level_code.h"
 #include "session/main_activity.h"
 #include "session/palette.h"
 
@@ -38,6 +39,10 @@ void WriteScreenStatus(JsonWriter& json, const Scene& scene, glm::vec2 density) 
   else
     json.Raw("null");
   json.Key("levelEnding").Bool(level && level->LevelEnding());
+  // The level's title ("Level 4 of 50", "Shared level"), its moves so far and its code.
+  json.Key("title").String(level && level->levelText ? level->levelText->text : "");
+  json.Key("moves").String(level ? level->MovesText() : "");
+  json.Key("code").String(level ? rules::LevelCode(level->CurrentLevel()) : "");
   json.Key("time").Float(scene.time());
   json.Key("palettes").BeginObject();
   if (level)

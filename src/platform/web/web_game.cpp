@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -23,6 +24,7 @@
 #include "platform/web/save_folder.h"
 #include "platform/web/screen_status.h"
 #include "platform/web/web_sharing.h"
+#include "session/code_start.h"
 #include "session/game_menus.h"
 #include "session/main_activity.h"
 #include "session/saved_progress.h"
@@ -139,6 +141,9 @@ void WebGame::Start(const std::string& saveFolder) {
   // Kept in memory: a file in the browser's storage would only grow.
   scene_.SetAnalytics(std::make_unique<MemoryAnalytics>());
   if (options_.level >= 0) scene_.preferences().SetInt(kLevelNbKey, options_.level);
+  const std::optional<std::string> codeProblem =
+      options_.code.empty() ? std::nullopt : ChooseCodeLevel(scene_.preferences(), options_.code);
+  if (codeProblem) warn(*codeProblem);
   // Each visit draws differently (music start, rock pieces, fireworks).
   scene_.random().Seed(static_cast<uint64_t>(emscripten_get_now() * 1000.0) ^
                        static_cast<uint64_t>(emscripten_date_now()));
@@ -149,6 +154,7 @@ void WebGame::Start(const std::string& saveFolder) {
   scene_.SetSharing(std::move(sharing));
   scene_.SetBuilder(BuildGameScreen);
   scene_.Build();
+  if (codeProblem) ShowCodeProblem(scene_, options_.code, *codeProblem);
 
   InstallCallbacks();
   hidden_ = EM_ASM_INT({ return document.hidden ? 1 : 0; }) != 0;

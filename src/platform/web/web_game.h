@@ -19,6 +19,9 @@ namespace tl {
 struct WebOptions {
   // The level to play (0 to 49), or -1 for the saved one.
   int level = -1;
+  // The level code from `?code=`, or empty: that level is played (resumed when it is the one
+  // left in progress), or the code entry says what is wrong with it.
+  std::string code;
   // Plays no sound: no sound device is opened.
   bool mute = false;
   // The canvas backing store is at most this many pixels per CSS pixel.

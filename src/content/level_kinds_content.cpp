@@ -1,0 +1,146 @@
+#include <string>
+
+#include "content/interface_layout.h"
+#include "content/menu_parts.h"
+#include "content/menu_screens.h"
+#include "engine/interface.h"
+#include "engine/object.h"
+#include "engine/scene.h"
+#include "engine/text_field.h"
+#include "session/game_menus.h"
+
+namespace tl {
+namespace {
+
+constexpr glm::vec2 kCard{960.0f, 900.0f};
+constexpr glm::vec2 kAnswerSize{400.0f, 150.0f};
+constexpr glm::vec2 kAnswerGap{40.0f, 0.0f};
+constexpr float kAnswersTop = 700.0f;
+constexpr float kLineFont = 48.0f;
+constexpr float kCodeFont = 52.0f;
+const glm::vec4 kFieldColour{0.02f, 0.07f, 0.12f, 1.0f};
+const glm::vec4 kProblemColour{1.0f, 0.55f, 0.5f, 1.0f};
+const glm::vec4 kQuietColour{0.8f, 0.88f, 0.93f, 1.0f};
+
+// The characters a level code or a link to one is written with.
+bool CodeCharacter(char32_t c) {
+  return c > 0x20 && c < 0x7F;
+}
+
+// A line of text across the card, `top` pixels down, `height` high, wrapped to its width.
+UiText& AddLine(Scene& scene, Object& card, const char* name, float top, float height,
+                float fontSize = kLineFont) {
+  Object& line = scene.Create(name, &card);
+  PlaceInCard(line,
+              {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, top}, {kCard.x - 100.0f, height}, fontSize});
+  UiText& text = AddMenuText(line, "", fontSize);
+  text.wrap = true;
+  text.bold = false;
+  return text;
+}
+
+// The two buttons at the foot of a card: the screen's action on the left, Back on the right.
+Object& AddAnswers(Scene& scene, Object& card, GameMenus& menus, const char* name,
+                   const char* label, void (GameMenus::*action)()) {
+  Object& button =
+      AddMenuButton(scene, card, name, label, GridCell(0, 2, kAnswerSize, kAnswerGap, kAnswersTop),
+                    MenuCall(menus, action));
+  AddMenuButton(scene, card, "Back", "Back", GridCell(1, 2, kAnswerSize, kAnswerGap, kAnswersTop),
+                MenuCall(menus, &GameMenus::Back));
+  return button;
+}
+
+void BuildShareScreen(Scene& scene, Object& canvas, GameMenus& menus) {
+  const MenuCard share = BuildMenuCard(scene, canvas, "Share", "Share this level", kCard);
+  AddLine(scene, share.card, "Explain", 160.0f, 90.0f).text =
+      "A friend who enters this code plays the same level:";
+  UiText& code = AddLine(scene, share.card, "Code", 270.0f, 250.0f, kCodeFont);
+  code.bold = true;
+  menus.kinds.shareCode = &code;
+  UiText& status = AddLine(scene, share.card, "Status", 560.0f, 90.0f);
+  status.colour = kQuietColour;
+  menus.kinds.shareStatus = &status;
+  Object& action =
+      AddAnswers(scene, share.card, menus, "ShareAction", "Share", &GameMenus::ShareLevel);
+  menus.kinds.shareAction = action.Child("Label")->Get<UiText>();
+  menus.screens[static_cast<size_t>(MenuScreen::Share)] = &share.screen;
+}
+
+void BuildCodeEntry(Scene& scene, Object& canvas, GameMenus& menus) {
+  const MenuCard entry = BuildMenuCard(scene, canvas, "EnterCode", "Enter a level code", kCard);
+  AddLine(scene, entry.card, "Explain", 160.0f, 90.0f).text =
+      "Type or paste a code, or a link with one:";
+  Object& box = scene.Create("CodeField", &entry.card);
+  PlaceInCard(box, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 290.0f}, {kCard.x - 100.0f, 150.0f}});
+  AddRoundedLook(box, kFieldColour, 30.0f);
+  UiTextField& field = box.Add<UiTextField>();
+  field.placeholder = "Level code";
+  field.maxLength = 400;
+  field.accepts = CodeCharacter;
+  Object& shown = scene.Create("Text", &box);
+  PlaceShaped(shown, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {kCard.x - 140.0f, 130.0f}, 44.0f},
+              Scaled({{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {kCard.x - 140.0f, 130.0f}, 44.0f},
+                     kLandscapeMenuScale));
+  UiText& text = AddMenuText(shown, "", 44.0f);
+  text.wrap = true;
+  field.display = &text;
+  field.placeholderColour = {1.0f, 1.0f, 1.0f, 0.45f};
+  field.onSubmit = MenuCall(menus, &GameMenus::PlayEnteredCode);
+  menus.kinds.codeField = &field;
+  UiText& problem = AddLine(scene, entry.card, "Problem", 470.0f, 200.0f);
+  problem.colour = kProblemColour;
+  menus.kinds.codeProblem = &problem;
+  AddAnswers(scene, entry.card, menus, "Play", "Play", &GameMenus::PlayEnteredCode);
+  menus.screens[static_cast<size_t>(MenuScreen::EnterCode)] = &entry.screen;
+}
+
+void BuildEndlessScreen(Scene& scene, Object& canvas, GameMenus& menus) {
+  const MenuCard endless = BuildMenuCard(scene, canvas, "Endless", "Endless", kCard);
+  UiText& info = AddLine(scene, endless.card, "Explain", 150.0f, 130.0f);
+  menus.kinds.endlessInfo = &info;
+  static constexpr const char* kDifficulties[] = {"Easy", "Normal", "Hard", "Expert"};
+  for (int k = 0; k < 4; ++k) {
+    Object& button = AddMenuButton(scene, endless.card, kDifficulties[k], kDifficulties[k],
+                                   GridCell(k, 2, kAnswerSize, {40.0f, 30.0f}, 300.0f),
+                                   [target = Ref<GameMenus>(&menus), k] {
+                                     if (GameMenus* live = target.get()) live->StartEndless(k);
+                                   });
+    menus.kinds.difficultyButtons[static_cast<size_t>(k)] = &button;
+  }
+  AddMenuButton(scene, endless.card, "Back", "Back",
+                {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, kAnswersTop}, kAnswerSize},
+                MenuCall(menus, &GameMenus::Back));
+  menus.screens[static_cast<size_t>(MenuScreen::Endless)] = &endless.screen;
+}
+
+void BuildDailyScreen(Scene& scene, Object& canvas, GameMenus& menus) {
+  const MenuCard daily = BuildMenuCard(scene, canvas, "Daily", "Daily puzzle", kCard);
+  UiText& date = AddLine(scene, daily.card, "Date", 170.0f, 90.0f);
+  date.bold = true;
+  menus.kinds.dailyDate = &date;
+  menus.kinds.dailyResult = &AddLine(scene, daily.card, "Result", 300.0f, 150.0f);
+  UiText& streak = AddLine(scene, daily.card, "Streak", 480.0f, 150.0f);
+  streak.colour = kQuietColour;
+  menus.kinds.dailyStreak = &streak;
+  AddAnswers(scene, daily.card, menus, "Play", "Play", &GameMenus::PlayDaily);
+  menus.screens[static_cast<size_t>(MenuScreen::Daily)] = &daily.screen;
+}
+
+// Shown while a new level is being made: the work is spread over frames, so the game goes on.
+void BuildMakingScreen(Scene& scene, Object& canvas, GameMenus& menus) {
+  const MenuCard making =
+      BuildMenuCard(scene, canvas, "Making", "Making a new level…", {kCard.x, 300.0f}, 260.0f);
+  menus.screens[static_cast<size_t>(MenuScreen::Making)] = &making.screen;
+}
+
+}  // namespace
+
+void BuildLevelKinds(Scene& scene, Object& canvas, GameMenus& menus) {
+  BuildShareScreen(scene, canvas, menus);
+  BuildCodeEntry(scene, canvas, menus);
+  BuildEndlessScreen(scene, canvas, menus);
+  BuildDailyScreen(scene, canvas, menus);
+  BuildMakingScreen(scene, canvas, menus);
+}
+
+}  // namespace tl

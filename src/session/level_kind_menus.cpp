@@ -1,0 +1,220 @@
+// The menus' side of the levels other than the stored ones: sharing the current level's code,
+// playing a typed one, the endless run and the daily puzzle.
+#include <chrono>
+#include <string>
+
+#include "engine/object.h"
+#include "engine/scene.h"
+#include "engine/sharing.h"
+#include "rules/level_code.h"
+#include "session/code_start.h"
+#include "session/daily_record.h"
+#include "session/game_menus.h"
+#include "session/main_activity.h"
+#include "session/other_level.h"
+
+namespace tl {
+namespace {
+
+// The level reached (index 9, "Level 10") from which endless play is open.
+constexpr int kEndlessFromLevel = 9;
+// The share of a frame the level maker may take, so the game keeps drawing while it works.
+constexpr std::chrono::milliseconds kMakingBudget{8};
+// Boards the maker works through between two looks at the clock.
+constexpr int64_t kMakingStep = 400;
+
+// A typed or pasted text as a code: the spaces around it go, and a link's `code=` part is taken.
+std::string CodeIn(std::string text) {
+  const size_t at = text.find("code=");
+  if (at != std::string::npos) {
+    text = text.substr(at + 5);
+    const size_t end = text.find_first_of("&#");
+    if (end != std::string::npos) text.resize(end);
+  }
+  return text;
+}
+
+void SetText(const Ref<UiText>& text, std::string value) {
+  if (UiText* shown = text.get()) shown->text = std::move(value);
+}
+
+void SetAlpha(Object* control, float alpha) {
+  if (!control) return;
+  for (UiImage* image : control->GetInChildren<UiImage>(true)) image->colour.a = alpha;
+  for (UiText* text : control->GetInChildren<UiText>(true)) text->colour.a = alpha;
+}
+
+std::string Moves(int count) {
+  return std::to_string(count) + (count == 1 ? " move" : " moves");
+}
+
+std::string Days(int count) {
+  return std::to_string(count) + (count == 1 ? " day" : " days");
+}
+
+}  // namespace
+
+void GameMenus::ShowKind(MenuScreen screen) {
+  if (open_ < MenuScreen::Share) kindFrom_ = open_ == MenuScreen::None ? MenuScreen::Pause : open_;
+  Show(screen);
+}
+
+void GameMenus::OpenShare() {
+  const MainActivity* level = mainActivity.get();
+  if (!level) return;
+  scene().sharing().ClearOutcome();
+  ShowKind(MenuScreen::Share);
+}
+
+void GameMenus::ShareLevel() {
+  const MainActivity* level = mainActivity.get();
+  if (!level) return;
+  const rules::Level current = level->CurrentLevel();
+  Sharing& sharing = scene().sharing();
+  ShareRequest request;
+  request.title = "Tidelands";
+  request.code = rules::LevelCode(current);
+  request.text = "Play " + current.title + " of Tidelands with me: " + request.code;
+  request.link = sharing.LinkTo(request.code);
+  sharing.Share(request);
+  RefreshShare();
+}
+
+void GameMenus::RefreshShare() {
+  const MainActivity* level = mainActivity.get();
+  if (!level) return;
+  const Sharing& sharing = scene().sharing();
+  SetText(kinds.shareCode, rules::LevelCode(level->CurrentLevel()));
+  const bool links = !sharing.LinkTo("").empty();
+  SetText(kinds.shareAction, sharing.HasShareSheet() ? "Share" : links ? "Copy link" : "Copy code");
+  std::string status;
+  switch (sharing.outcome()) {
+    case ShareOutcome::Pending:
+      status = "Sharing...";
+      break;
+    case ShareOutcome::SheetShown:
+      status = "Shared.";
+      break;
+    case ShareOutcome::Copied:
+      status = links ? "The link is copied: paste it to a friend." : "The code is copied.";
+      break;
+    case ShareOutcome::Failed:
+      status = "Could not copy; the code above can be written down.";
+      break;
+    case ShareOutcome::None:
+      break;
+  }
+  SetText(kinds.shareStatus, status);
+}
+
+void GameMenus::OpenEnterCode() {
+  if (UiTextField* field = kinds.codeField.get()) field->SetText("");
+  SetText(kinds.codeProblem, "");
+  ShowKind(MenuScreen::EnterCode);
+  if (UiTextField* field = kinds.codeField.get()) field->Focus();
+}
+
+void GameMenus::PlayEnteredCode() {
+  MainActivity* level = LevelToChange();
+  UiTextField* field = kinds.codeField.get();
+  if (!level || !field || open_ != MenuScreen::EnterCode) return;
+  const rules::LevelCodeReading reading = rules::ReadLevelCode(CodeIn(field->text));
+  if (!reading.level) {
+    SetText(kinds.codeProblem, CodeProblemSentence(reading.reason));
+    return;
+  }
+  leaving_ = true;
+  level->PlayOther(*reading.level);
+}
+
+bool GameMenus::EndlessOpen() const {
+  const MainActivity* level = mainActivity.get();
+  return level && (level->FurthestLevel() >= kEndlessFromLevel || level->AllLevelsFinished());
+}
+
+void GameMenus::OpenEndless() {
+  if (!EndlessOpen()) return;
+  ShowKind(MenuScreen::Endless);
+}
+
+void GameMenus::RefreshEndless() {
+  const MainActivity* level = mainActivity.get();
+  if (!level) return;
+  const Preferences& preferences = scene().preferences();
+  const int next = ReadEndlessLevel(preferences);
+  SetText(kinds.endlessInfo, "New levels made for you, one after another. Next: level " +
+                                 std::to_string(next + 1) + ".");
+  const auto chosen = static_cast<size_t>(ReadEndlessDifficulty(preferences));
+  for (size_t k = 0; k < kinds.difficultyButtons.size(); ++k)
+    SetAlpha(kinds.difficultyButtons[k].get(), k == chosen ? 1.0f : 0.75f);
+}
+
+void GameMenus::StartEndless(int difficulty) {
+  if (!EndlessOpen() || difficulty < 0 || difficulty > 3) return;
+  Make(EndlessOrigin(ReadEndlessLevel(scene().preferences()),
+                     static_cast<rules::Difficulty>(difficulty)));
+}
+
+void GameMenus::OpenDaily() {
+  ShowKind(MenuScreen::Daily);
+}
+
+void GameMenus::RefreshDaily() {
+  const CalendarDay day = today();
+  const DailyRecord record = ReadDailyRecord(scene().preferences());
+  SetText(kinds.dailyDate, DateText(day) + " (UTC)");
+  std::string result = "Today's puzzle is the same for every player.";
+  if (WonToday(record, day))
+    result = "Won today in " + Moves(record.moves) + ".";
+  else if (record.day == day)
+    result = "Not won yet: " + Moves(record.moves) + " made.";
+  SetText(kinds.dailyResult, result);
+  const int streak = CurrentStreak(record, day);
+  SetText(kinds.dailyStreak,
+          "Streak: " + Days(streak) + " won in a row (best " + Days(record.bestStreak) + ").");
+}
+
+void GameMenus::PlayDaily() {
+  Make(DailyOrigin(today()));
+}
+
+void GameMenus::Make(const rules::LevelOrigin& origin) {
+  MainActivity* level = LevelToChange();
+  if (!level || making_) return;
+  // The same level already in progress resumes as it was left.
+  if (const rules::Level* other = level->OtherPlayed();
+      other && other->origin == origin && !level->LevelEnding()) {
+    Resume();
+    return;
+  }
+  if (const std::optional<OtherLevel> saved = ReadOtherLevel(scene().preferences());
+      saved && saved->level.origin == origin) {
+    leaving_ = true;
+    level->ResetScene();
+    return;
+  }
+  making_ = std::make_shared<rules::LevelGeneration>(origin.seed, origin.difficulty);
+  makingOrigin_ = origin;
+  Show(MenuScreen::Making);
+}
+
+void GameMenus::OnFrame(float dt) {
+  (void)dt;
+  if (open_ == MenuScreen::Share) RefreshShare();
+  if (!making_) return;
+  const auto start = std::chrono::steady_clock::now();
+  bool done = making_->Done();
+  while (!done && std::chrono::steady_clock::now() - start < kMakingBudget)
+    done = making_->Advance(kMakingStep);
+  if (!done) return;
+  rules::Level made = making_->Result().level;
+  made.origin = makingOrigin_;
+  made.title = OriginTitle(makingOrigin_);
+  making_.reset();
+  MainActivity* level = LevelToChange();
+  if (!level) return;
+  leaving_ = true;
+  level->PlayOther(made);
+}
+
+}  // namespace tl

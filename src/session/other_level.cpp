@@ -1,0 +1,164 @@
+#include "session/other_level.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+#include "engine/preferences.h"
+#include "rules/level_code.h"
+#include "session/level_table.h"
+
+namespace tl {
+namespace {
+
+constexpr int kDifficultyCount = 4;
+constexpr std::string_view kEndlessWord = "endless ";
+constexpr std::string_view kDailyWord = "daily ";
+
+std::optional<int64_t> Number(std::string_view text) {
+  int64_t value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+// The day of a "YYYY-MM-DD" text.
+std::optional<CalendarDay> DayOfText(std::string_view text) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+  const std::optional<int64_t> year = Number(text.substr(0, 4));
+  const std::optional<int64_t> month = Number(text.substr(5, 2));
+  const std::optional<int64_t> day = Number(text.substr(8, 2));
+  if (!year || !month || !day) return std::nullopt;
+  return DayOf(static_cast<int32_t>(*year), static_cast<int32_t>(*month),
+               static_cast<int32_t>(*day));
+}
+
+}  // namespace
+
+std::span<const std::string_view> OtherLevelKeys() {
+  static constexpr std::array kKeys = {kOtherCodeKey,         kOtherOriginKey,
+                                       kOtherMovesKey,        kOtherTutorialClosedKey,
+                                       kEndlessDifficultyKey, kEndlessLevelKey};
+  return kKeys;
+}
+
+std::optional<OtherLevel> ReadOtherLevel(const Preferences& preferences) {
+  const std::optional<std::string> code = preferences.GetString(kOtherCodeKey);
+  if (!code) return std::nullopt;
+  rules::LevelCodeReading reading = rules::ReadLevelCode(*code);
+  if (!reading.level) return std::nullopt;
+  OtherLevel other;
+  other.level = std::move(*reading.level);
+  const std::optional<rules::LevelOrigin> origin =
+      OriginFromText(preferences.GetString(kOtherOriginKey).value_or("code"));
+  if (origin && origin->kind != rules::LevelOrigin::Kind::Code) {
+    other.level.origin = *origin;
+    other.level.title = OriginTitle(*origin);
+  }
+  other.moves = preferences.GetString(kOtherMovesKey).value_or("");
+  other.tutorialClosed = preferences.GetInt(kOtherTutorialClosedKey, 0) == 1;
+  return other;
+}
+
+void WriteOtherLevel(Preferences& preferences, const OtherLevel& other) {
+  preferences.SetString(kOtherCodeKey, rules::LevelCode(other.level));
+  preferences.SetString(kOtherOriginKey, OriginText(other.level.origin));
+  preferences.SetString(kOtherMovesKey, other.moves);
+  preferences.SetInt(kOtherTutorialClosedKey, other.tutorialClosed ? 1 : 0);
+}
+
+void ClearOtherLevel(Preferences& preferences) {
+  preferences.Remove(kOtherCodeKey);
+  preferences.Remove(kOtherOriginKey);
+  preferences.Remove(kOtherMovesKey);
+  preferences.Remove(kOtherTutorialClosedKey);
+}
+
+std::string OriginText(const rules::LevelOrigin& origin) {
+  switch (origin.kind) {
+    case rules::LevelOrigin::Kind::Generated:
+      return std::string(kEndlessWord) + std::string(rules::DifficultyName(origin.difficulty)) +
+             " " + std::to_string(origin.seed);
+    case rules::LevelOrigin::Kind::Daily:
+      return std::string(kDailyWord) + origin.day;
+    default:
+      return "code";
+  }
+}
+
+std::optional<rules::LevelOrigin> OriginFromText(std::string_view text) {
+  if (text == "code") {
+    rules::LevelOrigin origin;
+    origin.kind = rules::LevelOrigin::Kind::Code;
+    return origin;
+  }
+  if (text.starts_with(kDailyWord)) {
+    const std::optional<CalendarDay> day = DayOfText(text.substr(kDailyWord.size()));
+    if (!day) return std::nullopt;
+    return DailyOrigin(*day);
+  }
+  if (text.starts_with(kEndlessWord)) {
+    const std::string_view rest = text.substr(kEndlessWord.size());
+    const size_t space = rest.find(' ');
+    if (space == std::string_view::npos) return std::nullopt;
+    const std::optional<rules::Difficulty> difficulty =
+        rules::DifficultyFromName(rest.substr(0, space));
+    const std::optional<int64_t> n = Number(rest.substr(space + 1));
+    if (!difficulty || !n || *n < 0 || *n > 2147483647) return std::nullopt;
+    return EndlessOrigin(static_cast<int>(*n), *difficulty);
+  }
+  return std::nullopt;
+}
+
+rules::LevelOrigin EndlessOrigin(int n, rules::Difficulty difficulty) {
+  rules::LevelOrigin origin;
+  origin.kind = rules::LevelOrigin::Kind::Generated;
+  origin.seed = static_cast<uint64_t>(std::max(n, 0));
+  origin.difficulty = difficulty;
+  return origin;
+}
+
+rules::LevelOrigin DailyOrigin(CalendarDay day) {
+  rules::LevelOrigin origin;
+  origin.kind = rules::LevelOrigin::Kind::Daily;
+  origin.seed = static_cast<uint64_t>(DateNumber(day));
+  origin.difficulty = kDailyDifficulty;
+  origin.day = DateText(day);
+  return origin;
+}
+
+std::string OriginTitle(const rules::LevelOrigin& origin) {
+  switch (origin.kind) {
+    case rules::LevelOrigin::Kind::Generated:
+      return "Endless " + std::to_string(origin.seed + 1) + ", " +
+             std::string(rules::DifficultyName(origin.difficulty));
+    case rules::LevelOrigin::Kind::Daily:
+      return "Daily " + origin.day;
+    default:
+      return "Shared level";
+  }
+}
+
+rules::Difficulty ReadEndlessDifficulty(const Preferences& preferences) {
+  const int value = preferences.GetInt(kEndlessDifficultyKey, 1);
+  return static_cast<rules::Difficulty>(value >= 0 && value < kDifficultyCount ? value : 1);
+}
+
+int ReadEndlessLevel(const Preferences& preferences) {
+  return std::max(preferences.GetInt(kEndlessLevelKey, 0), 0);
+}
+
+void WriteEndless(Preferences& preferences, rules::Difficulty difficulty, int level) {
+  preferences.SetInt(kEndlessDifficultyKey, static_cast<int>(difficulty));
+  preferences.SetInt(kEndlessLevelKey, std::max(level, 0));
+}
+
+LevelData DataOf(const rules::Level& level) {
+  LevelData data;
+  std::copy(level.cells.begin(), level.cells.end(), data.cells.begin());
+  for (size_t k = 0; k < data.requirements.size(); ++k)
+    data.requirements[k] = std::to_string(level.requirements[k]);
+  return data;
+}
+
+}  // namespace tl

@@ -1,0 +1,352 @@
+// The other kinds of level on the real game screen, through the menus as a finger uses them:
+// a typed or pasted code, sharing the current level, the daily puzzle and the endless run, each
+// played, resumed after a quit and won through the pointer path.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/move_player.h"
+#include "app/move_script.h"
+#include "app/play_session.h"
+#include "engine/interface.h"
+#include "engine/object.h"
+#include "engine/preferences.h"
+#include "engine/scene.h"
+#include "engine/sharing.h"
+#include "engine/text_field.h"
+#include "rules/level_code.h"
+#include "rules/level_generator.h"
+#include "session/code_start.h"
+#include "session/daily_record.h"
+#include "session/game_menus.h"
+#include "session/level_table.h"
+#include "session/main_activity.h"
+#include "session/other_level.h"
+#include "session/saved_progress.h"
+
+namespace tl {
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+// A stored level without a tutorial.
+constexpr int kLevel = 3;
+
+class LevelKinds : public ::testing::Test {
+ protected:
+  explicit LevelKinds(std::optional<std::filesystem::path> folder = {})
+      : session(std::make_unique<PlaySession>(kLevel, folder)) {}
+
+  Scene& scene() { return session->scene(); }
+  MainActivity& Level() { return *scene().FindSingle<MainActivity>(); }
+  GameMenus& Game() { return *scene().FindSingle<GameMenus>(); }
+
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) scene().Frame(kStep);
+  }
+
+  Object& Control(const std::string& path) {
+    Object* control = scene().Find("Canvas/" + path);
+    EXPECT_NE(control, nullptr) << path;
+    EXPECT_TRUE(control && control->Shown()) << path << " is not shown";
+    return *control;
+  }
+  std::string TextOf(const std::string& path) { return Control(path).Get<UiText>()->text; }
+
+  // Presses and lets go in the middle of the control at `path`; a reload it asked for is built.
+  void Tap(const std::string& path) {
+    const PixelRect area = Control(path).Get<UiRect>()->ScreenRect(scene().screenSize());
+    const glm::vec2 middle{area.x + 0.5f * area.w, area.y + 0.5f * area.h};
+    scene().PointerDown(middle);
+    Frames(1);
+    scene().PointerUp(middle);
+    Frames(2);
+  }
+
+  // Plays `moves` by the pointer on the screen as it stands now.
+  void Play(const std::string& moves) {
+    const PlayScreen screen(scene());
+    for (const Move& move : ParseMoves(moves)) {
+      if (Level().LevelEnding()) break;
+      const std::optional<std::string> why = PlayMove(screen, move, DragTiming{});
+      ASSERT_FALSE(why) << *why;
+    }
+  }
+
+  // Runs frames until the level being made is played (at most `seconds` of frames).
+  void AwaitMadeLevel(float seconds = 30.0f) {
+    for (float waited = 0.0f; waited < seconds && (Game().Making() || !Level().OtherPlayed());
+         waited += kStep)
+      Frames(1);
+    Frames(2);
+    ASSERT_NE(Level().OtherPlayed(), nullptr) << "no level was made";
+  }
+
+  // Runs on from the win until the level-complete panel is shown.
+  void FinishWin() {
+    ASSERT_TRUE(Level().LevelEnding());
+    for (int i = 0; i < 600 && !Level().levelCompletePanel->Shown(); ++i) Frames(1);
+  }
+
+  void EnterCode(const std::string& text) {
+    Tap("PauseButton");
+    Tap("PauseMenu/Card/EnterCode");
+    ASSERT_EQ(Game().Open(), MenuScreen::EnterCode);
+    ASSERT_NE(FocusedTextField(scene()), nullptr) << "the field takes the keys at once";
+    TypeText(scene(), text);
+    Tap("EnterCode/Card/Play");
+  }
+
+  std::unique_ptr<PlaySession> session;
+};
+
+TEST_F(LevelKinds, ATypedOrPastedCodeIsPlayedAndABadOneIsExplained) {
+  EnterCode("1bad-code");
+  EXPECT_EQ(Game().Open(), MenuScreen::EnterCode);
+  EXPECT_TRUE(TextOf("EnterCode/Card/Problem").starts_with("That level code does not work: "))
+      << TextOf("EnterCode/Card/Problem");
+  EXPECT_EQ(Level().OtherPlayed(), nullptr);
+  Tap("EnterCode/Card/Back");
+  EXPECT_EQ(Game().Open(), MenuScreen::Pause);
+  Tap("PauseMenu/Card/Resume");
+
+  struct Case {
+    const char* name;
+    int stored;
+    std::string (*typed)(const std::string& code);
+  };
+  const Case cases[] = {
+      {"the code itself", 7, [](const std::string& code) { return code; }},
+      {"a link with spaces around", 12,
+       [](const std::string& code) { return "  https://example.org/?code=" + code + "&mute \n"; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const rules::Level wanted = StoredLevel(c.stored);
+    ASSERT_NO_FATAL_FAILURE(EnterCode(c.typed(rules::LevelCode(wanted))));
+    Frames(2);
+    const rules::Level* played = Level().OtherPlayed();
+    ASSERT_NE(played, nullptr);
+    EXPECT_TRUE(played->SameBoard(wanted));
+    EXPECT_EQ(Level().levelText->text, "Shared level");
+    EXPECT_EQ(Level().levelNb, kLevel) << "the stored level to play next stays";
+    EXPECT_EQ(Game().Open(), MenuScreen::None);
+  }
+}
+
+TEST_F(LevelKinds, ShareShowsTheCurrentLevelsCodeAndCopiesIt) {
+  Tap("PauseButton");
+  Tap("PauseMenu/Card/Share");
+  ASSERT_EQ(Game().Open(), MenuScreen::Share);
+  const std::string code = rules::LevelCode(StoredLevel(kLevel));
+  EXPECT_EQ(TextOf("Share/Card/Code"), code);
+  EXPECT_EQ(TextOf("Share/Card/ShareAction/Label"), "Copy code") << "no share sheet, no links";
+  EXPECT_EQ(TextOf("Share/Card/Status"), "");
+  Tap("Share/Card/ShareAction");
+  EXPECT_EQ(scene().sharing().Paste(), code);
+  EXPECT_EQ(TextOf("Share/Card/Status"), "The code is copied.");
+  Tap("Share/Card/Back");
+  EXPECT_EQ(Game().Open(), MenuScreen::Pause);
+}
+
+TEST_F(LevelKinds, UndoAndRedoStayOnTheOtherLevel) {
+  const rules::Level wanted = StoredLevel(kLevel);
+  const std::string first = "path>26";
+  ASSERT_NO_FATAL_FAILURE(EnterCode(rules::LevelCode(wanted)));
+  Frames(2);
+  ASSERT_NO_FATAL_FAILURE(Play(first));
+  EXPECT_EQ(Level().MovesText(), first);
+  Tap("PauseButton");
+  Tap("PauseMenu/Card/Undo");
+  ASSERT_NE(Level().OtherPlayed(), nullptr);
+  EXPECT_EQ(Level().MovesText(), "");
+  Tap("PauseButton");
+  Tap("PauseMenu/Card/Redo");
+  ASSERT_NE(Level().OtherPlayed(), nullptr);
+  EXPECT_EQ(Level().MovesText(), first);
+  EXPECT_EQ(Level().SavedMoves(), first);
+}
+
+// The daily puzzle of a fixed day: made over frames, won by the generator's own list, recorded.
+TEST_F(LevelKinds, TheDailyPuzzleIsMadeWonAndRecordedWithItsStreak) {
+  const CalendarDay day = DayOf(2026, 12, 25).value();
+  Game().today = [day] { return day; };
+  Tap("PauseButton");
+  Tap("PauseMenu/Card/Levels");
+  Tap("LevelSelect/Card/Daily");
+  ASSERT_EQ(Game().Open(), MenuScreen::Daily);
+  EXPECT_EQ(TextOf("Daily/Card/Date"), "2026-12-25 (UTC)");
+  EXPECT_EQ(TextOf("Daily/Card/Streak"), "Streak: 0 days won in a row (best 0 days).");
+  Tap("Daily/Card/Play");
+  EXPECT_EQ(Game().Open(), MenuScreen::Making);
+  EXPECT_EQ(TextOf("Making/Card/Title"), "Making a new level…");
+  ASSERT_NO_FATAL_FAILURE(AwaitMadeLevel());
+
+  const rules::GeneratedLevel expected = rules::GenerateLevel(20261225, rules::Difficulty::Normal);
+  EXPECT_TRUE(Level().OtherPlayed()->SameBoard(expected.level));
+  EXPECT_EQ(Level().levelText->text, "Daily 2026-12-25");
+  ASSERT_NO_FATAL_FAILURE(Play(rules::MovesText(expected.moves)));
+  ASSERT_NO_FATAL_FAILURE(FinishWin());
+
+  const DailyRecord record = ReadDailyRecord(scene().preferences());
+  EXPECT_TRUE(WonToday(record, day));
+  EXPECT_EQ(record.moves, static_cast<int>(expected.moves.size()));
+  EXPECT_EQ(CurrentStreak(record, day), 1);
+  EXPECT_EQ(scene().preferences().GetInt(kLevelNbKey, 0), kLevel) << "no stored level was won";
+
+  Tap("LevelComplete/Next");
+  EXPECT_EQ(Level().OtherPlayed(), nullptr) << "the stored levels come back after the day's";
+  EXPECT_EQ(Level().levelNb, kLevel);
+  Game().today = [day] { return day; };
+  Tap("PauseButton");
+  Tap("PauseMenu/Card/Levels");
+  Tap("LevelSelect/Card/Daily");
+  EXPECT_EQ(TextOf("Daily/Card/Result"),
+            "Won today in " + std::to_string(expected.moves.size()) + " moves.");
+}
+
+TEST_F(LevelKinds, EndlessOpensFromLevelTenAndGoesOnToItsNextLevel) {
+  Tap("PauseButton");
+  Tap("PauseMenu/Card/Levels");
+  Tap("LevelSelect/Card/Endless");
+  EXPECT_EQ(Game().Open(), MenuScreen::LevelSelect) << "shut before level 10 is reached";
+
+  RaiseFurthestLevel(scene().preferences(), 9);
+  Tap("LevelSelect/Card/Endless");
+  ASSERT_EQ(Game().Open(), MenuScreen::Endless);
+  Tap("Endless/Card/Easy");
+  ASSERT_NO_FATAL_FAILURE(AwaitMadeLevel());
+  EXPECT_EQ(Level().levelText->text, "Endless 1, easy");
+  const rules::GeneratedLevel first = rules::GenerateLevel(0, rules::Difficulty::Easy);
+  ASSERT_TRUE(Level().OtherPlayed()->SameBoard(first.level));
+  ASSERT_NO_FATAL_FAILURE(Play(rules::MovesText(first.moves)));
+  ASSERT_NO_FATAL_FAILURE(FinishWin());
+  EXPECT_EQ(ReadEndlessLevel(scene().preferences()), 1);
+
+  Tap("LevelComplete/Next");
+  ASSERT_NO_FATAL_FAILURE(AwaitMadeLevel());
+  EXPECT_EQ(Level().levelText->text, "Endless 2, easy");
+  EXPECT_TRUE(
+      Level().OtherPlayed()->SameBoard(rules::GenerateLevel(1, rules::Difficulty::Easy).level));
+}
+
+// The saved data on disk: a quit in the middle of another level resumes it, its moves apart from
+// the stored level's in progress.
+class LevelKindsSaved : public LevelKinds {
+ protected:
+  LevelKindsSaved() : LevelKinds(Folder()) {}
+  ~LevelKindsSaved() override {
+    session.reset();
+    std::filesystem::remove_all(Folder());
+  }
+  static std::filesystem::path Folder() {
+    return std::filesystem::temp_directory_path() /
+           ("tidelands-kinds-" + std::to_string(::getpid()));
+  }
+  void Quit() {
+    ASSERT_TRUE(session->SaveProgress());
+    session = std::make_unique<PlaySession>(kLevel, Folder());
+    Frames(2);
+  }
+};
+
+TEST_F(LevelKindsSaved, AnotherLevelResumesAfterAQuitAndItsWinLeadsBackToTheStoredLevel) {
+  ASSERT_NO_FATAL_FAILURE(Play("path>26"));
+  const rules::Level shared = StoredLevel(0);
+  ASSERT_NO_FATAL_FAILURE(EnterCode(rules::LevelCode(shared)));
+  Frames(2);
+  ASSERT_NO_FATAL_FAILURE(Play("path>20"));
+  ASSERT_NO_FATAL_FAILURE(Quit());
+
+  ASSERT_NE(Level().OtherPlayed(), nullptr);
+  EXPECT_TRUE(Level().OtherPlayed()->SameBoard(shared));
+  EXPECT_EQ(Level().MovesText(), "path>20");
+  ASSERT_NO_FATAL_FAILURE(Play("20>37"));
+  ASSERT_NO_FATAL_FAILURE(FinishWin());
+  ASSERT_NO_FATAL_FAILURE(Quit());
+
+  EXPECT_EQ(Level().OtherPlayed(), nullptr);
+  EXPECT_EQ(Level().levelNb, kLevel);
+  EXPECT_EQ(Level().MovesText(), "path>26") << "the stored level's own moves were kept";
+}
+
+// A code given at the start (`--code`, `?code=`): a new one starts afresh, the one in progress
+// resumes, a bad one changes nothing and is said over the game in the code entry.
+TEST_F(LevelKinds, ACodeGivenAtTheStartResumesTheSameLevelAndABadOneIsSaid) {
+  Preferences& preferences = scene().preferences();
+  const std::string code = rules::LevelCode(StoredLevel(0));
+  EXPECT_EQ(ChooseCodeLevel(preferences, code), std::nullopt);
+  Level().ResetScene();
+  Frames(2);
+  ASSERT_NE(Level().OtherPlayed(), nullptr);
+  ASSERT_NO_FATAL_FAILURE(Play("path>20"));
+
+  EXPECT_EQ(ChooseCodeLevel(preferences, code), std::nullopt);
+  Level().ResetScene();
+  Frames(2);
+  EXPECT_EQ(Level().MovesText(), "path>20") << "the same link again resumes the level";
+
+  const std::string other = rules::LevelCode(StoredLevel(1));
+  EXPECT_EQ(ChooseCodeLevel(preferences, other), std::nullopt);
+  Level().ResetScene();
+  Frames(2);
+  EXPECT_TRUE(Level().OtherPlayed()->SameBoard(StoredLevel(1)));
+  EXPECT_EQ(Level().MovesText(), "");
+
+  const std::string truncated = other.substr(0, other.size() - 3);
+  const std::optional<std::string> sentence = ChooseCodeLevel(preferences, truncated);
+  ASSERT_TRUE(sentence);
+  EXPECT_TRUE(sentence->starts_with("That level code does not work: ")) << *sentence;
+  EXPECT_EQ(preferences.GetString(kOtherCodeKey), other) << "a bad code changes nothing";
+  ShowCodeProblem(scene(), truncated, *sentence);
+  EXPECT_EQ(Game().Open(), MenuScreen::EnterCode);
+  EXPECT_EQ(Game().kinds.codeField->text, truncated);
+  EXPECT_EQ(TextOf("EnterCode/Card/Problem"), *sentence);
+}
+
+TEST(OtherLevel, OriginsSurviveTheirSavedText) {
+  const CalendarDay day = DayOf(2027, 2, 28).value();
+  rules::LevelOrigin shared;
+  shared.kind = rules::LevelOrigin::Kind::Code;
+  const rules::LevelOrigin origins[] = {
+      shared,
+      EndlessOrigin(0, rules::Difficulty::Easy),
+      EndlessOrigin(41, rules::Difficulty::Expert),
+      DailyOrigin(day),
+  };
+  for (const rules::LevelOrigin& origin : origins) {
+    const std::string text = OriginText(origin);
+    SCOPED_TRACE(text);
+    EXPECT_EQ(OriginFromText(text), origin);
+  }
+  EXPECT_EQ(DailyOrigin(day).seed, 20270228u);
+  for (const char* bad : {"", "endless", "endless easy", "endless hardest 3", "endless easy -1",
+                          "daily 2027-02-29", "daily 2027-2-28", "stored 3"})
+    EXPECT_EQ(OriginFromText(bad), std::nullopt) << bad;
+}
+
+TEST(OtherLevel, ASavedCodeThatNoLongerReadsIsNoLevel) {
+  Preferences preferences;
+  OtherLevel other;
+  other.level = StoredLevel(5);
+  other.level.origin = EndlessOrigin(4, rules::Difficulty::Hard);
+  other.moves = "path>20";
+  WriteOtherLevel(preferences, other);
+  const std::optional<OtherLevel> read = ReadOtherLevel(preferences);
+  ASSERT_TRUE(read);
+  EXPECT_TRUE(read->level.SameBoard(other.level));
+  EXPECT_EQ(read->level.origin, other.level.origin);
+  EXPECT_EQ(read->level.title, "Endless 5, hard");
+  EXPECT_EQ(read->moves, "path>20");
+
+  std::string code = *preferences.GetString(kOtherCodeKey);
+  code.back() = code.back() == 'A' ? 'B' : 'A';
+  preferences.SetString(kOtherCodeKey, code);
+  EXPECT_EQ(ReadOtherLevel(preferences), std::nullopt);
+}
+
+}  // namespace
+}  // namespace tl
