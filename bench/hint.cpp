@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "app/solve_command.h"
+#include "rules/hint_walk.h"
 #include "rules/solver.h"
+#include "session/hint_walks.h"
 #include "session/level_table.h"
 #include "tests/app/part_played.h"
 
@@ -40,9 +42,12 @@ std::vector<Board> DrawBoards() {
   return boards;
 }
 
-// The hint of one board, as the hint command finds it.
-rules::SolverResult HintOf(const Board& board) {
-  return rules::Solve(*rules::ApplyMoves(board.start, board.played.moves));
+// The hint of one board, as the hint command finds it: the walk from the level start over the
+// moves made.
+rules::HintWalk HintOf(const Board& board) {
+  rules::HintWalk walk = LevelStartWalk(board.played.levelNb, board.start);
+  for (const rules::SolverMove& move : board.played.moves) walk.Take(move);
+  return walk;
 }
 
 void BM_HintOnPartPlayedBoards(benchmark::State& state) {
@@ -54,11 +59,11 @@ void BM_HintOnPartPlayedBoards(benchmark::State& state) {
     found = 0;
     for (const Board& board : boards) {
       const auto begin = std::chrono::steady_clock::now();
-      const rules::SolverResult result = HintOf(board);
+      const rules::HintWalk walk = HintOf(board);
       const auto end = std::chrono::steady_clock::now();
-      benchmark::DoNotOptimize(result);
+      benchmark::DoNotOptimize(walk.Plan().data());
       millis.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
-      found += result.solved ? 1 : 0;
+      found += walk.Plan().empty() ? 0 : 1;
     }
   }
   std::sort(millis.begin(), millis.end());
