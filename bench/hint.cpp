@@ -35,7 +35,8 @@ std::vector<Board> DrawBoards() {
     const rules::SolverLevel start = SolverLevelOf(table[static_cast<size_t>(n)], tiles);
     const rules::SolverResult known = rules::Solve(start);
     for (int k = 0; k < kBoardsPerLevel; ++k) {
-      if (std::optional<test::PartPlayed> played = test::DrawPartPlayed(n, start, known.moves, draws))
+      if (std::optional<test::PartPlayed> played =
+              test::DrawPartPlayed(n, start, known.moves, draws))
         boards.push_back({start, std::move(*played)});
     }
   }

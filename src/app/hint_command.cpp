@@ -134,8 +134,8 @@ int RunHint(std::span<const std::string> args, std::ostream& out) {
   } else if (won) {
     out << label << ": already won, no move needed\n";
   } else if (found) {
-    out << label << ": next move " << rules::MoveText(hint.plan.front()) << " ("
-        << hint.plan.size() << " moves to a win)\n";
+    out << label << ": next move " << rules::MoveText(hint.plan.front()) << " (" << hint.plan.size()
+        << " moves to a win)\n";
   } else {
     out << label << ": no winning moves found; try sending some islands back\n";
   }

@@ -75,7 +75,9 @@ std::vector<Layout> HintWalk::Keeping(const Layout& goal, size_t cell) const {
   const auto balance = [&](Layout& layout) {
     for (IslandType type : {kept, displaced}) {
       if (type == IslandType::None) continue;
-      const auto on = [&](const Layout& l) { return std::count(l.cells.begin(), l.cells.end(), type); };
+      const auto on = [&](const Layout& l) {
+        return std::count(l.cells.begin(), l.cells.end(), type);
+      };
       const std::optional<size_t> palette = home(type);
       const std::ptrdiff_t supply = on(now) + (palette ? now.stock[*palette] : 0);
       if (!palette) {

@@ -52,8 +52,7 @@ inline std::optional<rules::SolverMove> CarelessMove(const rules::SolverLevel& l
                              free[draws.Below(free.size())]};
   if (movable.empty()) return std::nullopt;
   const int32_t from = movable[draws.Below(movable.size())];
-  const std::optional<size_t> home =
-      rules::PaletteOf(level.cells[static_cast<size_t>(from)].type);
+  const std::optional<size_t> home = rules::PaletteOf(level.cells[static_cast<size_t>(from)].type);
   if (kind >= 8 && home && level.hasPalette[*home])
     return rules::SolverMove{from, *home, std::nullopt};
   return rules::SolverMove{from, rules::kForestPalette, free[draws.Below(free.size())]};
