@@ -175,8 +175,7 @@ void HintGuide::Present() {
     walk_.emplace(StartLevel(), *startPlan_, limits);
     walked_.clear();
   }
-  const std::span<const Move> fresh(done.begin() + static_cast<std::ptrdiff_t>(walked_.size()),
-                                    done.end());
+  const std::span<const Move> fresh(done.data() + walked_.size(), done.size() - walked_.size());
   TakeMoves(*walk_, fresh);
   walked_ = texts;
   if (walk_->Won()) return;
