@@ -6,7 +6,6 @@
 
 #include "engine/preferences.h"
 #include "session/level_table.h"
-#include "session/main_activity.h"
 
 namespace tl {
 namespace {
