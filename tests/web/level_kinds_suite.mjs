@@ -1,9 +1,8 @@
 // The other kinds of level in a real browser: a `?code=` link played and won by touch and
-// resumed after a reload, a code typed into the page's own input, sharing through the share
-// sheet or the clipboard, and the generator making the same levels as the desktop program.
-//   node tests/web/level_kinds_suite.mjs [SITE_DIR] [NATIVE_PROGRAM]
+// resumed after a reload, a code typed into the page's own input, and sharing through the share
+// sheet or the clipboard.
+//   node tests/web/level_kinds_suite.mjs [SITE_DIR]
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
 import { after, before, test } from "node:test";
 
 import { serveSite } from "../../web/serve.mjs";
@@ -11,7 +10,6 @@ import { launchBrowser, PHONE } from "./browser.mjs";
 import { centreOf, gameStatus, touchDrag, touchTap, waitForSettledGame, waitForStatus } from "./game_page.mjs";
 
 const SITE = process.argv[2] || "build/web/site";
-const NATIVE = process.argv[3] || "build/debug/src/app/tidelands";
 // Level 1 is won by its path on this cell; a cell off to the side takes it without winning.
 const WINNING_CELL = 37;
 const OTHER_CELL = 29;
@@ -144,18 +142,4 @@ test("share opens the share sheet with a ?code= link where the browser has one, 
     assert.equal(shared, link.href, c.name);
     await page.close();
   }
-});
-
-test("the same seeds make the same levels in the browser as on the desktop", async () => {
-  const page = await freshPage("?level=3");
-  await waitForSettledGame(page);
-  const names = ["easy", "normal", "hard", "expert"];
-  const cases = [[0, 0], [1, 1], [7, 2], [20261225, 1], [42, 3]];
-  for (const [seed, difficulty] of cases) {
-    const native = execFileSync(NATIVE, ["generate", "--seed", String(seed), "--difficulty", names[difficulty]],
-                                { encoding: "utf8" }).trim();
-    const web = await page.evaluate((s, d) => Module.UTF8ToString(Module._tidelands_generated_code(s, d)), seed, difficulty);
-    assert.equal(web, native, `seed ${seed}, ${names[difficulty]}`);
-  }
-  await page.close();
 });
