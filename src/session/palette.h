@@ -6,6 +6,7 @@
 #include "engine/component.h"
 #include "engine/ref.h"
 #include "engine/text3d.h"
+#include "rules/island_types.h"
 
 namespace tl {
 
@@ -16,8 +17,8 @@ class MainActivity;
 // counter of how many the player can still take.
 class Palette : public ComponentOf<Palette> {
  public:
-  // Island type of the stock: "forest", "path", "river" or "village".
-  std::string type;
+  // Island type of the stock: one of the types a palette holds.
+  rules::IslandType type = rules::IslandType::None;
   // Islands in stock besides the one on show; -1 when the island on show cannot be taken.
   int32_t remaining = 0;
 

@@ -32,8 +32,7 @@ rules::SolverLevel SolverLevelOf(const LevelData& level,
   for (size_t i = 0; i < level.cells.size() && i < tiles.size(); ++i) {
     const std::string& code = level.cells[i];
     if (code.empty() || code == "0") continue;
-    const rules::IslandType type =
-        rules::IslandTypeFromName(MainActivity::GetType(std::string_view(code).substr(0, 1)));
+    const rules::IslandType type = rules::IslandTypeFromLetter(code[0]);
     const std::optional<size_t> palette = rules::PaletteOf(type);
     if (palette) out.hasPalette[*palette] = true;
     if (IsStockCode(code)) {
@@ -43,8 +42,7 @@ rules::SolverLevel SolverLevelOf(const LevelData& level,
       continue;
     }
     out.cells[i].type = type;
-    // Islands on sea rocks cannot be moved either.
-    out.cells[i].locked = IsLockedCode(code) || type == rules::IslandType::Rocks;
+    out.cells[i].locked = IsLockedCode(code) || rules::InfoOf(type).alwaysLocked;
   }
   for (const rules::SolverCell& cell : out.cells) out.startCells.push_back(cell.type);
   out.startStock = out.stock;
@@ -63,14 +61,14 @@ rules::SolverLevel CurrentSolverLevel(const MainActivity& activity, const HexGri
     rules::SolverCell& cell = level.cells[i];
     cell = {};
     if (!island || island->isDragging) continue;
-    cell.type = rules::IslandTypeFromName(island->type);
-    cell.locked = island->locked || cell.type == rules::IslandType::Rocks;
+    cell.type = island->type;
+    cell.locked = island->locked || rules::InfoOf(cell.type).alwaysLocked;
   }
   level.stock = {};
   for (const Ref<Palette>& palette : activity.palettes) {
     const Palette* live = palette.get();
     if (!live) continue;
-    const std::optional<size_t> slot = rules::PaletteOf(rules::IslandTypeFromName(live->type));
+    const std::optional<size_t> slot = rules::PaletteOf(live->type);
     if (!slot) continue;
     // `remaining` counts the islands behind the one on show; -1 once the stock is spent.
     level.stock[*slot] = live->remaining + 1;

@@ -34,7 +34,7 @@ class FireworksTest : public ::testing::Test {
     Object& city = scene.Create("city0");
     city.localPosition = glm::vec3(3.0f, 0.0f, -4.5f);
     island = &city.Add<Island>();
-    island->type = "city";
+    island->type = rules::IslandType::City;
     island->currentPosition = city.localPosition;
     scene.Frame(kStep);
   }
