@@ -43,8 +43,7 @@ void UseDataFolder(Scene& scene, std::filesystem::path folder, const WarningCall
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) warn("cannot make the data folder " + folder.string() + ": " + error.message());
-  auto preferences =
-      std::make_unique<Preferences>(folder / kPreferencesFileName, warn, SavedKeys());
+  auto preferences = OpenSavedProgress(folder, warn);
   preferences->RemoveStaleTemporaries();
   scene.SetPreferences(std::move(preferences));
   scene.SetAnalytics(std::make_unique<JsonLinesAnalytics>(folder / kAnalyticsFileName, warn));

@@ -20,9 +20,7 @@ PlaySession::PlaySession(int levelNb, const std::optional<std::filesystem::path>
   auto warn = [warnings](const std::string& line) {
     if (warnings) *warnings << "tidelands: warning: " << line << '\n';
   };
-  auto preferences =
-      dataDir ? std::make_unique<Preferences>(*dataDir / kPreferencesFileName, warn, SavedKeys())
-              : std::make_unique<Preferences>();
+  auto preferences = dataDir ? OpenSavedProgress(*dataDir, warn) : std::make_unique<Preferences>();
   preferences->SetInt(kLevelNbKey, levelNb);
   // Nothing reaches the folder before `SaveProgress`: a script that fails part way writes nothing.
   preferences->HoldSaves(true);

@@ -4,7 +4,6 @@
 #include <array>
 #include <charconv>
 
-#include "engine/preferences.h"
 #include "session/level_table.h"
 #include "session/main_activity.h"
 
@@ -31,6 +30,24 @@ std::span<const std::string_view> SavedKeys() {
       kEffectsVolumeKey, kMuteKey,          kShowGridKey,
   };
   return kKeys;
+}
+
+std::unique_ptr<Preferences> OpenSavedProgress(const std::filesystem::path& folder,
+                                               WarningCallback warn) {
+  auto preferences =
+      std::make_unique<Preferences>(folder / kPreferencesFileName, std::move(warn), SavedKeys());
+  preferences->MergeOnSave(KeepOtherGamesProgress);
+  return preferences;
+}
+
+void KeepOtherGamesProgress(const Preferences& saved, Preferences& saving) {
+  const std::set<int> own = ReadWonLevels(saving);
+  for (int level : ReadWonLevels(saved))
+    if (!own.contains(level)) AddWonLevel(saving, level);
+  // The other game's level to play counts toward its furthest, as it does when read.
+  if (const int furthest = ReadFurthestLevel(saved); furthest > ReadFurthestLevel(saving))
+    RaiseFurthestLevel(saving, furthest);
+  if (ReadAllLevelsFinished(saved)) saving.SetInt(kAllLevelsFinishedKey, 1);
 }
 
 std::optional<LevelInProgress> ReadLevelInProgress(const Preferences& preferences) {
