@@ -14,6 +14,7 @@
 #include "content/overlay_library.h"
 #include "engine/display.h"
 #include "engine/json.h"
+#include "engine/message_text.h"
 #include "engine/object.h"
 #include "engine/scene.h"
 
@@ -153,7 +154,7 @@ int RunAuthor(std::span<const std::string> args, std::ostream& out) {
   if (args[0] == "grid") return AuthorGrid(args.subspan(1), out);
   if (args[0] == "board") return AuthorBoard(args.subspan(1), out);
   if (args[0] == "roads") return AuthorRoads(args.subspan(1), out);
-  throw UsageError("unknown author tool '" + args[0] + "' (try: grid, board, roads)");
+  throw UsageError("unknown author tool " + Quoted(args[0]) + " (try: grid, board, roads)");
 }
 
 }  // namespace tl

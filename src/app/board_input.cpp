@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/arguments.h"
+#include "engine/message_text.h"
 
 namespace tl {
 
@@ -59,14 +60,14 @@ void CheckCode(const std::string& code, size_t position) {
   const std::string where = "cell " + std::to_string(position) + ": ";
   if (code == "0") return;
   if (code.size() > 2)
-    throw UsageError(where + "code '" + code + "' is longer than two characters");
+    throw UsageError(where + "code " + Quoted(code) + " is longer than two characters");
   if (kTypeLetters.find(code[0]) == std::string_view::npos) {
-    throw UsageError(where + "'" + code.substr(0, 1) + "' is not a type letter (one of " +
+    throw UsageError(where + Quoted(code.substr(0, 1)) + " is not a type letter (one of " +
                      std::string(kTypeLetters) + ")");
   }
   if (code.size() == 2 && !std::isalpha(static_cast<unsigned char>(code[1]))) {
-    throw UsageError(where + "state '" + code.substr(1) + "' of code '" + code +
-                     "' is not a letter");
+    throw UsageError(where + "state " + Quoted(code.substr(1)) + " of code " + Quoted(code) +
+                     " is not a letter");
   }
 }
 
@@ -83,7 +84,8 @@ std::array<std::string, 5> ReadRequirements(const std::vector<std::string>& toke
     bool digits = !value.empty() && value.size() <= kMaxRequirementDigits;
     for (char c : value) digits = digits && std::isdigit(static_cast<unsigned char>(c));
     if (!digits) {
-      throw UsageError(where + "requirement '" + value + "' is not a whole number of at most " +
+      throw UsageError(where + "requirement " + Quoted(value) +
+                       " is not a whole number of at most " +
                        std::to_string(kMaxRequirementDigits) + " digits");
     }
     values[k] = value;

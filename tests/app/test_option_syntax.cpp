@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/message_line.h"
+#include "engine/message_text.h"
 #include "tests/app/command_outcome.h"
 
 namespace tl {
