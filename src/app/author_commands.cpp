@@ -68,9 +68,10 @@ int AuthorGrid(std::span<const std::string> args, std::ostream& out) {
   Arguments flags(args, {"shape", "width", "height", "orientation"}, {"json"});
   const std::string shape = flags.Choice(
       "shape", {"hexagon", "rectangle", "parallelogram", "triangle"}, flags.Required("shape"));
-  const int width = ParseInteger(flags.Required("width"), -kMaxGridSide, kMaxGridSide, "--width");
-  const int height =
-      ParseInteger(flags.Required("height"), -kMaxGridSide, kMaxGridSide, "--height");
+  // A rectangle's sides count its cells; the other shapes count from a first cell, so 0 is one.
+  const int smallest = shape == "rectangle" ? 1 : 0;
+  const int width = ParseInteger(flags.Required("width"), smallest, kMaxGridSide, "--width");
+  const int height = ParseInteger(flags.Required("height"), smallest, kMaxGridSide, "--height");
   const std::string orientation = flags.Choice("orientation", {"flat", "pointy"}, "flat");
 
   Scene scene;

@@ -84,7 +84,6 @@ int RunScreenshot(std::span<const std::string> args, std::ostream& out, std::ost
   if (menu && *menu != "pause" && *menu != "levels" && *menu != "settings")
     throw UsageError("--menu must be pause, levels or settings, not " + Quoted(*menu));
   const std::optional<std::filesystem::path> dataDir = flags.Path("data-dir");
-  if (dataDir && dataDir->empty()) throw UsageError("--data-dir needs a folder");
   // Checked before the game is played and drawn, which can take many seconds.
   const OutputTarget target = CheckOutputTarget(*outPath, "--out");
 
