@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "session/daily_record.h"
 #include "session/main_activity.h"
 
 namespace tl {
@@ -66,6 +67,49 @@ TEST(KeepOtherGamesProgress, TheLastLevelsFinishIsKept) {
   EXPECT_TRUE(ReadAllLevelsFinished(saving));
   KeepOtherGamesProgress(Preferences(), saving);
   EXPECT_TRUE(ReadAllLevelsFinished(saving));
+}
+
+// Two games played the daily puzzle: the record further on is kept, with the higher best streak.
+TEST(KeepOtherGamesProgress, TheDailyRecordFurtherOnIsKept) {
+  const CalendarDay monday{20808};
+  const CalendarDay tuesday{20809};
+  const auto record = [](std::optional<CalendarDay> day, bool won, int moves, int best) {
+    DailyRecord daily;
+    daily.day = day;
+    daily.won = won;
+    daily.moves = moves;
+    daily.streak = won ? 1 : 0;
+    if (won) daily.lastWon = day;
+    daily.bestStreak = best;
+    return daily;
+  };
+  struct Case {
+    std::string name;
+    DailyRecord saved;
+    DailyRecord own;
+    DailyRecord kept;
+  };
+  const Case cases[] = {
+      {"a later day on file", record(tuesday, false, 3, 2), record(monday, true, 9, 4),
+       record(tuesday, false, 3, 4)},
+      {"a win on file the same day", record(monday, true, 12, 1), record(monday, false, 4, 3),
+       record(monday, true, 12, 3)},
+      {"fewer moves on file", record(monday, true, 8, 1), record(monday, true, 10, 1),
+       record(monday, true, 8, 1)},
+      {"own further on", record(monday, true, 8, 6), record(tuesday, false, 2, 1),
+       record(tuesday, false, 2, 6)},
+      {"none on file", record(std::nullopt, false, 0, 0), record(monday, false, 2, 0),
+       record(monday, false, 2, 0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Preferences saved;
+    WriteDailyRecord(saved, c.saved);
+    Preferences saving;
+    WriteDailyRecord(saving, c.own);
+    KeepOtherGamesProgress(saved, saving);
+    EXPECT_EQ(ReadDailyRecord(saving), c.kept);
+  }
 }
 
 }  // namespace
