@@ -31,10 +31,13 @@ void AppendEscaped(std::string& line, char c) {
 std::string Escaped(std::string_view text, size_t limit) {
   std::string line;
   line.reserve(std::min(text.size(), limit) + kEllipsis.size());
+  // Bytes since the last character's first: a character of several bytes starts at a byte that
+  // is not a continuation byte, and none has more than four, so longer runs are no text.
+  size_t sinceStart = 0;
   for (size_t i = 0; i < text.size(); ++i) {
-    // A character of several bytes starts at a byte that is not a continuation byte.
-    const bool startsCharacter = (static_cast<unsigned char>(text[i]) & 0xc0) != 0x80;
-    if (startsCharacter && line.size() >= limit) return line + std::string(kEllipsis);
+    const bool continuation = (static_cast<unsigned char>(text[i]) & 0xc0) == 0x80;
+    sinceStart = continuation && sinceStart < 4 ? sinceStart + 1 : 0;
+    if (sinceStart == 0 && line.size() >= limit) return line + std::string(kEllipsis);
     AppendEscaped(line, text[i]);
   }
   return line;

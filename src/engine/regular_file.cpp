@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -120,10 +121,12 @@ BoundedRead ReadRegularFile(const std::filesystem::path& path, size_t limit) {
     problem = "is " + std::to_string(status.st_size) + " bytes, more than the " +
               std::to_string(limit) + " it may have";
   } else {
-    // One byte past the bound tells a file that grew since it was looked at.
-    read.text.resize(limit + 1);
+    // Room for the size the file has and one byte more, which tells a file that grew since; it
+    // grows up to one byte past the bound.
+    read.text.resize(static_cast<size_t>(status.st_size) + 1);
     size_t got = 0;
-    while (got < read.text.size()) {
+    while (got < limit + 1) {
+      if (got == read.text.size()) read.text.resize(std::min(limit + 1, got * 2));
       const ssize_t n = ::read(fd, read.text.data() + got, read.text.size() - got);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) {

@@ -35,6 +35,8 @@ TEST(MessageValue, CutsLongValuesAtWholeCharacters) {
       {std::string(79, 'a') + e + "x", std::string(79, 'a') + e + kEllipsis},
       {std::string(79, 'a') + "\n" + "x", std::string(79, 'a') + "\\n" + kEllipsis},
       {"\x1b[2J", "\\x1b[2J"},
+      // Bytes that are no text are cut too, at most four bytes past the limit.
+      {std::string(200, '\x81'), std::string(84, '\x81') + kEllipsis},
   };
   for (const Case& c : cases) EXPECT_EQ(MessageValue(c.value), c.shown) << c.value.size();
   EXPECT_EQ(Quoted("a\tb"), "'a\\tb'");
