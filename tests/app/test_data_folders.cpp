@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -53,6 +58,38 @@ TEST(TwoGames, WinsOfBothSurviveOnOneFolder) {
     EXPECT_THAT(saved, HasSubstr("furthestLevel=2\n"));
     // The level to play is the last saver's own: the level after the one it won.
     EXPECT_THAT(saved, ::testing::ContainsRegex("levelNb=[12]\n"));
+  }
+  fs::remove_all(folder);
+}
+
+// Whatever stands at the saved file's path other than a regular file of a sane size, `play`
+// refuses it at once, says so in one warning and that it could not save, and leaves it as it is.
+TEST(DataFolders, PlayRefusesWhatIsNoSavedFileAndLeavesIt) {
+  std::string pattern = (fs::temp_directory_path() / "tl-data-folders-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const fs::path folder = pattern;
+  const fs::path file = folder / kPreferencesFileName;
+  const std::vector<std::pair<std::string, std::function<void()>>> cases = {
+      {"named pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+      {"link to /dev/zero", [&] { fs::create_symlink("/dev/zero", file); }},
+      {"folder", [&] { fs::create_directory(file); }},
+      {"oversized file",
+       [&] { std::ofstream(file) << "levelNb=4\n"
+                                 << std::string(kMaxPreferencesBytes, '#'); }},
+  };
+  for (const auto& [name, make] : cases) {
+    SCOPED_TRACE(name);
+    fs::remove_all(file);
+    make();
+    const auto kind = fs::symlink_status(file).type();
+    const ChildOutcome run = RunProgram(
+        {"play", "--level", "0", "--moves", "path>37", "--data-dir", folder.string()}, "/dev/null");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << run.err;
+    EXPECT_THAT(run.err, HasSubstr("ignored and left as it is"));
+    EXPECT_THAT(run.err, HasSubstr("the progress could not be saved"));
+    EXPECT_EQ(fs::symlink_status(file).type(), kind);
   }
   fs::remove_all(folder);
 }
