@@ -47,10 +47,16 @@ bool NewOrRegular(const std::filesystem::path& path) {
   return S_ISREG(status.st_mode);
 }
 
+// The bits a new file of this process loses. The browser's file system has no umask: its stand-in
+// reads as 0777, which would leave every new file unreadable.
 mode_t CurrentUmask() {
+#ifdef __EMSCRIPTEN__
+  return 0;
+#else
   const mode_t mask = ::umask(0);
   ::umask(mask);
   return mask;
+#endif
 }
 
 }  // namespace
