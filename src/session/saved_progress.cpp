@@ -7,7 +7,6 @@
 
 #include "session/daily_record.h"
 #include "session/level_table.h"
-#include "session/main_activity.h"
 
 namespace tl {
 namespace {
