@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,7 @@ void ExpectSameStart(const PlaySession& session, const rules::SolverLevel& level
   ASSERT_EQ(grid.hexTiles.size(), level.cells.size());
   for (size_t i = 0; i < level.cells.size(); ++i) {
     const Island* island = grid.hexTiles[i]->island.get();
-    EXPECT_EQ(rules::IslandTypeName(level.cells[i].type), island ? island->type : "")
-        << "cell " << i;
+    EXPECT_EQ(level.cells[i].type, island ? island->type : rules::IslandType::None) << "cell " << i;
     if (island) {
       EXPECT_EQ(level.cells[i].locked, island->locked) << "cell " << i;
     }
@@ -45,7 +45,7 @@ void ExpectSameStart(const PlaySession& session, const rules::SolverLevel& level
   std::array<bool, rules::kPaletteCount> standing = {};
   for (const Ref<Palette>& palette : session.level().palettes) {
     if (!palette) continue;
-    const size_t slot = *rules::PaletteOf(rules::IslandTypeFromName(palette->type));
+    const size_t slot = *rules::PaletteOf(palette->type);
     standing[slot] = true;
     EXPECT_EQ(level.stock[slot], palette->remaining + 1) << palette->type;
   }
@@ -64,7 +64,7 @@ constexpr rules::SolverLimits kReplayLimits{300000};
 class SolveEveryLevelTest : public ::testing::TestWithParam<int> {};
 
 // The proof that the game can be played through: every level's solution, played through the
-// pointer as the play command plays it, wins the level.
+// pointer as the play command plays it, wins the level, and only with its last move.
 TEST_P(SolveEveryLevelTest, SolutionPlayedThroughTheInputWinsTheLevel) {
   const int levelNb = GetParam();
   PlaySession session(levelNb);
@@ -75,6 +75,11 @@ TEST_P(SolveEveryLevelTest, SolutionPlayedThroughTheInputWinsTheLevel) {
   const rules::SolverResult result = rules::Solve(level, kReplayLimits);
   ASSERT_TRUE(result.solved) << "level " << levelNb;
   ASSERT_TRUE(rules::MeetsRequirements(result.totals, level.requirements));
+  // The level ends with the winning move, so the list stops there too.
+  const std::span<const rules::SolverMove> beforeLast(result.moves.data(), result.moves.size() - 1);
+  EXPECT_FALSE(rules::MeetsRequirements(rules::TotalsOf(*rules::ApplyMoves(level, beforeLast)),
+                                        level.requirements))
+      << rules::MovesText(result.moves);
 
   session.Play(ParseMoves(rules::MovesText(result.moves)), kReplayTiming);
   EXPECT_TRUE(session.LevelEnded()) << rules::MovesText(result.moves);
