@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/solve_command.h"
+#include "rules/board_geometry.h"
 #include "rules/solver.h"
 #include "session/level_table.h"
 #include "tests/app/mid_level.h"
@@ -18,7 +19,7 @@ namespace {
 // has no known list to take half of and is left out.
 void RegisterHints() {
   const std::vector<LevelData> table = LevelTable();
-  const std::vector<rules::SnapshotTile> tiles = GameBoardTiles();
+  const std::vector<rules::SnapshotTile> tiles = rules::BoardTiles();
   for (int n = 0; n < kLevelCount; ++n) {
     const rules::SolverLevel start = SolverLevelOf(table[static_cast<size_t>(n)], tiles);
     const rules::SolverResult known = rules::Solve(start);

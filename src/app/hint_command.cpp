@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/arguments.h"
+#include "app/level_choice.h"
 #include "app/move_script.h"
-#include "app/solve_command.h"
 #include "engine/json.h"
 #include "rules/solver.h"
 #include "session/level_model.h"
@@ -83,8 +83,12 @@ rules::SolverLevel LevelAfter(const rules::SolverLevel& start, const std::vector
 }  // namespace
 
 Hint HintAfter(int levelNb, const std::vector<Move>& moves, const rules::SolverLimits& limits) {
-  const rules::SolverLevel start =
-      SolverLevelOf(LevelTable()[static_cast<size_t>(levelNb)], GameBoardTiles());
+  return HintAfter(StoredLevel(levelNb), moves, limits);
+}
+
+Hint HintAfter(const rules::Level& played, const std::vector<Move>& moves,
+               const rules::SolverLimits& limits) {
+  const rules::SolverLevel start = rules::SolverLevelOf(played);
   const rules::SolverLevel level = LevelAfter(start, moves);
   Hint hint;
   hint.won = rules::MeetsRequirements(rules::TotalsOf(level), level.requirements);
@@ -95,22 +99,23 @@ Hint HintAfter(int levelNb, const std::vector<Move>& moves, const rules::SolverL
 }
 
 int RunHint(std::span<const std::string> args, std::ostream& out) {
-  Arguments flags(args, {"level", "moves"}, {"json"});
-  const std::optional<int> levelNb = flags.Integer("level", 0, kLevelCount - 1);
-  if (!levelNb)
-    throw UsageError("hint needs --level N (0 to " + std::to_string(kLevelCount - 1) + ")");
+  Arguments flags(args, {"level", "code", "moves"}, {"json"});
+  const LevelChoice choice = ChooseLevel(flags, "hint");
   const std::vector<Move> moves = ParseMoves(flags.Value("moves").value_or(""));
 
-  const Hint hint = HintAfter(*levelNb, moves);
+  const Hint hint = HintAfter(choice.level, moves);
   const bool won = hint.won;
   const bool found = hint.found;
   const rules::SolverResult& result = hint.search;
 
-  const std::string label = "level " + std::to_string(*levelNb);
+  const std::string& label = choice.label;
   if (flags.Has("json")) {
     JsonWriter json;
     json.BeginObject();
-    json.Key("level").Int(*levelNb);
+    if (choice.index)
+      json.Key("level").Int(*choice.index);
+    else
+      json.Key("code").String(choice.level.origin.code);
     json.Key("won").Bool(won);
     json.Key("found").Bool(found);
     json.Key("move");

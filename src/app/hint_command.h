@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/move_script.h"
+#include "rules/level.h"
 #include "rules/solver.h"
 
 namespace tl {
@@ -25,10 +26,14 @@ struct Hint {
 // cannot be made is a UsageError naming it.
 Hint HintAfter(int levelNb, const std::vector<Move>& moves, const rules::SolverLimits& limits = {});
 
-// `tidelands hint --level N [--moves "…"] [--json]`: plays the moves on the solver's picture of
-// level N and prints the next move of a winning list from there (in the play command's form);
-// status 1 when the search finds none, 2 (a UsageError) for bad arguments or a move that cannot
-// be made.
+// The same for any level.
+Hint HintAfter(const rules::Level& level, const std::vector<Move>& moves,
+               const rules::SolverLimits& limits = {});
+
+// `tidelands hint --level N | --code C [--moves "…"] [--json]`: plays the moves on the solver's
+// picture of the level and prints the next move of a winning list from there (in the play command's
+// form); status 1 when the search finds none, 2 (a UsageError) for bad arguments or a move that
+// cannot be made.
 int RunHint(std::span<const std::string> args, std::ostream& out);
 
 }  // namespace tl

@@ -11,6 +11,7 @@
 #include "app/move_script.h"
 #include "app/play_session.h"
 #include "app/solve_command.h"
+#include "rules/board_geometry.h"
 #include "rules/solver.h"
 #include "session/level_table.h"
 #include "session/main_activity.h"
@@ -54,7 +55,7 @@ class HintFollowTest : public ::testing::TestWithParam<MidLevel> {};
 TEST_P(HintFollowTest, FollowingHintsWinsTheLevel) {
   const MidLevel& mid = GetParam();
   const rules::SolverLevel start =
-      SolverLevelOf(LevelTable()[static_cast<size_t>(mid.levelNb)], GameBoardTiles());
+      SolverLevelOf(LevelTable()[static_cast<size_t>(mid.levelNb)], rules::BoardTiles());
   const rules::SolverResult known = rules::Solve(start);
   ASSERT_TRUE(known.solved);
   const std::vector<rules::SolverMove> half(known.moves.begin(),
