@@ -8,14 +8,11 @@
 #include "app/arguments.h"
 #include "app/level_choice.h"
 #include "engine/json.h"
-#include "rules/board_geometry.h"
+#include "rules/island_types.h"
 #include "rules/level.h"
 
 namespace tl {
 namespace {
-
-constexpr std::array<std::string_view, kRequirementCount> kTotalNames = {"village", "crops",
-                                                                         "lodge", "fisher", "mine"};
 
 struct Solved {
   // The stored level's index, or the code the level came from.
@@ -53,8 +50,8 @@ void WriteJson(JsonWriter& json, const Solved& solved) {
 
 std::string Totals(const Solved& solved) {
   std::string text;
-  for (size_t k = 0; k < kTotalNames.size(); ++k) {
-    text += (k ? ", " : "") + std::string(kTotalNames[k]) + ' ' +
+  for (size_t k = 0; k < rules::kTotalCount; ++k) {
+    text += (k ? ", " : "") + std::string(rules::IslandTypeName(rules::kTotalTypes[k])) + ' ' +
             std::to_string(solved.result.totals[k]) + '/' + std::to_string(solved.requirements[k]);
   }
   return text;

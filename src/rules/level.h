@@ -8,12 +8,10 @@
 
 #include "rules/board_geometry.h"
 #include "rules/board_snapshot.h"
+#include "rules/island_types.h"
 #include "rules/solver.h"
 
 namespace tl::rules {
-
-// Number of requirement totals: village, crops, lodge, fisher, mine, in that order.
-inline constexpr size_t kTotalCount = 5;
 
 // The largest amount a requirement may ask for.
 inline constexpr int32_t kMaxRequirement = 999;
