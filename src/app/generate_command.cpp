@@ -5,6 +5,7 @@
 
 #include "app/arguments.h"
 #include "engine/json.h"
+#include "engine/message_text.h"
 #include "rules/level_generator.h"
 
 namespace tl {
@@ -42,8 +43,8 @@ void WriteLevel(JsonWriter& json, const rules::GeneratedLevel& made) {
 uint64_t ParseSeed(const std::string& text) {
   const std::string what = "--seed";
   if (text.empty() || text.size() > 20 || text.find_first_not_of("0123456789") != std::string::npos)
-    throw UsageError(what + " needs a whole number from 0 to 18446744073709551615, not '" + text +
-                     "'");
+    throw UsageError(what + " needs a whole number from 0 to 18446744073709551615, not " +
+                     Quoted(text));
   uint64_t seed = 0;
   for (char digit : text) {
     const uint64_t value = static_cast<uint64_t>(digit - '0');
