@@ -15,6 +15,7 @@
 #include "session/hint_guide.h"
 #include "session/hint_walks.h"
 #include "session/level_table.h"
+#include "session/level_wins.h"
 #include "session/main_activity.h"
 #include "tests/app/part_played.h"
 
@@ -109,6 +110,11 @@ class HintWalkEveryLevelTest : public ::testing::TestWithParam<int> {};
 TEST_P(HintWalkEveryLevelTest, PartPlayedBoardsAreWonAndTheGameAgrees) {
   const int levelNb = GetParam();
   const Level level = LevelOf(levelNb, GameBoardTiles());
+  // The level's kept list is a win from its start that ends with its winning move: the walk
+  // takes it as it is.
+  ASSERT_FALSE(level.known.empty());
+  EXPECT_EQ(rules::MovesText(rules::HintWalk(level.start, level.known, {0}).Plan()),
+            KnownWin(levelNb));
   test::Draws draws(31 + static_cast<uint64_t>(levelNb));
   const std::optional<test::PartPlayed> played =
       test::DrawPartPlayed(levelNb, level.start, level.known, draws);
