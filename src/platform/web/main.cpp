@@ -2,6 +2,7 @@
 // canvas once the saved progress is read, and tells the page when it cannot run.
 #include <emscripten.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -65,16 +66,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tidelands_status() {
   return text.c_str();
 }
 
-// The code of the level the generator makes from `seed` at `difficulty` (0 easy to 3 expert), so
-// the page's tests can see that the browser makes the same levels as the desktop.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* tidelands_generated_code(double seed, int difficulty) {
-  static std::string text;
-  text = difficulty >= 0 && difficulty <= 3 && seed >= 0.0
-             ? tl::rules::GenerateLevel(static_cast<uint64_t>(seed),
-                                        static_cast<tl::rules::Difficulty>(difficulty))
-                   .code
+// The code of the level the generator makes from the seed (given as its high and low 32 bits)
+// and the difficulty (0 easy to 3 expert), so the page's tests can hold it against the desktop's.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tidelands_generate(uint32_t seedHigh, uint32_t seedLow,
+                                                               int difficulty) {
+  static std::string code;
+  const uint64_t seed = (static_cast<uint64_t>(seedHigh) << 32) | seedLow;
+  code = difficulty >= 0 && difficulty <= 3
+             ? tl::rules::GenerateLevel(seed, static_cast<tl::rules::Difficulty>(difficulty)).code
              : "";
-  return text.c_str();
+  return code.c_str();
 }
 
 int main() {
