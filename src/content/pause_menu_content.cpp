@@ -74,7 +74,7 @@ void BuildPauseScreen(Scene& scene, Object& canvas, GameMenus& menus) {
 // Asked before a restart throws moves away.
 void BuildRestartQuestion(Scene& scene, Object& canvas, GameMenus& menus) {
   const MenuCard question =
-      BuildMenuCard(scene, canvas, "RestartQuestion", "restart this level?", kQuestionCard, 200.0f);
+      BuildMenuCard(scene, canvas, "RestartQuestion", "Restart this level?", kQuestionCard, 200.0f);
   AddMenuButton(scene, question.card, "Restart", "Restart",
                 GridCell(0, 2, kAnswerSize, kActionGap, 260.0f),
                 MenuCall(menus, &GameMenus::ConfirmRestart));

@@ -92,7 +92,7 @@ TEST_F(Menus, RestartAsksOnceWhenThereAreMovesToLose) {
   Tap("PauseMenu/Card/Restart");
   ASSERT_EQ(Game().Open(), MenuScreen::ConfirmRestart);
   EXPECT_EQ(scene().Find("Canvas/RestartQuestion/Card/Title")->Get<UiText>()->text,
-            "restart this level?");
+            "Restart this level?");
   Tap("RestartQuestion/Card/Cancel");
   EXPECT_EQ(Game().Open(), MenuScreen::Pause);
   EXPECT_EQ(Level().MovesText(), kMove);

@@ -17,6 +17,7 @@
 #include "board/hex_tile.h"
 #include "content/game_screen.h"
 #include "engine/analytics.h"
+#include "engine/display.h"
 #include "engine/interface.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -42,6 +43,9 @@ const std::map<char, std::string> kTypeByLetter = {
     {'P', "path"},  {'W', "river"},   {'F', "forest"}, {'M', "mountain"},
     {'K', "rocks"}, {'R', "crops"},   {'G', "lodge"},  {'S', "fisher"},
     {'N', "mine"},  {'V', "village"}, {'C', "city"}};
+
+// The name each palette shows under its island, in palette order.
+constexpr std::array<std::string_view, 4> kPaletteNames = {"Forest", "Path", "River", "Village"};
 
 // Tutorial picture by level index.
 const std::map<int, size_t> kTutorialPictures = {{0, 0}, {1, 1},  {2, 2},  {5, 3},  {6, 4},
@@ -203,6 +207,15 @@ TEST_P(EveryLevelStart, BuildsTheLevelFromItsCellCodes) {
     ASSERT_NE(palette, nullptr);
     EXPECT_EQ(palette->type, kPaletteTypes[k]);
     EXPECT_EQ(palette->object().parent()->name(), kPaletteTypes[k]);
+    // The slot says what it holds: its name under the island, the type's icon over it.
+    const Object& slot = *palette->object().parent();
+    const Object* name = slot.Child("Name");
+    const Object* sign = slot.Child("Sign");
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(sign, nullptr);
+    EXPECT_TRUE(name->Shown() && sign->Shown());
+    EXPECT_EQ(name->Get<Text3D>()->text, kPaletteNames[k]);
+    EXPECT_EQ(sign->Get<SpriteDisplay>()->sprite.name, "icon_" + std::string(kPaletteTypes[k]));
     EXPECT_EQ(palette->textMeshPro->text, std::to_string(expected.stock[k]));
     EXPECT_EQ(palette->remaining, expected.stock[k] - 1);
     Island& island = *grid.islands[next];
