@@ -73,7 +73,7 @@ TEST_F(Menus, ThePauseButtonOpensTheMenuAndHoldsGameTimeUntilResume) {
 
   Tap("PauseMenu/Card/Resume");
   EXPECT_EQ(Game().Open(), MenuScreen::None);
-  EXPECT_FALSE(Control("PauseButton").Find("Bar") == nullptr);
+  EXPECT_FALSE(Control("PauseButton").Find("Face/Bar") == nullptr);
   EXPECT_FALSE(scene().Find("Canvas/PauseMenu")->Shown());
   Frames(30);
   EXPECT_GT(scene().time(), held);

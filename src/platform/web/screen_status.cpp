@@ -26,6 +26,18 @@ void WritePoint(JsonWriter& json, const Scene& scene, glm::vec3 at, glm::vec2 de
   json.BeginArray().Float(point.x).Float(point.y).EndArray();
 }
 
+// An interface rectangle as [name, x, y, width, height] in CSS pixels.
+void WriteRect(JsonWriter& json, const UiRect& rect, const Scene& scene, glm::vec2 density) {
+  const PixelRect area = rect.ScreenRect(scene.screenSize());
+  json.BeginArray()
+      .String(rect.object().name())
+      .Float(area.x / density.x)
+      .Float(area.y / density.y)
+      .Float(area.w / density.x)
+      .Float(area.h / density.y)
+      .EndArray();
+}
+
 }  // namespace
 
 void WriteScreenStatus(JsonWriter& json, const Scene& scene, glm::vec2 density) {
@@ -67,16 +79,13 @@ void WriteScreenStatus(JsonWriter& json, const Scene& scene, glm::vec2 density) 
 
   // Every interface rectangle on show, in CSS pixels, to see that a layout fits the screen.
   json.Key("interface").BeginArray();
-  for (const UiRect* rect : scene.root().GetInChildren<UiRect>()) {
-    PixelRect area = rect->ScreenRect(scene.screenSize());
-    json.BeginArray()
-        .String(rect->object().name())
-        .Float(area.x / density.x)
-        .Float(area.y / density.y)
-        .Float(area.w / density.x)
-        .Float(area.h / density.y)
-        .EndArray();
-  }
+  for (const UiRect* rect : scene.root().GetInChildren<UiRect>())
+    WriteRect(json, *rect, scene, density);
+  json.EndArray();
+  // The controls on show, each by the area a press lands in, to see that a finger can hit them.
+  json.Key("controls").BeginArray();
+  for (const UiButton* button : scene.root().GetInChildren<UiButton>())
+    if (const UiRect* rect = button->object().Get<UiRect>()) WriteRect(json, *rect, scene, density);
   json.EndArray();
 }
 
