@@ -34,6 +34,8 @@ const glm::vec4 kOpenLevelColour{0.16f, 0.34f, 0.48f, 1.0f};
 const glm::vec4 kLockedLevelColour{0.09f, 0.19f, 0.27f, 1.0f};
 
 constexpr glm::vec2 kFinishedCard{960.0f, 640.0f};
+// Broken where a reader pauses, so no word is left alone on a line.
+constexpr const char* kFinishedTitle = "You finished\nall 50 levels";
 constexpr glm::vec2 kFinishedButton{400.0f, 150.0f};
 
 // Gives an element laid out for portrait cards its own landscape place.
@@ -88,7 +90,7 @@ void BuildLevelScreen(Scene& scene, Object& canvas, GameMenus& menus) {
 // After the last level is won: the game does not start over by itself.
 void BuildFinishedPanel(Scene& scene, Object& canvas, GameMenus& menus) {
   const MenuCard finished =
-      BuildMenuCard(scene, canvas, "Finished", "You finished all 50 levels", kFinishedCard, 300.0f);
+      BuildMenuCard(scene, canvas, "Finished", kFinishedTitle, kFinishedCard, 300.0f);
   AddMenuButton(scene, finished.card, "Levels", "Levels",
                 GridCell(0, 2, kFinishedButton, {40.0f, 0.0f}, 400.0f),
                 MenuCall(menus, &GameMenus::OpenLevelSelect));

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,47 @@ TEST(LevelLabel, TheWidestLabelFitsItsPillOnEveryScreen) {
         layout.Layout(atlas, label.text, {0.0f, 0.0f, 0.0f, 0.0f}, style, glyphs);
     EXPECT_LE(extent.size.x + 2.0f * kEndRoom, pill.size.x);
     EXPECT_LE(extent.size.y, pill.size.y);
+  }
+}
+
+// Winning the last level brings up the finished panel in place of the level-complete panel, and
+// its title keeps the lines it was written in (no word wrapped alone) inside its box.
+TEST(FinishedPanel, ReplacesTheLevelCompletePanelAndItsTitleFits) {
+  const FontFace face(kBoldFont);
+  for (glm::vec2 size : {glm::vec2(1080.0f, 1920.0f), glm::vec2(1920.0f, 1080.0f)}) {
+    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+    Scene scene;
+    scene.SetScreenSize(size);
+    scene.preferences().SetInt(kLevelNbKey, kLevelCount - 1);
+    scene.SetBuilder(BuildGameScreen);
+    scene.Build();
+    scene.Frame(1.0f / 60.0f);
+    MainActivity& level = *scene.FindSingle<MainActivity>();
+    for (const auto& row : level.requirementsPanel->children())
+      if (Object* required = row->Child("Required")) required->Get<UiText>()->text = "0";
+    level.CheckRequirements();
+    for (int frame = 0; frame < 300; ++frame) scene.Frame(1.0f / 60.0f);
+
+    const Object* finished = scene.Find("Canvas/Finished");
+    ASSERT_NE(finished, nullptr);
+    EXPECT_TRUE(finished->Shown());
+    EXPECT_FALSE(level.levelCompletePanel->Shown());
+
+    const Object& title = *finished->Find("Card/Title");
+    const UiText& text = *title.Get<UiText>();
+    const UiRect& box = *title.Get<UiRect>();
+    GlyphAtlas atlas(face, static_cast<int>(text.fontSize));
+    TextLayout layout;
+    TextStyle style;
+    style.pixelSize = text.fontSize;
+    style.wrap = text.wrap;
+    std::vector<PlacedGlyph> glyphs;
+    const TextExtent extent =
+        layout.Layout(atlas, text.text, {0.0f, 0.0f, box.size.x, box.size.y}, style, glyphs);
+    const int written = 1 + static_cast<int>(std::count(text.text.begin(), text.text.end(), '\n'));
+    EXPECT_EQ(extent.lines, written) << text.text;
+    EXPECT_LE(extent.size.x, box.size.x);
+    EXPECT_LE(extent.size.y, box.size.y);
   }
 }
 
