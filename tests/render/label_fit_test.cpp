@@ -20,6 +20,15 @@ constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-B
 // Room left between the letters and the pill's rounded ends, in reference pixels.
 constexpr float kEndRoom = 20.0f;
 
+// Builds the game screen on a screen of `size` pixels at the last level and runs its first frame.
+void StartLastLevel(Scene& scene, glm::vec2 size) {
+  scene.SetScreenSize(size);
+  scene.preferences().SetInt(kLevelNbKey, kLevelCount - 1);
+  scene.SetBuilder(BuildGameScreen);
+  scene.Build();
+  scene.Frame(1.0f / 60.0f);
+}
+
 // The widest level label, set in the label's own letter height, fits inside its pill on portrait
 // phones and landscape windows alike.
 TEST(LevelLabel, TheWidestLabelFitsItsPillOnEveryScreen) {
@@ -28,11 +37,7 @@ TEST(LevelLabel, TheWidestLabelFitsItsPillOnEveryScreen) {
                          glm::vec2(1920.0f, 1080.0f), glm::vec2(1280.0f, 720.0f)}) {
     SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
     Scene scene;
-    scene.SetScreenSize(size);
-    scene.preferences().SetInt(kLevelNbKey, kLevelCount - 1);
-    scene.SetBuilder(BuildGameScreen);
-    scene.Build();
-    scene.Frame(1.0f / 60.0f);
+    StartLastLevel(scene, size);
     const UiText& label = *scene.FindSingle<MainActivity>()->levelText;
     ASSERT_EQ(label.text, "Level 50 of 50");
     const UiRect& pill = *label.object().Get<UiRect>();
@@ -56,11 +61,7 @@ TEST(FinishedPanel, ReplacesTheLevelCompletePanelAndItsTitleFits) {
   for (glm::vec2 size : {glm::vec2(1080.0f, 1920.0f), glm::vec2(1920.0f, 1080.0f)}) {
     SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
     Scene scene;
-    scene.SetScreenSize(size);
-    scene.preferences().SetInt(kLevelNbKey, kLevelCount - 1);
-    scene.SetBuilder(BuildGameScreen);
-    scene.Build();
-    scene.Frame(1.0f / 60.0f);
+    StartLastLevel(scene, size);
     MainActivity& level = *scene.FindSingle<MainActivity>();
     for (const auto& row : level.requirementsPanel->children())
       if (Object* required = row->Child("Required")) required->Get<UiText>()->text = "0";
