@@ -568,17 +568,18 @@ TEST(LevelEnd, StoresTheNextLevelAndTheLastWrapsToTheFirst) {
     EXPECT_EQ(screen.scene.preferences().GetInt(kLevelNbKey), stored);
 
     // The panel's control reloads the screen, which starts the stored level; after the last
-    // level it shows the finished panel first, whose "Start over" does that.
-    screen.Controller().levelCompletePanel->Child("Next")->Get<UiButton>()->onClick();
-    screen.scene.Frame(kStep);
+    // level the finished panel stands in the panel's place, and its "Start over" does that.
     if (won == kLevelCount - 1) {
       Object* finished = screen.scene.Find("Canvas/Finished");
       ASSERT_NE(finished, nullptr);
       EXPECT_TRUE(finished->Shown());
+      EXPECT_FALSE(screen.Controller().levelCompletePanel->Shown());
       EXPECT_EQ(screen.Controller().levelNb, won) << "the game started over by itself";
       finished->Find("Card/StartOver")->Get<UiButton>()->onClick();
-      screen.scene.Frame(kStep);
+    } else {
+      screen.Controller().levelCompletePanel->Child("Next")->Get<UiButton>()->onClick();
     }
+    screen.scene.Frame(kStep);
     screen.scene.Frame(kStep);
     EXPECT_EQ(screen.scene.root().GetInChildren<MainActivity>(true).size(), 1u);
     EXPECT_EQ(screen.scene.root().GetInChildren<SoundManager>(true).size(), 1u);
