@@ -13,6 +13,7 @@
 #include "islands/island.h"
 #include "session/main_activity.h"
 #include "session/palette.h"
+#include "session/pan_zoom.h"
 
 namespace tl {
 namespace {
@@ -51,6 +52,9 @@ void WriteScreenStatus(JsonWriter& json, const Scene& scene, glm::vec2 density) 
     json.Raw("null");
   json.Key("levelEnding").Bool(level && level->LevelEnding());
   json.Key("time").Float(scene.time());
+  // The camera has zoomed in to the board: the points a player aims at stay put from now on.
+  const PanZoom* zoom = scene.FindSingle<PanZoom>();
+  json.Key("openingOver").Bool(!zoom || zoom->ZoomEnded());
   json.Key("palettes").BeginObject();
   if (level)
     for (const Ref<Palette>& palette : level->palettes)
