@@ -1,10 +1,7 @@
 #include "session/level_model.h"
 
 namespace tl {
-namespace {
 
-// The model's form of a drag move on the board `level`; nothing for a palette type the model
-// does not know.
 std::optional<rules::SolverMove> ModelMove(const rules::SolverLevel& level, const Move& move) {
   rules::SolverMove out;
   out.to = move.to;
@@ -22,8 +19,6 @@ std::optional<rules::SolverMove> ModelMove(const rules::SolverLevel& level, cons
   out.palette = *palette;
   return out;
 }
-
-}  // namespace
 
 rules::SolverLevel MoveModelOf(const LevelData& level) {
   const std::vector<rules::SnapshotTile> tiles(kBoardCells);

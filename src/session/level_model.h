@@ -15,6 +15,11 @@ namespace tl {
 // `level` with its cells only, for playing moves on it: every board cell at the plane's origin.
 rules::SolverLevel MoveModelOf(const LevelData& level);
 
+// The model's form of the drag move `move` on the board `level`: a palette type names its
+// palette, a board island sent back names the palette of its type. Nothing for a palette type the
+// model does not know.
+std::optional<rules::SolverMove> ModelMove(const rules::SolverLevel& level, const Move& move);
+
 // The board of `level` after the drag moves `moves`, played one after another as the player made
 // them. Nothing, with "move N (TEXT): why" in `why`, when a move is not one the player could make
 // at its turn (a missing or locked island, an occupied cell, an empty or missing palette).
