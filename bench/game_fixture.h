@@ -14,6 +14,7 @@
 #include "app/move_player.h"
 #include "app/move_script.h"
 #include "app/play_session.h"
+#include "rules/island_types.h"
 #include "session/level_table.h"
 
 namespace tl::bench {
@@ -56,21 +57,7 @@ inline std::vector<Move> StockMoves(int level) {
   for (size_t p = 0; p < data.cells.size(); ++p) {
     const std::string& code = data.cells[p];
     if (!IsStockCode(code)) continue;
-    std::string type;
-    switch (code[0]) {
-      case 'P':
-        type = "path";
-        break;
-      case 'W':
-        type = "river";
-        break;
-      case 'F':
-        type = "forest";
-        break;
-      default:
-        type = "village";
-        break;
-    }
+    const std::string type(rules::IslandTypeName(rules::IslandTypeFromLetter(code[0])));
     moves.push_back(Move{type, static_cast<int>(p), type + ">" + std::to_string(p)});
   }
   return moves;

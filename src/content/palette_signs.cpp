@@ -15,8 +15,11 @@
 namespace tl {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kNames = {
-    {{"forest", "Forest"}, {"path", "Path"}, {"river", "River"}, {"village", "Village"}}};
+constexpr std::array<std::pair<rules::IslandType, std::string_view>, 4> kNames = {
+    {{rules::IslandType::Forest, "Forest"},
+     {rules::IslandType::Path, "Path"},
+     {rules::IslandType::River, "River"},
+     {rules::IslandType::Village, "Village"}}};
 
 // The sign leans back toward the camera (which looks down at 55 degrees) so it faces the player
 // square on instead of lying foreshortened on the island.
@@ -28,13 +31,13 @@ const glm::vec4 kInk{0.15f, 0.2f, 0.25f, 1.0f};
 
 }  // namespace
 
-std::string_view PaletteName(std::string_view type) {
+std::string_view PaletteName(rules::IslandType type) {
   for (const auto& [key, name] : kNames)
     if (key == type) return name;
   return {};
 }
 
-Object& BuildPaletteSign(Scene& scene, Object& cell, Object& stand, std::string_view type) {
+Object& BuildPaletteSign(Scene& scene, Object& cell, Object& stand, rules::IslandType type) {
   const glm::quat lean =
       glm::angleAxis(glm::radians(kSignLeanDegrees), glm::vec3(1.0f, 0.0f, 0.0f));
   const glm::vec3 signCentre(0.0f, kSignHeight, 0.0f);
@@ -42,7 +45,7 @@ Object& BuildPaletteSign(Scene& scene, Object& cell, Object& stand, std::string_
   sign.localPosition = signCentre;
   sign.localRotation = lean;
   auto& icon = sign.Add<SpriteDisplay>();
-  icon.sprite = Sprite{"icon_" + std::string(type)};
+  icon.sprite = Sprite{"icon_" + std::string(rules::IslandTypeName(type))};
   icon.size = glm::vec2(kSignSize);
   icon.order = 3;
 

@@ -45,11 +45,6 @@ void PutBoardAway(Scene& scene, HexGrid& grid) {
     for (const auto& marker : helpers->children()) scene.Remove(*marker);
 }
 
-// The types whose placed islands go back to their palette when dragged onto the palette area.
-bool ReturnsToPalette(std::string_view type) {
-  return type == "path" || type == "river" || type == "forest" || type == "village";
-}
-
 // Places a copy of `original` at `position` and removes it `seconds` later.
 void ShowFor(Scene& scene, const Ref<Object>& original, const glm::vec3& position, float seconds) {
   const Object* source = original.get();
@@ -76,7 +71,7 @@ void Island::OnPress() {
   if (IslandStock* stock = palette.get()) {
     if (stock->remaining == -1) return;
     stock->Instantiate();
-    liftedFrom = stock->type;
+    liftedFrom = std::string(rules::IslandTypeName(stock->type));
   } else if (std::optional<int> position = activity->BoardPosition(hexTile.get())) {
     liftedFrom = *position;
   }
@@ -122,8 +117,8 @@ void Island::OnFrame(float dt) {
 
 void Island::OnTriggerEnter(Collider& other) {
   Object& area = other.object();
-  if (area.name() != "PaletteGrid" || palette || !ReturnsToPalette(type)) return;
-  const Object* slot = area.Child(type);
+  if (area.name() != "PaletteGrid" || palette || !rules::PaletteOf(type)) return;
+  const Object* slot = area.Child(rules::IslandTypeName(type));
   IslandStock* target = slot ? slot->GetInChild<IslandStock>(true) : nullptr;
   // A level without this type's palette has removed its slot: the island is dropped as usual.
   if (!target || !target->hexTile) return;

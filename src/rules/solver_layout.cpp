@@ -214,13 +214,6 @@ using solving::Play;
 using solving::StartLayout;
 using solving::WithLayout;
 
-std::optional<size_t> PaletteOf(IslandType type) {
-  for (size_t p = 0; p < kPaletteCount; ++p) {
-    if (kPaletteTypes[p] == type) return p;
-  }
-  return std::nullopt;
-}
-
 std::string MoveText(const SolverMove& move) {
   std::string text = move.from ? std::to_string(*move.from)
                                : std::string(IslandTypeName(kPaletteTypes[move.palette]));

@@ -41,7 +41,9 @@ std::string BoardPrint(const PlaySession& session) {
   WriteBoardState(session.scene(), json);
   json.Key("palettes").BeginArray();
   for (const Ref<Palette>& palette : session.level().palettes)
-    if (palette) json.String(palette->type + " " + std::to_string(palette->remaining));
+    if (palette)
+      json.String(std::string(rules::IslandTypeName(palette->type)) + " " +
+                  std::to_string(palette->remaining));
   json.EndArray().EndObject();
   return json.str();
 }

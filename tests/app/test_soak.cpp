@@ -96,7 +96,8 @@ std::vector<Move> Choices(const PlayScreen& screen) {
     if (island && !island->locked) moves.push_back({static_cast<int>(i), std::nullopt, ""});
   }
   for (const Ref<Palette>& palette : screen.level->palettes)
-    if (palette && palette->remaining >= 0) moves.push_back({palette->type, std::nullopt, ""});
+    if (palette && palette->remaining >= 0)
+      moves.push_back({std::string(rules::IslandTypeName(palette->type)), std::nullopt, ""});
   return moves;
 }
 
@@ -175,7 +176,8 @@ Move FirstLevelWin(const PlayScreen& screen) {
   const HexGrid& grid = *screen.grid;
   for (size_t i = 0; i < grid.hexTiles.size(); ++i) {
     const Island* island = grid.hexTiles[i] ? grid.hexTiles[i]->island.get() : nullptr;
-    if (island && island->type == "path") return {static_cast<int>(i), 37, "path to 37"};
+    if (island && island->type == rules::IslandType::Path)
+      return {static_cast<int>(i), 37, "path to 37"};
   }
   return {std::string("path"), 37, "path to 37"};
 }

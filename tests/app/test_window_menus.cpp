@@ -90,7 +90,7 @@ TEST_F(WindowMenus, QuitKeepsTheMoveAndTheLevelSelectStartsAnEarlierLevel) {
   EXPECT_EQ(Level()->MovesText(), kMove);
   const Island* placed = IslandAt(26);
   ASSERT_NE(placed, nullptr) << "the move is not on the board";
-  EXPECT_EQ(placed->type, "path");
+  EXPECT_EQ(placed->type, rules::IslandType::Path);
 
   ASSERT_NO_FATAL_FAILURE(Click(ControlAt("PauseButton")));
   ASSERT_NO_FATAL_FAILURE(Click(ControlAt("PauseMenu/Card/Levels")));
