@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/arguments.h"
+#include "app/message_line.h"
 #include "content/game_screen.h"
 #include "engine/analytics.h"
 #include "engine/log.h"
@@ -18,12 +19,8 @@ namespace tl {
 PlaySession::PlaySession(int levelNb, const std::optional<std::filesystem::path>& dataDir,
                          std::ostream* warnings)
     : scene_(std::make_unique<Scene>()) {
-  auto warn = [warnings](const std::string& line) {
-    if (warnings) *warnings << "tidelands: warning: " << line << '\n';
-  };
-  auto preferences =
-      dataDir ? std::make_unique<Preferences>(*dataDir / kPreferencesFileName, warn, SavedKeys())
-              : std::make_unique<Preferences>();
+  const WarningCallback warn = WarningLines(warnings);
+  auto preferences = dataDir ? OpenSavedProgress(*dataDir, warn) : std::make_unique<Preferences>();
   preferences->SetInt(kLevelNbKey, levelNb);
   // Nothing reaches the folder before `SaveProgress`: a script that fails part way writes nothing.
   preferences->HoldSaves(true);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/message_text.h"
 #include "rules/solver.h"
 #include "session/level_table.h"
 
@@ -29,12 +30,11 @@ bool IsPaletteType(std::string_view text) {
 std::optional<int> BoardPosition(std::string_view text, const char* part, std::string& why) {
   const std::optional<int> position = Digits(text);
   if (!position) {
-    why = std::string(part) + " '" + std::string(text) +
-          "' is neither a board position nor a palette";
+    why = std::string(part) + " " + Quoted(text) + " is neither a board position nor a palette";
     return std::nullopt;
   }
   if (*position >= kBoardCells) {
-    why = std::string(part) + " " + std::string(text) +
+    why = std::string(part) + " " + MessageValue(text) +
           " is off the board (positions run from 0 to " + std::to_string(kBoardCells - 1) + ")";
     return std::nullopt;
   }
@@ -121,7 +121,7 @@ std::optional<std::vector<Move>> ReadMoveList(std::string_view list, std::string
 }
 
 std::string MoveLabel(size_t number, const Move& move) {
-  return "move " + std::to_string(number) + " (" + move.text + ")";
+  return "move " + std::to_string(number) + " (" + MessageValue(move.text) + ")";
 }
 
 }  // namespace tl

@@ -27,5 +27,7 @@ target_link_options(tidelands PRIVATE
   -sEXPORTED_FUNCTIONS=_main,_free,_tidelands_status,_tidelands_save_folder_ready,_tidelands_share_finished
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString
   -lopenal -lidbfs.js
-  --preload-file ${web_fonts}@/fonts)
+  # Each file named on its own, so the package holds them in this order whatever the folder's.
+  "SHELL:--preload-file ${web_fonts}/TidelandsSans.ttf@/fonts/TidelandsSans.ttf"
+  "SHELL:--preload-file ${web_fonts}/TidelandsSans-Bold.ttf@/fonts/TidelandsSans-Bold.ttf")
 set_target_properties(tidelands PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/game SUFFIX ".js")
