@@ -2,6 +2,7 @@
 // Chromium on a phone's screen through real touch and mouse events.
 //   node tests/web/browser_suite.mjs [SITE_DIR]
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import { mkdirSync } from "node:fs";
 import path from "node:path";
 import { after, before, test } from "node:test";
@@ -293,13 +294,30 @@ test("8. without WebGL 2, or when the game's files cannot be loaded, the page sa
   assert.match(noGame, /^Tidelands could not be loaded\. Check the connection and reload the page\.$/);
 });
 
+test("9. the page's generator makes the same level codes as the desktop program for the same seeds", async () => {
+  const native = path.join("build", process.env.TIDELANDS_NATIVE_PRESET || "debug", "src", "app", "tidelands");
+  const cases = [[1, "easy"], [7, "normal"], [20261225, "hard"], [3, "expert"], [4294967301, "normal"]];
+  const difficulties = ["easy", "normal", "hard", "expert"];
+  const generator = await freshPage("?mute");
+  await waitForStatus(generator, (s) => s !== null, "the game to start");
+  for (const [seed, difficulty] of cases) {
+    const expected = execFileSync(native, ["generate", "--seed", String(seed), "--difficulty", difficulty]).toString().trim();
+    const high = Math.floor(seed / 2 ** 32);
+    const low = seed % 2 ** 32;
+    const made = await generator.evaluate((high, low, d) => Module.UTF8ToString(Module._tidelands_generate(high, low, d)),
+      high, low, difficulties.indexOf(difficulty));
+    assert.equal(made, expected, `seed ${seed}, ${difficulty}`);
+  }
+  await generator.browserContext().close();
+});
+
 // The controls on show that are smaller than a finger needs (44 by 44 CSS pixels), as text.
 const MIN_TOUCH = 44;
 const smallControls = (status) => status.controls
   .filter(([, , , w, h]) => w < MIN_TOUCH || h < MIN_TOUCH)
   .map(([name, , , w, h]) => `${name} ${w.toFixed(1)}x${h.toFixed(1)}`);
 
-test("9. every control a finger presses is at least 44 by 44 CSS pixels, upright and on its side", async () => {
+test("10. every control a finger presses is at least 44 by 44 CSS pixels, upright and on its side", async () => {
   const shapes = { portrait: PHONE, landscape: { ...PHONE, width: PHONE.height, height: PHONE.width, isLandscape: true } };
   for (const [shape, viewport] of Object.entries(shapes)) {
     const context = await browser.createBrowserContext();
