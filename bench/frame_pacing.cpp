@@ -30,14 +30,11 @@ const char* const kSituationNames[] = {"idle board", "pause menu open", "drag"};
 void BM_FramesDrawn(benchmark::State& state) {
   const auto situation = static_cast<Situation>(state.range(0));
   const bool paced = state.range(1) != 0;
-  const glm::ivec2 size(540, 960);
   constexpr int kMeasuredFrames = 300;
   for (auto _ : state) {
-    OffscreenRenderer offscreen;
     // Level 4: no tutorial card over the board.
-    PlaySession session(3);
-    Scene& scene = session.scene();
-    scene.SetScreenSize(glm::vec2(size));
+    bench::DrawnLevel level(3, {540, 960});
+    Scene& scene = level.scene();
     for (int frame = 0; frame < 300; ++frame) scene.Frame(kFrame);
     if (situation == kPauseMenu) scene.FindSingle<GameMenus>()->OpenPause();
     const Camera* camera = scene.mainCamera();
@@ -62,7 +59,7 @@ void BM_FramesDrawn(benchmark::State& state) {
       const bool draw = pacer.ShouldDraw(frame * kFrame, reading);
       if (paced && !draw) continue;
       const auto start = std::chrono::steady_clock::now();
-      offscreen.Draw(scene, size);
+      level.Draw();
       drawingMs += bench::MillisecondsSince(start);
       ++drawn;
     }
