@@ -173,6 +173,10 @@ void GameMenus::ToggleGrid() {
   RefreshSettings();
 }
 
+void GameMenus::ShowFinished() {
+  Show(MenuScreen::Finished);
+}
+
 void GameMenus::Next() {
   MainActivity* level = LevelToChange();
   if (!level) return;
@@ -184,10 +188,6 @@ void GameMenus::Next() {
     }
     leaving_ = true;
     level->ResetScene();
-    return;
-  }
-  if (level->LevelEnding() && level->levelNb == kLevelCount - 1) {
-    Show(MenuScreen::Finished);
     return;
   }
   leaving_ = true;

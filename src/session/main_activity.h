@@ -159,6 +159,8 @@ class MainActivity : public ComponentOf<MainActivity, LevelGate> {
   void ReloadKeepingHistory();
   // Applies the settings' volumes to the sound manager and the grid setting to the background.
   void ApplySettings();
+  // True once the opening zoom has ended and no island is held: the tutorial card may open.
+  bool OpeningOver() const;
 
   // The saved progress of the level played now: the stored level's, or the other level's.
   std::optional<LevelInProgress> SavedProgress() const;
