@@ -23,9 +23,9 @@ void RegisterHints() {
     const rules::SolverLevel start = SolverLevelOf(table[static_cast<size_t>(n)], tiles);
     const rules::SolverResult known = rules::Solve(start);
     if (!known.solved) continue;
-    const std::span<const rules::SolverMove> half(known.moves.data(), known.moves.size() / 2);
+    const std::span<const rules::Move> half(known.moves.data(), known.moves.size() / 2);
     const rules::SolverLevel halfway = *rules::ApplyMoves(start, half);
-    const std::vector<rules::SolverMove> wrong = test::WrongMoves(halfway, half);
+    const std::vector<rules::Move> wrong = test::WrongMoves(halfway, half);
     const rules::SolverLevel astray = *rules::ApplyMoves(halfway, wrong);
     for (const auto& [name, level] : {std::pair{"half", halfway}, std::pair{"wrong", astray}}) {
       benchmark::RegisterBenchmark(("BM_Hint/level:" + std::to_string(n) + "/" + name).c_str(),

@@ -23,7 +23,8 @@ struct Hint {
 // undo, redo and restart included; a drop that the game takes but that changes nothing is
 // skipped), searched within `limits`. A move that
 // cannot be made is a UsageError naming it.
-Hint HintAfter(int levelNb, const std::vector<Move>& moves, const rules::SolverLimits& limits = {});
+Hint HintAfter(int levelNb, const std::vector<rules::Move>& moves,
+               const rules::SolverLimits& limits = {});
 
 // `tidelands hint --level N [--moves "…"] [--json]`: plays the moves on the solver's picture of
 // level N and prints the next move of a winning list from there (in the play command's form);

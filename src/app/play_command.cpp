@@ -67,7 +67,7 @@ int RunPlay(std::span<const std::string> args, std::ostream& out, std::ostream& 
   const std::optional<int> levelNb = flags.Integer("level", 0, kLevelCount - 1);
   if (!levelNb)
     throw UsageError("play needs --level N (0 to " + std::to_string(kLevelCount - 1) + ")");
-  const std::vector<Move> moves = ParseMoves(flags.Required("moves"));
+  const std::vector<rules::Move> moves = ParseMoves(flags.Required("moves"));
 
   const std::optional<std::string> dataDir = flags.Value("data-dir");
   if (dataDir && dataDir->empty()) throw UsageError("--data-dir needs a folder");

@@ -50,20 +50,20 @@ bool PlaySession::LevelEnded() const {
   return level().LevelEnding();
 }
 
-void PlaySession::Play(const std::vector<Move>& moves, const DragTiming& timing) {
+void PlaySession::Play(const std::vector<rules::Move>& moves, const DragTiming& timing) {
   for (size_t i = 0; i < moves.size() && !LevelEnded(); ++i) {
-    const Move& move = moves[i];
-    if (move.action == MoveAction::Drag) {
+    const rules::Move& move = moves[i];
+    if (move.action == rules::MoveAction::Drag) {
       if (std::optional<std::string> why = PlayMove(*screen_, move, timing))
-        throw UsageError(MoveLabel(i + 1, move) + ": " + *why);
+        throw UsageError(rules::MoveLabel(i + 1, rules::MoveText(move)) + ": " + *why);
     } else {
       MainActivity& controller = level();
-      const bool reloads = move.action == MoveAction::Restart ||
-                           (move.action == MoveAction::Undo && controller.CanUndo()) ||
-                           (move.action == MoveAction::Redo && controller.CanRedo());
-      if (move.action == MoveAction::Undo) controller.Undo();
-      if (move.action == MoveAction::Redo) controller.Redo();
-      if (move.action == MoveAction::Restart) controller.Restart();
+      const bool reloads = move.action == rules::MoveAction::Restart ||
+                           (move.action == rules::MoveAction::Undo && controller.CanUndo()) ||
+                           (move.action == rules::MoveAction::Redo && controller.CanRedo());
+      if (move.action == rules::MoveAction::Undo) controller.Undo();
+      if (move.action == rules::MoveAction::Redo) controller.Redo();
+      if (move.action == rules::MoveAction::Restart) controller.Restart();
       if (reloads) AwaitReload(timing);
       RunFor(*scene_, timing.settle, timing.settleFrame);
     }

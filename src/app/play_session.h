@@ -39,7 +39,7 @@ class PlaySession {
   // redo and restart call the level controller's own (with nothing to undo or redo they change
   // nothing). A move that cannot be made throws a UsageError naming it; the moves before it stay
   // made.
-  void Play(const std::vector<Move>& moves, const DragTiming& timing = {});
+  void Play(const std::vector<rules::Move>& moves, const DragTiming& timing = {});
   // Once the level end has begun, runs the game on until the level-complete panel is shown (at
   // most `limit` seconds), so the celebration and the saving of the next level have happened.
   void FinishLevelEnd(float limit = 10.0f, float frame = 1.0f / 60.0f);

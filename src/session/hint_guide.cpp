@@ -148,7 +148,7 @@ std::vector<std::string> HintGuide::BoardSignature() const {
   return signature;
 }
 
-void HintGuide::Show(const rules::SolverMove& move) {
+void HintGuide::Show(const rules::Move& move) {
   const MainActivity* activity = mainActivity.get();
   const HexGrid* grid = hexGrid.get();
   if (!activity || !grid) return;
@@ -156,8 +156,9 @@ void HintGuide::Show(const rules::SolverMove& move) {
     const HexTile* tile = grid->hexTiles[static_cast<size_t>(cell)].get();
     return tile ? &tile->object() : nullptr;
   };
-  const auto paletteCell = [&](size_t slot) -> const HexTile* {
-    const std::string_view type = rules::IslandTypeName(rules::kPaletteTypes[slot]);
+  const auto paletteCell = [&](std::optional<size_t> slot) -> const HexTile* {
+    if (!slot) return nullptr;
+    const std::string_view type = rules::IslandTypeName(rules::kPaletteTypes[*slot]);
     for (const Ref<Palette>& palette : activity->palettes)
       if (palette && palette->type == type) return palette->hexTile.get();
     return nullptr;

@@ -45,7 +45,7 @@ class HintGuide : public ComponentOf<HintGuide> {
   // True from `ShowHint` until the move is shown or the search gives up.
   bool Searching() const { return run_ != nullptr; }
   // The move being shown, while its glow and ghost are on the board.
-  const std::optional<rules::SolverMove>& ShownMove() const { return shown_; }
+  const std::optional<rules::Move>& ShownMove() const { return shown_; }
 
   void OnFrame(float dt) override;
 
@@ -54,7 +54,7 @@ class HintGuide : public ComponentOf<HintGuide> {
   // search.
   std::vector<std::string> BoardSignature() const;
   // Puts the glow on the island to take and the ghost on its way.
-  void Show(const rules::SolverMove& move);
+  void Show(const rules::Move& move);
   // Moves the ghost and pulses the glow `showTime_` seconds in; removes both at the end.
   void Animate();
   void Finish();
@@ -62,7 +62,7 @@ class HintGuide : public ComponentOf<HintGuide> {
 
   std::shared_ptr<rules::SolverRun> run_;
   std::vector<std::string> searchedBoard_;
-  std::optional<rules::SolverMove> shown_;
+  std::optional<rules::Move> shown_;
   Ref<Object> glow_;
   Ref<Object> ghost_;
   glm::vec3 from_{0.0f};

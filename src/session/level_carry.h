@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/component.h"
-#include "session/move_text.h"
+#include "rules/move.h"
 
 namespace tl {
 
@@ -14,8 +14,8 @@ class LevelCarry : public ComponentOf<LevelCarry> {
  public:
   // The level the history belongs to.
   int levelNb = 0;
-  std::vector<Move> done;
-  std::vector<Move> undone;
+  std::vector<rules::Move> done;
+  std::vector<rules::Move> undone;
   // Seconds on the level clock.
   float timer = 0.0f;
 };

@@ -3,11 +3,10 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <vector>
 
+#include "rules/move.h"
 #include "rules/solver.h"
 #include "session/level_table.h"
-#include "session/move_text.h"
 #include "session/solver_level.h"
 
 namespace tl {
@@ -17,8 +16,9 @@ rules::SolverLevel MoveModelOf(const LevelData& level);
 
 // The board of `level` after the drag moves `moves`, played one after another as the player made
 // them. Nothing, with "move N (TEXT): why" in `why`, when a move is not one the player could make
-// at its turn (a missing or locked island, an occupied cell, an empty or missing palette).
+// at its turn (a missing or locked island, an occupied cell, an empty or missing palette, or not
+// a drag at all).
 std::optional<rules::SolverLevel> ReplayMoves(const rules::SolverLevel& level,
-                                              std::span<const Move> moves, std::string& why);
+                                              std::span<const rules::Move> moves, std::string& why);
 
 }  // namespace tl

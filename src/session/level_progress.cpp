@@ -69,7 +69,7 @@ std::vector<std::string> MainActivity::ResumedCells(const std::vector<std::strin
       !preferences.GetString(kResumeMovesKey))
     why = "the saved list is not a text";
   if (!carried && savedHere && why.empty()) {
-    std::optional<std::vector<Move>> moves = ReadMoveList(saved->moves, why);
+    std::optional<std::vector<rules::Move>> moves = rules::ReadMoves(saved->moves, why);
     if (moves) history_.Restore(std::move(*moves), {});
   }
   if (history_.CanUndo() && why.empty()) {
@@ -97,7 +97,7 @@ void MainActivity::SaveProgress() {
   preferences.Save();
 }
 
-void MainActivity::RecordMove(Move move) {
+void MainActivity::RecordMove(rules::Move move) {
   if (levelEnding_) return;
   history_.Record(std::move(move));
   SaveProgress();
@@ -178,7 +178,14 @@ bool MainActivity::AllLevelsFinished() const {
 }
 
 void MainActivity::RecordDrag(std::variant<int, std::string> from, std::optional<int> to) {
-  RecordMove(DragMove(std::move(from), to));
+  rules::Move move;
+  move.to = to;
+  if (const int* cell = std::get_if<int>(&from)) {
+    move.from = *cell;
+  } else {
+    move.palette = rules::PaletteOf(rules::IslandTypeFromName(std::get<std::string>(from)));
+  }
+  RecordMove(move);
 }
 
 std::optional<int> MainActivity::BoardPosition(const HexTile* tile) const {

@@ -5,12 +5,14 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/move.h"
+
 namespace tl {
 
 // Number of levels in the game, addressed by index 0 to kLevelCount - 1.
 constexpr int kLevelCount = 50;
 // Number of cells on the board; a level names one code per board position.
-constexpr int kBoardCells = 73;
+using rules::kBoardCells;
 // Number of requirement totals: village, crops, lodge, fisher, mine, in that order.
 constexpr int kRequirementCount = 5;
 

@@ -15,7 +15,6 @@
 #include "islands/level_gate.h"
 #include "session/level_table.h"
 #include "session/move_history.h"
-#include "session/move_text.h"
 #include "session/saved_progress.h"
 
 namespace tl {
@@ -98,7 +97,7 @@ class MainActivity : public ComponentOf<MainActivity, LevelGate> {
 
   // --- the level in progress: moves, undo, redo, restart, level select ---
   // Records a move the player completed and saves the level's move list at once.
-  void RecordMove(Move move);
+  void RecordMove(rules::Move move);
   // Remembers that the player closed this level's tutorial, so a resumed level keeps it closed.
   void TutorialDismissed();
   // True while the level is played and has a move to take back.
@@ -116,7 +115,7 @@ class MainActivity : public ComponentOf<MainActivity, LevelGate> {
   // with saved moves in progress resumes them. Other indices are ignored.
   void StartLevel(int level);
   // The moves of the level from its start, in the `play --moves` form.
-  std::string MovesText() const { return JoinMoves(history_.done()); }
+  std::string MovesText() const { return rules::MovesText(history_.done()); }
   // The saved list of the level in progress, empty when none is saved.
   std::string SavedMoves() const;
   // The furthest level reached (0 to 49) and the levels won, for a level select.

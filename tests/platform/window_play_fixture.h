@@ -134,7 +134,7 @@ class WindowPlayFixture : public ::testing::Test {
   // Makes `text` (one move in the `play --moves` form) with the mouse, as a player drags it.
   void DragMove(const std::string& text) {
     PlayScreen screen(scene);
-    const Move move = ParseMoves(text).front();
+    const rules::Move move = ParseMoves(text).front();
     std::string why;
     const Island* island = FindMoveIsland(screen, move, why);
     ASSERT_NE(island, nullptr) << why;

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tl::rules {
+
+// Number of cells on the board; moves and levels address them by position 0 to kBoardCells - 1.
+inline constexpr int kBoardCells = 73;
+
+// What a move does: drag an island, or one of the level's own steps on its move log.
+enum class MoveAction { Drag, Undo, Redo, Restart };
+
+// One player move, `FROM>TO`: an island taken from a board cell or a palette and dropped on a
+// board cell or sent back to its palette; or the steps `undo`, `redo` and `restart`.
+struct Move {
+  // The board cell the island is taken from, or nothing for the island on show on `palette`.
+  std::optional<int32_t> from;
+  // The palette slot taken from when `from` is empty. For an island sent back, the palette it
+  // must go to, or nothing for the palette of its own type (a player can reach no other).
+  std::optional<size_t> palette;
+  // The board cell it is dropped on, or nothing for its palette.
+  std::optional<int32_t> to;
+  // A drag, or one of the steps (then the other fields are unused).
+  MoveAction action = MoveAction::Drag;
+};
+
+// The move in its text form: "path>37", "60>46", "38>palette", "undo", "redo", "restart".
+std::string MoveText(const Move& move);
+
+// All moves in their text form, joined by `;`.
+std::string MovesText(std::span<const Move> moves);
+
+// Reads one move in its text form, blanks around it and around its two parts ignored. Nothing,
+// with the reason in `why`, when it is malformed or names a position off the board.
+std::optional<Move> ReadMove(std::string_view text, std::string& why);
+
+// Reads a `;`-separated list of moves; blank text is no move at all. Nothing, with
+// "move N (TEXT): why" in `why`, at the first move that does not read.
+std::optional<std::vector<Move>> ReadMoves(std::string_view list, std::string& why);
+
+// "move N (TEXT)": how messages name a move, counted from 1.
+std::string MoveLabel(size_t number, std::string_view text);
+
+}  // namespace tl::rules
