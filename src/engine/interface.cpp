@@ -5,17 +5,12 @@
 #include "engine/object.h"
 
 namespace tl {
-namespace {
-
-// True when `component`'s object is shown and its rectangle holds `point`.
 bool ShownAndInside(const Component& component, glm::vec2 point, glm::vec2 screenSize) {
   const Object& object = component.object();
   if (!object.Shown()) return false;
   const UiRect* rect = object.Get<UiRect>();
   return rect && rect->ScreenRect(screenSize).Contains(point);
 }
-
-}  // namespace
 
 float UiCanvas::Scale(glm::vec2 screenSize) const {
   glm::vec2 ratio = screenSize / glm::max(referenceSize, glm::vec2(1.0f));

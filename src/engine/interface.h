@@ -62,6 +62,10 @@ class UiRect : public ComponentOf<UiRect> {
   float Scale(glm::vec2 screenSize) const;
 };
 
+// True when `component`'s object is shown and its `UiRect` holds `point` on a screen of
+// `screenSize` pixels.
+bool ShownAndInside(const Component& component, glm::vec2 point, glm::vec2 screenSize);
+
 // A text drawn in its object's `UiRect`.
 class UiText : public ComponentOf<UiText> {
  public:

@@ -11,6 +11,7 @@
 #include "engine/physics.h"
 #include "engine/pointer_target.h"
 #include "engine/preferences.h"
+#include "engine/sharing.h"
 
 namespace tl {
 
@@ -63,6 +64,7 @@ Scene::Scene()
       preferences_(std::make_unique<Preferences>()),
       analytics_(std::make_unique<MemoryAnalytics>()),
       audio_(std::make_unique<NullAudioBackend>()),
+      sharing_(std::make_unique<Sharing>()),
       log_(std::make_unique<DiagnosticLog>()) {}
 
 Scene::~Scene() {
@@ -413,6 +415,10 @@ void Scene::SetAnalytics(std::unique_ptr<AnalyticsSink> analytics) {
 
 void Scene::SetAudio(std::unique_ptr<AudioBackend> audio) {
   audio_ = audio ? std::move(audio) : std::make_unique<NullAudioBackend>();
+}
+
+void Scene::SetSharing(std::unique_ptr<Sharing> sharing) {
+  sharing_ = sharing ? std::move(sharing) : std::make_unique<Sharing>();
 }
 
 // --- reload ---

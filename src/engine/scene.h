@@ -21,6 +21,7 @@ class Preferences;
 class AnalyticsSink;
 class AudioBackend;
 class DiagnosticLog;
+class Sharing;
 
 // The game screen: the tree of objects, the frame loop and the services the components reach
 // through it (time, input, physics, random numbers, preferences, analytics, audio, log).
@@ -93,6 +94,9 @@ class Scene {
   void SetAnalytics(std::unique_ptr<AnalyticsSink> analytics);
   AudioBackend& audio() const { return *audio_; }
   void SetAudio(std::unique_ptr<AudioBackend> audio);
+  // The share sheet and clipboard; one in memory until the platform sets its own.
+  Sharing& sharing() const { return *sharing_; }
+  void SetSharing(std::unique_ptr<Sharing> sharing);
   DiagnosticLog& log() const { return *log_; }
 
   // --- reload ---
@@ -146,6 +150,7 @@ class Scene {
   std::unique_ptr<Preferences> preferences_;
   std::unique_ptr<AnalyticsSink> analytics_;
   std::unique_ptr<AudioBackend> audio_;
+  std::unique_ptr<Sharing> sharing_;
   std::unique_ptr<DiagnosticLog> log_;
   Random random_;
   std::function<void(Scene&)> builder_;

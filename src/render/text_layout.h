@@ -8,6 +8,7 @@
 
 #include "engine/interface.h"
 #include "engine/text3d.h"
+#include "engine/utf8.h"
 #include "render/font.h"
 
 namespace tl {
@@ -58,8 +59,5 @@ class TextLayout {
   std::vector<uint32_t> codepoints_;
   std::vector<Line> lines_;
 };
-
-// Appends the Unicode code points of UTF-8 `text` to `out`; a malformed sequence reads as U+FFFD.
-void DecodeUtf8(std::string_view text, std::vector<uint32_t>& out);
 
 }  // namespace tl

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <utility>
 
+#include "rules/board_geometry.h"
 #include "rules/solver.h"
 
 namespace tl::rules {
@@ -32,7 +33,7 @@ std::optional<int32_t> Digits(std::string_view text) {
     return std::nullopt;
   int32_t value = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return kBoardCells;
+  if (error != std::errc() || end != text.data() + text.size()) return kBoardCellCount;
   return value;
 }
 
@@ -44,9 +45,9 @@ std::optional<int32_t> BoardPosition(std::string_view text, const char* part, st
           "' is neither a board position nor a palette";
     return std::nullopt;
   }
-  if (*position >= kBoardCells) {
+  if (*position >= kBoardCellCount) {
     why = std::string(part) + " " + std::string(text) +
-          " is off the board (positions run from 0 to " + std::to_string(kBoardCells - 1) + ")";
+          " is off the board (positions run from 0 to " + std::to_string(kBoardCellCount - 1) + ")";
     return std::nullopt;
   }
   return position;
@@ -57,9 +58,9 @@ std::optional<int32_t> BoardPosition(std::string_view text, const char* part, st
 std::string MoveText(const Move& move) {
   for (const auto& [text, action] : kSteps)
     if (move.action == action) return std::string(text);
-  std::string text =
-      move.from ? std::to_string(*move.from)
-                : std::string(IslandTypeName(kPaletteTypes[move.palette.value_or(0)]));
+  std::string text = move.from
+                         ? std::to_string(*move.from)
+                         : std::string(IslandTypeName(kPaletteTypes[move.palette.value_or(0)]));
   text += '>';
   text += move.to ? std::to_string(*move.to) : std::string("palette");
   return text;

@@ -10,14 +10,12 @@
 
 namespace tl::rules {
 
-// Number of cells on the board; moves and levels address them by position 0 to kBoardCells - 1.
-inline constexpr int kBoardCells = 73;
-
 // What a move does: drag an island, or one of the level's own steps on its move log.
 enum class MoveAction { Drag, Undo, Redo, Restart };
 
 // One player move, `FROM>TO`: an island taken from a board cell or a palette and dropped on a
-// board cell or sent back to its palette; or the steps `undo`, `redo` and `restart`.
+// board cell or sent back to its palette; or the steps `undo`, `redo` and `restart`. Board cells
+// are positions 0 to 72.
 struct Move {
   // The board cell the island is taken from, or nothing for the island on show on `palette`.
   std::optional<int32_t> from;

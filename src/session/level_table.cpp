@@ -274,19 +274,23 @@ LevelData Expand(const LevelDesign& design) {
 
 }  // namespace
 
-bool IsStockCode(std::string_view code) {
-  return code.size() >= 2 && code[1] == 'S';
-}
-
-bool IsLockedCode(std::string_view code) {
-  return code == "C" || (code.size() >= 2 && code[1] == 'L');
-}
-
 std::vector<LevelData> LevelTable() {
   std::vector<LevelData> levels;
   levels.reserve(kLevelCount);
   for (const LevelDesign& design : kLevelDesigns) levels.push_back(Expand(design));
   return levels;
+}
+
+rules::Level StoredLevel(int index) {
+  const LevelData data = Expand(kLevelDesigns.at(static_cast<size_t>(index)));
+  rules::Level level;
+  level.cells = data.cells;
+  for (int k = 0; k < kRequirementCount; ++k)
+    level.requirements[k] = static_cast<int32_t>(std::stoi(data.requirements[k]));
+  level.origin.kind = rules::LevelOrigin::Kind::Stored;
+  level.origin.stored = index;
+  level.title = "Level " + std::to_string(index + 1);
+  return level;
 }
 
 }  // namespace tl

@@ -5,14 +5,14 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/move.h"
+#include "rules/level.h"
 
 namespace tl {
 
 // Number of levels in the game, addressed by index 0 to kLevelCount - 1.
 constexpr int kLevelCount = 50;
 // Number of cells on the board; a level names one code per board position.
-using rules::kBoardCells;
+constexpr int kBoardCells = 73;
 // Number of requirement totals: village, crops, lodge, fisher, mine, in that order.
 constexpr int kRequirementCount = 5;
 
@@ -23,15 +23,13 @@ struct LevelData {
   std::array<std::string, kRequirementCount> requirements;
 };
 
-// True for a cell code that adds one island of its type to the palettes' stock instead of
-// placing it ("PS").
-bool IsStockCode(std::string_view code);
-
-// True for a cell code whose island is placed locked: the city always, any other type with an
-// upper-case "L" as its second character.
-bool IsLockedCode(std::string_view code);
+using rules::IsLockedCode;
+using rules::IsStockCode;
 
 // All levels in index order, freshly built from the compiled-in designs on every call.
 std::vector<LevelData> LevelTable();
+
+// The designed level of index `index` (0 to 49) as a level value, titled "Level N".
+rules::Level StoredLevel(int index);
 
 }  // namespace tl

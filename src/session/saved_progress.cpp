@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <vector>
 
 #include "engine/preferences.h"
+#include "session/daily_record.h"
 #include "session/level_table.h"
 #include "session/main_activity.h"
 
@@ -25,11 +27,16 @@ int IntWithin(const Preferences& preferences, std::string_view key, int low, int
 }  // namespace
 
 std::span<const std::string_view> SavedKeys() {
-  static constexpr std::array kKeys = {
-      kLevelNbKey,       kResumeLevelKey,   kResumeMovesKey,       kResumeTutorialClosedKey,
-      kWonLevelsKey,     kFurthestLevelKey, kAllLevelsFinishedKey, kMusicVolumeKey,
-      kEffectsVolumeKey, kMuteKey,          kShowGridKey,
-  };
+  static const std::vector<std::string_view> kKeys = [] {
+    std::vector<std::string_view> keys = {
+        kLevelNbKey,       kResumeLevelKey,   kResumeMovesKey,       kResumeTutorialClosedKey,
+        kWonLevelsKey,     kFurthestLevelKey, kAllLevelsFinishedKey, kMusicVolumeKey,
+        kEffectsVolumeKey, kMuteKey,          kShowGridKey,
+    };
+    const std::span<const std::string_view> daily = DailyRecordKeys();
+    keys.insert(keys.end(), daily.begin(), daily.end());
+    return keys;
+  }();
   return kKeys;
 }
 

@@ -26,30 +26,14 @@ std::vector<rules::SnapshotTile> BoardTiles(const HexGrid& grid) {
 
 rules::SolverLevel SolverLevelOf(const LevelData& level,
                                  std::span<const rules::SnapshotTile> tiles) {
-  rules::SolverLevel out;
+  rules::Level value;
+  value.cells = level.cells;
+  for (size_t k = 0; k < value.requirements.size(); ++k)
+    value.requirements[k] = static_cast<int32_t>(RequirementAmount(level.requirements[k]));
+  rules::SolverLevel out = rules::SolverLevelOf(value);
   out.tiles.assign(tiles.begin(), tiles.end());
-  out.cells.resize(tiles.size());
-  for (size_t i = 0; i < level.cells.size() && i < tiles.size(); ++i) {
-    const std::string& code = level.cells[i];
-    if (code.empty() || code == "0") continue;
-    const rules::IslandType type =
-        rules::IslandTypeFromName(MainActivity::GetType(std::string_view(code).substr(0, 1)));
-    const std::optional<size_t> palette = rules::PaletteOf(type);
-    if (palette) out.hasPalette[*palette] = true;
-    if (IsStockCode(code)) {
-      if (!palette) continue;
-      out.stock[*palette] += 1;
-      out.designedStock.emplace_back(*palette, static_cast<int32_t>(i));
-      continue;
-    }
-    out.cells[i].type = type;
-    // Islands on sea rocks cannot be moved either.
-    out.cells[i].locked = IsLockedCode(code) || type == rules::IslandType::Rocks;
-  }
-  for (const rules::SolverCell& cell : out.cells) out.startCells.push_back(cell.type);
-  out.startStock = out.stock;
-  for (size_t k = 0; k < out.requirements.size(); ++k)
-    out.requirements[k] = static_cast<int32_t>(RequirementAmount(level.requirements[k]));
+  out.cells.resize(out.tiles.size());
+  out.startCells.resize(out.tiles.size(), rules::IslandType::None);
   return out;
 }
 

@@ -3,12 +3,18 @@
 #include <GLFW/glfw3.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "engine/audio.h"
 #include "engine/scene.h"
+#include "engine/sharing.h"
+#include "engine/text_field.h"
+#include "engine/utf8.h"
 #include "platform/desktop/window_fit.h"
+#include "platform/desktop/window_sharing.h"
 #include "platform/frame_step.h"
 #include "platform/openal_audio.h"
 #include "render/renderer.h"
@@ -128,6 +134,7 @@ GameWindow::GameWindow(Scene& scene, WindowOptions options, GLFWwindow* window)
   glfwSetWindowPos(window_, position.x, position.y);
 
   InstallCallbacks();
+  scene_.SetSharing(std::make_unique<WindowSharing>(window_));
   glfwShowWindow(window_);
   focused_ = glfwGetWindowAttrib(window_, GLFW_FOCUSED) == GLFW_TRUE;
   iconified_ = glfwGetWindowAttrib(window_, GLFW_ICONIFIED) == GLFW_TRUE;
@@ -140,6 +147,7 @@ GameWindow::~GameWindow() {
   glfwMakeContextCurrent(window_);
   renderer_.reset();  // its GL objects go while their context is current
   if (audioHeld_) scene_.audio().ResumeAll();
+  scene_.SetSharing(nullptr);  // the clipboard goes with the window
   glfwDestroyWindow(window_);
   glfwTerminate();
 }
@@ -148,6 +156,9 @@ void GameWindow::InstallCallbacks() {
   glfwSetWindowUserPointer(window_, this);
   glfwSetKeyCallback(window_, [](GLFWwindow* window, int key, int, int action, int mods) {
     WindowOf(window).OnKey(key, action, mods);
+  });
+  glfwSetCharCallback(window_, [](GLFWwindow* window, unsigned int codepoint) {
+    WindowOf(window).OnCharacter(codepoint);
   });
   glfwSetMouseButtonCallback(window_, [](GLFWwindow* window, int button, int action, int) {
     glm::dvec2 point;
@@ -221,9 +232,30 @@ glm::ivec2 GameWindow::framebufferSize() const {
   return size;
 }
 
+void GameWindow::OnCharacter(unsigned int codepoint) {
+  std::string typed;
+  AppendUtf8(codepoint, typed);
+  TypeText(scene_, typed);
+}
+
+bool GameWindow::OnTextKey(int key, bool control) {
+  if (!FocusedTextField(scene_)) return false;
+  if (key == GLFW_KEY_BACKSPACE) return PressEditKey(scene_, EditKey::Backspace);
+  if (key == GLFW_KEY_ENTER || key == GLFW_KEY_KP_ENTER)
+    return PressEditKey(scene_, EditKey::Enter);
+  if (control && key == GLFW_KEY_V) {
+    if (const std::optional<std::string> pasted = scene_.sharing().Paste())
+      TypeText(scene_, *pasted);
+    return true;
+  }
+  // While a field has the keyboard, the other shortcuts with Ctrl are its own, not the game's.
+  return control;
+}
+
 void GameWindow::OnKey(int key, int action, int mods) {
   if (action != GLFW_PRESS && action != GLFW_REPEAT) return;
   const bool control = (mods & (GLFW_MOD_CONTROL | GLFW_MOD_SUPER)) != 0;
+  if (OnTextKey(key, control)) return;
   if (control && options_.onUndo && (key == GLFW_KEY_Z || key == GLFW_KEY_Y)) {
     options_.onUndo(key == GLFW_KEY_Y || (mods & GLFW_MOD_SHIFT) != 0);
     return;

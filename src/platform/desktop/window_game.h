@@ -67,8 +67,11 @@ class GameWindow {
   GLFWwindow* handle() const { return window_; }
 
   // The window events, as the window library reports them; its callbacks call these.
-  // A key went down or up with the modifier keys `mods` (the window library's bits) held.
+  // A key went down or up with the modifier keys `mods` (the window library's bits) held. While
+  // a text field has the keyboard, Backspace, Enter and Ctrl+V (paste) edit it.
   void OnKey(int key, int action, int mods = 0);
+  // A character was typed: it goes to the text field that has the keyboard, if any.
+  void OnCharacter(unsigned int codepoint);
   // A button went down or up with the cursor at `windowPoint`.
   void OnMouseButton(int button, int action, glm::dvec2 windowPoint);
   void OnCursorPos(glm::dvec2 windowPoint);
@@ -79,6 +82,8 @@ class GameWindow {
 
  private:
   GameWindow(Scene& scene, WindowOptions options, GLFWwindow* window);
+  // A key for the focused text field; true when the field took it.
+  bool OnTextKey(int key, bool control);
   // Tells the pointer path the window's current sizes.
   void UpdatePointerSizes();
   // Holds or resumes the scene's sound when the paused state changed.

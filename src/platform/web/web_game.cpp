@@ -22,6 +22,7 @@
 #include "platform/web/audio_unlock.h"
 #include "platform/web/save_folder.h"
 #include "platform/web/screen_status.h"
+#include "platform/web/web_sharing.h"
 #include "session/game_menus.h"
 #include "session/main_activity.h"
 #include "session/saved_progress.h"
@@ -108,10 +109,12 @@ WebGame::WebGame(std::string canvas, WebOptions options, EMSCRIPTEN_WEBGL_CONTEX
       options_(options),
       context_(context),
       pointer_(scene_),
+      textEntry_(scene_),
       frameWork_(kWorkFrames, 0.0f) {}
 
 WebGame::~WebGame() {
   emscripten_cancel_main_loop();
+  SetPageSharing(nullptr);
   emscripten_webgl_make_context_current(context_);
   renderer_.reset();
   scene_.SetAudio(nullptr);
@@ -141,6 +144,9 @@ void WebGame::Start(const std::string& saveFolder) {
                        static_cast<uint64_t>(emscripten_date_now()));
   scene_.SetAudio(OpenAudioDevice(std::cerr, options_.mute));
   ResumeSoundOnPlayerAction();
+  auto sharing = std::make_unique<WebSharing>();
+  SetPageSharing(sharing.get());
+  scene_.SetSharing(std::move(sharing));
   scene_.SetBuilder(BuildGameScreen);
   scene_.Build();
 
@@ -187,12 +193,17 @@ void WebGame::Frame() {
   if (hidden_) return;
   double workStart = emscripten_get_now();
   StepFrame(scene_, *renderer_, size, elapsed, hidden_, options_.maxFrameTime);
+  textEntry_.Follow(Density(), canvasOrigin_);
   frameWork_[nextWork_] = static_cast<float>(emscripten_get_now() - workStart);
   nextWork_ = (nextWork_ + 1) % frameWork_.size();
   if (++framesDrawn_ == 1)
     EM_ASM({
       if (Module["tidelandsFirstFrame"]) Module["tidelandsFirstFrame"]();
     });
+}
+
+glm::vec2 WebGame::Density() const {
+  return cssSize_.x > 0.0 ? glm::vec2(backingSize_) / glm::vec2(cssSize_) : glm::vec2(1.0f);
 }
 
 glm::dvec2 WebGame::PointerPoint(double cssX, double cssY) {
@@ -243,6 +254,7 @@ void WebGame::OnMouse(int eventType, const EmscriptenMouseEvent& event) {
 bool WebGame::OnKey(const EmscriptenKeyboardEvent& event) {
   const std::string_view key(event.key);
   if (key == "Escape") return EscapePressed(scene_);
+  if (textEntry_.HasKeyboard()) return false;
   if (!event.ctrlKey && !event.metaKey) return false;
   if (key == "z" || key == "Z") {
     UndoShortcut(scene_, event.shiftKey);
@@ -278,9 +290,7 @@ std::string WebGame::StatusJson() const {
   for (size_t i = 0; i < frameWork_.size() && i < framesDrawn_; ++i) json.Float(frameWork_[i]);
   json.EndArray();
 
-  const glm::vec2 density =
-      cssSize_.x > 0.0 ? glm::vec2(backingSize_) / glm::vec2(cssSize_) : glm::vec2(1.0f);
-  WriteScreenStatus(json, scene_, density);
+  WriteScreenStatus(json, scene_, Density());
   json.EndObject();
   return json.str();
 }

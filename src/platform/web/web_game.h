@@ -10,6 +10,7 @@
 
 #include "engine/scene.h"
 #include "platform/pointer_input.h"
+#include "platform/web/page_text_entry.h"
 #include "render/renderer.h"
 
 namespace tl {
@@ -53,7 +54,8 @@ class WebGame {
   void OnTouch(int eventType, const EmscriptenTouchEvent& event);
   void OnMouse(int eventType, const EmscriptenMouseEvent& event);
   // A key went down: Escape goes through the tutorial and the menus, Ctrl+Z undoes, Ctrl+Y or
-  // Ctrl+Shift+Z redoes. Returns whether the game used the key.
+  // Ctrl+Shift+Z redoes; while the page's text input has the keyboard, only Escape is the game's.
+  // Returns whether the game used the key.
   bool OnKey(const EmscriptenKeyboardEvent& event);
   void OnVisibility(bool hidden);
 
@@ -62,6 +64,8 @@ class WebGame {
   void InstallCallbacks();
   // Matches the canvas backing store to its CSS size and the pixel ratio; returns it in pixels.
   glm::ivec2 FitCanvas();
+  // Canvas pixels per CSS pixel.
+  glm::vec2 Density() const;
   // A CSS point of the canvas as the pointer path's window point, with its sizes up to date.
   glm::dvec2 PointerPoint(double cssX, double cssY);
 
@@ -71,6 +75,7 @@ class WebGame {
   Scene scene_;
   std::unique_ptr<Renderer> renderer_;
   PointerInput pointer_;
+  PageTextEntry textEntry_;
   glm::dvec2 cssSize_{0.0};
   glm::dvec2 canvasOrigin_{0.0};
   glm::ivec2 backingSize_{0};

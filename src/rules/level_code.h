@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "rules/level.h"
+
+namespace tl::rules {
+
+// The longest text read as a level code; the longest level there can be fits well within it.
+inline constexpr size_t kMaxLevelCodeLength = 160;
+
+// The first character of a code in today's format.
+inline constexpr char kLevelCodeVersion = '1';
+
+// Why a text is not a level code that can be played.
+enum class LevelCodeProblem : uint8_t {
+  None,
+  Empty,
+  TooLong,
+  BadCharacter,
+  UnknownVersion,
+  FailedCheck,
+  Truncated,
+  PastItsEnd,
+  CityCount,
+  RequirementTooHigh,
+  Unplayable,
+};
+
+// What reading a code gave: the level (origin `Code`, titled "Shared level"), or the problem and
+// a plain sentence fragment that says what is wrong ("its check does not match: ...").
+struct LevelCodeReading {
+  std::optional<Level> level;
+  LevelCodeProblem problem = LevelCodeProblem::None;
+  std::string reason;
+};
+
+// The code of `level`'s cells and requirements: URL-safe characters, a version, the board in a
+// fixed prefix code and a check over all of it. A cell code outside the code's table is written as
+// the one that plays the same: a placed island for an unknown state letter, sea otherwise.
+std::string LevelCode(const Level& level);
+
+// `body` (the version and the board's characters) with its two check characters added.
+std::string WithCheck(std::string_view body);
+
+// Reads a level code, checking its characters, version, check, length and that the level it
+// holds can be played (one city, every requirement at most 999 and one that an island could give).
+LevelCodeReading ReadLevelCode(std::string_view code);
+
+// The reason `level` cannot be played, or nothing when it can: no city or more than one, a
+// requirement above 999, no requirement at all, or one that no island of the level could give.
+std::optional<std::pair<LevelCodeProblem, std::string>> UnplayableReason(const Level& level);
+
+}  // namespace tl::rules

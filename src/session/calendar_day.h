@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace tl {
+
+// A day of the calendar, counted in days from 1 January 1970; days follow each other by +1.
+struct CalendarDay {
+  int32_t days = 0;
+
+  auto operator<=>(const CalendarDay&) const = default;
+};
+
+// The day of `year`-`month`-`day` (month 1 to 12, day 1 to its length), or nothing for a date
+// that does not exist.
+std::optional<CalendarDay> DayOf(int32_t year, int32_t month, int32_t day);
+
+// The date of `day` as the number YYYYMMDD (25 December 2026 is 20261225): the form the saved
+// data keeps and the daily puzzle's seed.
+int32_t DateNumber(CalendarDay day);
+// The day a YYYYMMDD number names, or nothing when it names no date.
+std::optional<CalendarDay> DayFromNumber(int64_t number);
+
+// The date as the game shows it, "2026-12-25".
+std::string DateText(CalendarDay day);
+
+// Today's date in UTC by the system clock.
+CalendarDay TodayUtc();
+
+}  // namespace tl
