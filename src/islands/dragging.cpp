@@ -8,10 +8,10 @@
 #include "engine/object.h"
 #include "engine/scene.h"
 #include "islands/island.h"
+#include "islands/island_stock.h"
 #include "islands/level_gate.h"
 #include "presentation/shake.h"
 #include "presentation/sound_manager.h"
-#include "session/palette.h"
 
 namespace tl {
 
@@ -62,7 +62,7 @@ void Island::OnPress() {
   const LevelGate* activity = mainActivity.get();
   if (!activity || !activity->canClick) return;
 
-  if (Palette* stock = palette.get()) {
+  if (IslandStock* stock = palette.get()) {
     if (stock->remaining == -1) return;
     stock->Instantiate();
     liftedFrom = stock->type;
@@ -86,7 +86,7 @@ void Island::OnRelease() {
   if (!isDragging) {
     const LevelGate* activity = mainActivity.get();
     if (!activity || !activity->canClick) return;
-    const Palette* stock = palette.get();
+    const IslandStock* stock = palette.get();
     if (stock && stock->remaining == -1) return;
   }
   StartRoutine(MouseUpRoutine());
@@ -113,7 +113,7 @@ void Island::OnTriggerEnter(Collider& other) {
   Object& area = other.object();
   if (area.name() != "PaletteGrid" || palette || !ReturnsToPalette(type)) return;
   const Object* slot = area.Child(type);
-  Palette* target = slot ? slot->GetInChild<Palette>(true) : nullptr;
+  IslandStock* target = slot ? slot->GetInChild<IslandStock>(true) : nullptr;
   // A level without this type's palette has removed its slot: the island is dropped as usual.
   if (!target || !target->hexTile) return;
   currentPosition = target->hexTile->object().WorldPosition();
@@ -167,7 +167,7 @@ Routine Island::MouseUpRoutine() {
     if (SoundManager* sound = scene().FindSingle<SoundManager>()) sound->WaterPlop();
 }
 
-Routine Island::DestroyRoutine(Ref<Palette> returnPalette) {
+Routine Island::DestroyRoutine(Ref<IslandStock> returnPalette) {
   isDragging = false;
   locked = true;
   RecordDrop(nullptr);
@@ -177,7 +177,7 @@ Routine Island::DestroyRoutine(Ref<Palette> returnPalette) {
   }
 
   co_await Wait{kReturnDelay};
-  if (Palette* stock = returnPalette.get()) {
+  if (IslandStock* stock = returnPalette.get()) {
     stock->remaining += 1;
     stock->SetCount(stock->remaining + 1);
   }

@@ -21,9 +21,9 @@ namespace tl {
 
 class HexGrid;
 class HexTile;
+class IslandStock;
 class LevelGate;
 class Object;
-class Palette;
 class Prop;
 
 class Island;
@@ -143,7 +143,7 @@ class Island : public ComponentOf<Island> {
   // Put on a board cell at least once; never cleared.
   bool placed = false;
   // The palette the island came from, until it is put on a board cell.
-  Ref<Palette> palette;
+  Ref<IslandStock> palette;
   // Where the player lifted the island from, as a move's FROM (a board position or a palette
   // type); set by the press, cleared once the drop is recorded.
   std::optional<std::variant<int, std::string>> liftedFrom;
@@ -171,7 +171,7 @@ class Island : public ComponentOf<Island> {
   Routine MouseUpRoutine();
   // Sends the island back to `returnPalette`: out of the board's islands at once, counted back
   // into the palette's stock and removed 0.5 s later.
-  Routine DestroyRoutine(Ref<Palette> returnPalette);
+  Routine DestroyRoutine(Ref<IslandStock> returnPalette);
   // Reports the finished drag to the level controller as a move from `liftedFrom` to `landing`
   // (a board cell; null for the palette), unless it changed nothing.
   void RecordDrop(const HexTile* landing);
@@ -199,14 +199,6 @@ class Island : public ComponentOf<Island> {
   // its working look, keeps or replaces its route, removes its carts when it stops producing
   // and shows a popup when its counted production changed. Other islands are left untouched.
   void CheckPaths(const rules::CityRoute& route, std::span<Island* const> islands);
-
-  // --- carts ---
-  // Sends a cart along `currentCityPath` from the island's place, loaded with its cargo, and
-  // lists it in `cartObjects`; sends nothing while the island has no route.
-  void GenerateCart();
-  // Sends the level end's celebration cart along `currentCityPath`: faster, staying at the city
-  // and not listed; sends nothing while the island has no route.
-  void GenerateWinCart();
 };
 
 }  // namespace tl

@@ -3,7 +3,6 @@
 #include "engine/audio.h"
 #include "engine/object.h"
 #include "engine/scene.h"
-#include "islands/island.h"
 
 namespace tl {
 namespace {
@@ -41,8 +40,7 @@ void FireWorksGenerator::FireWork() {
   Ignite(*copy);
 }
 
-void FireWorksGenerator::CityFirework(Island& island) {
-  const glm::vec3 position = island.object().WorldPosition();
+void FireWorksGenerator::CityFirework(const glm::vec3& position) {
   const size_t count = object().ChildCount();
   for (size_t n = 0; n < count; ++n) {
     Object* copy = CopyTemplate();

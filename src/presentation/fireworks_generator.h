@@ -1,10 +1,11 @@
 #pragma once
 
+#include <glm/glm.hpp>
+
 #include "engine/component.h"
 
 namespace tl {
 
-class Island;
 class Object;
 
 // Celebrates a won level. Its direct children are firework templates (an effect with its own
@@ -19,8 +20,8 @@ class FireWorksGenerator : public ComponentOf<FireWorksGenerator> {
 
   // Launches one firework at a random point above the board, around the world origin.
   void FireWork();
-  // Launches as many fireworks as there are templates, each at the island's position.
-  void CityFirework(Island& island);
+  // Launches as many fireworks as there are templates, each at `position` (a city's place).
+  void CityFirework(const glm::vec3& position);
   // While switched on, counts both launchers down and fires each one that runs out.
   void OnFrame(float dt) override;
 

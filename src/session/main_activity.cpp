@@ -21,6 +21,7 @@
 #include "session/level_table.h"
 #include "session/palette.h"
 #include "session/tutorial_manager.h"
+#include "transport/cart_sending.h"
 
 namespace tl {
 namespace {
@@ -266,7 +267,7 @@ void MainActivity::GenerateCarts() {
   if (!canClick || !hexGrid) return;
   const std::vector<Ref<Island>> islands = hexGrid->islands;
   for (const Ref<Island>& island : islands)
-    if (island && island->isProducing) island->GenerateCart();
+    if (island && island->isProducing) GenerateCart(*island);
 }
 
 Routine MainActivity::LevelEndRoutine() {
@@ -285,14 +286,15 @@ Routine MainActivity::LevelEndRoutine() {
     if (!island) continue;
     for (const Ref<Object>& cart : island->cartObjects)
       if (cart) scene().Remove(*cart);
-    if (island->isProducing) island->GenerateWinCart();
+    if (island->isProducing) GenerateWinCart(*island);
   }
   co_await Wait{kFireworksDelay};
 
   if (FireWorksGenerator* generator = fireworks.get()) {
     generator->enabled = true;
     for (const Ref<Island>& island : hexGrid->islands)
-      if (island && island->type == "city") generator->CityFirework(*island);
+      if (island && island->type == "city")
+        generator->CityFirework(island->object().WorldPosition());
   }
   if (SoundManager* sound = scene().FindSingle<SoundManager>()) sound->LevelWin();
   co_await Wait{kPanelDelay};

@@ -26,9 +26,6 @@ class Object;
 class Palette;
 class TutorialManager;
 
-// Key of the saved level number in the preferences store.
-inline constexpr std::string_view kLevelNbKey = "levelNb";
-
 // The level controller, one per game screen: builds the stored level on the board at start, keeps
 // the level clock, checks the requirements after every evaluation pass and ends the level.
 class MainActivity : public ComponentOf<MainActivity, LevelGate> {

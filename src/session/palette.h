@@ -1,32 +1,22 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
-#include "engine/component.h"
 #include "engine/ref.h"
 #include "engine/text3d.h"
+#include "islands/island_stock.h"
 
 namespace tl {
 
-class HexTile;
 class MainActivity;
 
 // A stock of islands of one type beside the board: shows the next island on its own cell and a
 // counter of how many the player can still take.
-class Palette : public ComponentOf<Palette> {
- public:
-  // Island type of the stock: "forest", "path", "river" or "village".
-  std::string type;
-  // Islands in stock besides the one on show; -1 when the island on show cannot be taken.
-  int32_t remaining = 0;
-
+class Palette : public ComponentOf<Palette, IslandStock> {
  private:
   Ref<MainActivity> mainActivity;
 
  public:
-  // The palette's own cell, found by the start handler.
-  Ref<HexTile> hexTile;
   // The counter, found by the start handler.
   Ref<Text3D> textMeshPro;
 
@@ -36,9 +26,9 @@ class Palette : public ComponentOf<Palette> {
   void OnPress() override;
   // Puts a new island of `type` on the palette's cell and counts it off the stock; does nothing
   // once the stock is spent (`remaining` -1).
-  void Instantiate();
+  void Instantiate() override;
   // Shows `count` on the counter.
-  void SetCount(int32_t count);
+  void SetCount(int32_t count) override;
 };
 
 }  // namespace tl

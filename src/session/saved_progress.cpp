@@ -8,7 +8,6 @@
 #include "engine/preferences.h"
 #include "session/daily_record.h"
 #include "session/level_table.h"
-#include "session/main_activity.h"
 
 namespace tl {
 namespace {

@@ -10,6 +10,8 @@ namespace tl {
 
 class Preferences;
 
+// Key of the saved level number in the preferences store.
+inline constexpr std::string_view kLevelNbKey = "levelNb";
 // Preferences keys of the level in progress, the level select and the settings.
 inline constexpr std::string_view kResumeLevelKey = "resumeLevel";
 inline constexpr std::string_view kResumeMovesKey = "resumeMoves";

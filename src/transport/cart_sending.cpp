@@ -1,3 +1,5 @@
+#include "transport/cart_sending.h"
+
 #include <string>
 #include <string_view>
 #include <utility>
@@ -32,36 +34,36 @@ void PlaceCart(Object& cart, const Island& sender, const Island& first) {
 
 }  // namespace
 
-void Island::GenerateCart() {
-  const Island* first = FirstOnRoute(currentCityPath);
-  if (!first || !cartObject) return;
-  Object& cart = scene().Copy(*cartObject);
-  PlaceCart(cart, *this, *first);
-  StartCartParts(cart, currentCityPath, this);
+void GenerateCart(Island& sender) {
+  const Island* first = FirstOnRoute(sender.currentCityPath);
+  if (!first || !sender.cartObject) return;
+  Object& cart = sender.scene().Copy(*sender.cartObject);
+  PlaceCart(cart, sender, *first);
+  StartCartParts(cart, sender.currentCityPath, &sender);
   // A new list of the carts still on the road: those that reached the city or were removed go,
   // so an hour of carts does not pile up handles (and the memory they hold on to).
   std::vector<Ref<Object>> onTheRoad;
-  onTheRoad.reserve(cartObjects.size() + 1);
-  for (const Ref<Object>& sent : cartObjects)
+  onTheRoad.reserve(sender.cartObjects.size() + 1);
+  for (const Ref<Object>& sent : sender.cartObjects)
     if (sent) onTheRoad.push_back(sent);
   onTheRoad.emplace_back(&cart);
-  cartObjects = std::move(onTheRoad);
-  for (const auto& [sender, cargo] : kCargo)
-    if (type == sender)
+  sender.cartObjects = std::move(onTheRoad);
+  for (const auto& [workshop, cargo] : kCargo)
+    if (sender.type == workshop)
       if (Object* load = cart.Find("Wagon/Props/" + std::string(cargo))) load->Show();
 }
 
-void Island::GenerateWinCart() {
-  const Island* first = FirstOnRoute(currentCityPath);
-  if (!first || !winCartObject) return;
-  Object& cart = scene().Copy(*winCartObject);
+void GenerateWinCart(Island& sender) {
+  const Island* first = FirstOnRoute(sender.currentCityPath);
+  if (!first || !sender.winCartObject) return;
+  Object& cart = sender.scene().Copy(*sender.winCartObject);
   // Placed and turned before its part sets off, so the part's own turn is made from where it
   // really stands.
-  PlaceCart(cart, *this, *first);
+  PlaceCart(cart, sender, *first);
   if (Cart* part = cart.GetInChild<Cart>(true)) {
     part->speed = kWinCartSpeed;
     part->destroy = false;
-    part->Initialize(currentCityPath, this);
+    part->Initialize(sender.currentCityPath, &sender);
   }
 }
 

@@ -6,9 +6,9 @@ set(dejavu /usr/share/fonts/truetype/dejavu)
 
 # This standard library has the coroutine header only as an experimental one.
 # The compiler warns that it reads the experimental names; they are all this library has.
-target_include_directories(tidelands_game SYSTEM BEFORE PUBLIC ${CMAKE_CURRENT_LIST_DIR}/compat)
-target_compile_options(tidelands_game PUBLIC -Wno-deprecated-experimental-coroutine)
-target_include_directories(tidelands_render PRIVATE /usr/include/stb)
+# Every layer that includes the scene layer takes both from it.
+target_include_directories(tidelands_engine SYSTEM BEFORE PUBLIC ${CMAKE_CURRENT_LIST_DIR}/compat)
+target_compile_options(tidelands_engine PUBLIC -Wno-deprecated-experimental-coroutine)
 
 add_custom_command(
   OUTPUT ${web_fonts}/TidelandsSans.ttf ${web_fonts}/TidelandsSans-Bold.ttf
@@ -20,7 +20,7 @@ add_custom_target(web_fonts DEPENDS ${web_fonts}/TidelandsSans.ttf ${web_fonts}/
 
 add_executable(tidelands ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
 add_dependencies(tidelands web_fonts)
-target_link_libraries(tidelands PRIVATE tidelands_platform tidelands_render tidelands_game)
+target_link_libraries(tidelands PRIVATE tidelands_platform)
 target_link_options(tidelands PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
   -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web

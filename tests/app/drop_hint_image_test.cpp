@@ -10,7 +10,7 @@
 #include "engine/object.h"
 #include "engine/scene.h"
 #include "islands/drop_hint.h"
-#include "render_fixture.h"
+#include "tests/platform/render_fixture.h"
 
 namespace tl::testing {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "board/hex_grid.h"
-#include "board_fixture.h"
 #include "content/board_content.h"
+#include "tests/board/board_fixture.h"
 
 namespace tl {
 namespace {

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "board_fixture.h"
 #include "rules/evaluate.h"
 #include "rules/solver_layout.h"
 #include "session/level_table.h"
+#include "tests/rules/board_fixture.h"
 
 namespace tl::rules {
 namespace {

@@ -22,7 +22,7 @@
 #include "islands/island.h"
 #include "platform/desktop/window_game.h"
 #include "session/main_activity.h"
-#include "window_harness.h"
+#include "tests/platform/window_harness.h"
 
 namespace tl {
 

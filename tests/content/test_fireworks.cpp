@@ -13,7 +13,6 @@
 #include "engine/object.h"
 #include "engine/random.h"
 #include "engine/scene.h"
-#include "islands/island.h"
 #include "recording_audio.h"
 
 namespace tl {
@@ -24,18 +23,15 @@ using recording::RecordingAudio;
 
 constexpr float kStep = 0.1f;
 
-// The configured generator with its three templates, and one city island off the origin.
+// The configured generator with its three templates, and one city off the origin.
 class FireworksTest : public ::testing::Test {
  protected:
   void SetUp() override {
     generatorObject = &BuildFireworks(scene);
     generator = generatorObject->Get<FireWorksGenerator>();
     for (const auto& child : generatorObject->children()) templates.insert(child->name());
-    Object& city = scene.Create("city0");
-    city.localPosition = glm::vec3(3.0f, 0.0f, -4.5f);
-    island = &city.Add<Island>();
-    island->type = "city";
-    island->currentPosition = city.localPosition;
+    city = &scene.Create("city0");
+    city->localPosition = glm::vec3(3.0f, 0.0f, -4.5f);
     scene.Frame(kStep);
   }
   void Frames(int count, float step = kStep) {
@@ -53,7 +49,7 @@ class FireworksTest : public ::testing::Test {
   RecordingAudio& audio = RecordAudio(scene);
   Object* generatorObject = nullptr;
   FireWorksGenerator* generator = nullptr;
-  Island* island = nullptr;
+  Object* city = nullptr;
   std::set<std::string> templates;
 };
 
@@ -72,7 +68,7 @@ TEST_F(FireworksTest, StartsSwitchedOffWithHiddenTemplates) {
 }
 
 TEST_F(FireworksTest, ACityGetsOneFireworkPerTemplateAtItsPosition) {
-  generator->CityFirework(*island);
+  generator->CityFirework(city->WorldPosition());
   const auto launched = Launched();
   ASSERT_EQ(launched.size(), 3u);
   EXPECT_EQ(generatorObject->ChildCount(), 3u);

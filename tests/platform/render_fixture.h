@@ -7,8 +7,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/scene.h"
-#include "render/image.h"
 #include "platform/desktop/offscreen.h"
+#include "render/image.h"
 
 namespace tl::testing {
 

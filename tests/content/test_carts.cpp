@@ -11,9 +11,10 @@
 #include "engine/object.h"
 #include "engine/scene.h"
 #include "islands/island.h"
+#include "screen_board.h"
 #include "session/main_activity.h"
-#include "tests/rules/screen_board.h"
 #include "transport/cart.h"
+#include "transport/cart_sending.h"
 
 namespace tl::test {
 namespace {
@@ -130,7 +131,7 @@ TEST(Carts, ManyMinutesOfCartsKeepListsAndObjectsFlat) {
 TEST(Carts, CartIsSentFromTheSenderFacingItsFirstIsland) {
   MineByTheCity level;
   level.board.Evaluate();
-  level.mine.GenerateCart();
+  GenerateCart(level.mine);
   Object& cart = *level.mine.cartObjects.back();
 
   const glm::vec3 from = level.mine.object().WorldPosition();
@@ -162,7 +163,7 @@ TEST(Carts, CartFollowsItsRouteAndIsRemovedAtTheCity) {
                                           city.object().name()};
   ASSERT_EQ(Names(*mine.currentCityPath), route);
 
-  mine.GenerateCart();
+  GenerateCart(mine);
   Ref<Object> cart = mine.cartObjects.back();
   Ref<Object> wagon = cart->Child("Wagon");
   Ref<Object> horse = cart->Child("Horse");
@@ -225,7 +226,7 @@ TEST(Carts, CartPassingAnotherIslandsCentreKeepsHeadingForItsNextIsland) {
 TEST(Carts, PartStopsWhenItsNextIslandIsRemoved) {
   MineByTheCity level;
   level.board.Evaluate();
-  level.mine.GenerateCart();
+  GenerateCart(level.mine);
   Object& cart = *level.mine.cartObjects.back();
   level.board.Run(0.5f);
   level.board.scene.RemoveNow(level.city.object());
@@ -247,7 +248,7 @@ TEST(Carts, CargoShownByTheSendersType) {
     Island& sender = board.Place(c.type, 0, 0);
     Island& city = board.Place("city", 0, -1);
     sender.currentCityPath = std::make_shared<const IslandList>(IslandList{Ref<Island>(&city)});
-    sender.GenerateCart();
+    GenerateCart(sender);
     ASSERT_EQ(sender.cartObjects.size(), 1u) << c.type;
     std::vector<std::string> shown;
     for (const auto& load : sender.cartObjects.back()->Find("Wagon/Props")->children())
@@ -266,8 +267,8 @@ TEST(Carts, NoRouteSendsNothing) {
   board.scene.RemoveNow(gone.object());
   for (const SharedIslands& route : routes) {
     sender.currentCityPath = route;
-    sender.GenerateCart();
-    sender.GenerateWinCart();
+    GenerateCart(sender);
+    GenerateWinCart(sender);
   }
   EXPECT_TRUE(sender.cartObjects.empty());
   EXPECT_TRUE(board.Copies("Cart").empty());
@@ -284,7 +285,7 @@ TEST(Carts, CartsKeepTheirRouteWhenTheSendersRouteChanges) {
   const SharedIslands oldRoute = mine.currentCityPath;
   ASSERT_EQ(Names(*oldRoute),
             (std::vector<std::string>{road.object().name(), farCity.object().name()}));
-  mine.GenerateCart();
+  GenerateCart(mine);
   Ref<Object> cart = mine.cartObjects.back();
   board.Run(0.5f);
 
@@ -311,7 +312,7 @@ TEST(Carts, CartsKeepTheirRouteWhenTheSendersRouteChanges) {
   EXPECT_FALSE(cart);
   EXPECT_EQ(targets, (std::vector<std::string>{road.object().name(), farCity.object().name()}));
   EXPECT_LT(glm::distance(last, CentreOf(farCity)), 0.35f);
-  mine.GenerateCart();
+  GenerateCart(mine);
   EXPECT_EQ(Part(*mine.cartObjects.back(), "Wagon").path, mine.currentCityPath);
 }
 
@@ -359,7 +360,7 @@ TEST(Carts, LevelEndSendsACelebrationCartThatStaysAndNoMoreCarts) {
 TEST(Carts, RegenerateSendsAnUnlistedCartFromThePartsPlace) {
   MineByTheCity level;
   level.board.Evaluate();
-  level.mine.GenerateCart();
+  GenerateCart(level.mine);
   Object& cart = *level.mine.cartObjects.back();
   level.board.Run(0.5f);
   Cart& horse = Part(cart, "Horse");
