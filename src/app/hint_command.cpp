@@ -8,7 +8,9 @@
 #include "app/move_script.h"
 #include "app/solve_command.h"
 #include "engine/json.h"
+#include "rules/hint_walk.h"
 #include "rules/solver.h"
+#include "session/hint_walks.h"
 #include "session/level_model.h"
 #include "session/level_table.h"
 #include "session/move_history.h"
@@ -23,12 +25,12 @@ bool ChangesNothing(const rules::SolverLevel& level, const rules::Move& move) {
   return move.from && !rules::PaletteOf(level.cells[static_cast<size_t>(*move.from)].type);
 }
 
-// `start` after `moves`, each made as the play command makes it: a drag that changes the board
-// is recorded in the level's move history, undo, redo and restart work on that history as in the
-// game, and the board is the level start after its moves. Moves after the level is won are not
-// made; a UsageError names the first drag that cannot be made.
-rules::SolverLevel LevelAfter(const rules::SolverLevel& start,
-                              const std::vector<rules::Move>& moves) {
+// The moves the level's history keeps after `moves` on `start`, each made as the play command
+// makes it: a drag that changes the board is recorded, undo, redo and restart work on the history
+// as in the game. Moves after the level is won are not made; a UsageError names the first drag
+// that cannot be made.
+std::vector<rules::Move> HistoryAfter(const rules::SolverLevel& start,
+                                      const std::vector<rules::Move>& moves) {
   rules::SolverLevel level = start;
   MoveHistory history;
   const auto replay = [&] {
@@ -54,26 +56,34 @@ rules::SolverLevel LevelAfter(const rules::SolverLevel& start,
     const rules::Move& move = moves[k];
     if (ChangesNothing(level, move)) continue;
     std::optional<rules::SolverLevel> next = rules::ApplyMoves(level, std::span(&move, 1));
-    if (!next) throw UsageError(rules::MoveLabel(k + 1, rules::MoveText(move)) + " cannot be made");
+    if (!next)
+      throw UsageError(rules::MoveLabel(k + 1, rules::MoveText(move)) + " cannot be made");
     level = std::move(*next);
     history.Record(moves[k]);
   }
-  return level;
+  return history.done();
 }
 
 }  // namespace
+
+Hint HintOn(const rules::SolverLevel& start, const std::vector<rules::Move>& known,
+            const std::vector<rules::Move>& moves, const rules::SolverLimits& limits) {
+  const std::vector<rules::Move> done = HistoryAfter(start, moves);
+  rules::HintWalk walk(start, known, limits);
+  TakeMoves(walk, done);
+  Hint hint;
+  hint.won = walk.Won();
+  hint.plan = walk.Plan();
+  hint.found = !hint.plan.empty();
+  hint.evaluations = walk.Evaluations();
+  return hint;
+}
 
 Hint HintAfter(int levelNb, const std::vector<rules::Move>& moves,
                const rules::SolverLimits& limits) {
   const rules::SolverLevel start =
       SolverLevelOf(LevelTable()[static_cast<size_t>(levelNb)], GameBoardTiles());
-  const rules::SolverLevel level = LevelAfter(start, moves);
-  Hint hint;
-  hint.won = rules::MeetsRequirements(rules::TotalsOf(level), level.requirements);
-  if (hint.won) return hint;
-  hint.search = rules::Solve(level, limits);
-  hint.found = hint.search.solved && !hint.search.moves.empty();
-  return hint;
+  return HintOn(start, KnownPlan(levelNb, start), moves, limits);
 }
 
 int RunHint(std::span<const std::string> args, std::ostream& out) {
@@ -86,7 +96,6 @@ int RunHint(std::span<const std::string> args, std::ostream& out) {
   const Hint hint = HintAfter(*levelNb, moves);
   const bool won = hint.won;
   const bool found = hint.found;
-  const rules::SolverResult& result = hint.search;
 
   const std::string label = "level " + std::to_string(*levelNb);
   if (flags.Has("json")) {
@@ -97,19 +106,19 @@ int RunHint(std::span<const std::string> args, std::ostream& out) {
     json.Key("found").Bool(found);
     json.Key("move");
     if (found) {
-      json.String(rules::MoveText(result.moves.front()));
+      json.String(rules::MoveText(hint.plan.front()));
     } else {
       json.Raw("null");
     }
-    json.Key("movesToWin").Int(found ? static_cast<int64_t>(result.moves.size()) : 0);
-    json.Key("evaluations").Int(result.evaluations);
+    json.Key("movesToWin").Int(static_cast<int64_t>(hint.plan.size()));
+    json.Key("evaluations").Int(hint.evaluations);
     json.EndObject();
     out << json.str() << '\n';
   } else if (won) {
     out << label << ": already won, no move needed\n";
   } else if (found) {
-    out << label << ": next move " << rules::MoveText(result.moves.front()) << " ("
-        << result.moves.size() << " moves to a win)\n";
+    out << label << ": next move " << rules::MoveText(hint.plan.front()) << " (" << hint.plan.size()
+        << " moves to a win)\n";
   } else {
     out << label << ": no winning moves found; try sending some islands back\n";
   }

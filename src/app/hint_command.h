@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <ostream>
 #include <span>
 #include <string>
@@ -14,15 +15,23 @@ namespace tl {
 struct Hint {
   // The board already meets every requirement: no move is needed.
   bool won = false;
-  // The search found a winning list from the board; its first move is the hint.
+  // A plan to win from the board is known; its first move is the hint.
   bool found = false;
-  rules::SolverResult search;
+  // The moves from the board to a win, the hint first; empty when won or not found.
+  std::vector<rules::Move> plan;
+  // Boards evaluated to find the plans.
+  int64_t evaluations = 0;
 };
 
-// The hint for level `levelNb` after `moves` (made as the play command makes them, the tokens
-// undo, redo and restart included; a drop that the game takes but that changes nothing is
-// skipped), searched within `limits`. A move that
-// cannot be made is a UsageError naming it.
+// The hint on `start` (a level start) after `moves` (made as the play command makes them, the
+// tokens undo, redo and restart included; a drop that the game takes but that changes nothing
+// is skipped): the plan of the hint walk that begins with `known` (a list meant to win `start`;
+// when it does not, the solver searches within `limits`) and takes the moves the level's history
+// keeps. A move that cannot be made is a UsageError naming it.
+Hint HintOn(const rules::SolverLevel& start, const std::vector<rules::Move>& known,
+            const std::vector<rules::Move>& moves, const rules::SolverLimits& limits = {});
+
+// `HintOn` for level `levelNb` of the table, beginning with its known winning list.
 Hint HintAfter(int levelNb, const std::vector<rules::Move>& moves,
                const rules::SolverLimits& limits = {});
 

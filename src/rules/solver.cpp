@@ -74,7 +74,7 @@ struct SolverRun::State {
     finished += search->Evaluations();
     SolverResult outcome = search->Result();
     if (FromOrigin() && outcome.solved) {
-      outcome.moves = solving::PlanMoves(level, search->Goal());
+      outcome.moves = solving::UntilWon(level, solving::PlanMoves(level, search->Goal()));
       outcome.totals = TotalsOf(*ApplyMoves(level, outcome.moves));
     }
     const auto shortfall = [&](const SolverResult& r) {

@@ -152,6 +152,18 @@ std::vector<Move> PlanMoves(const SolverLevel& level, const Layout& goal) {
   return moves;
 }
 
+std::vector<Move> UntilWon(const SolverLevel& level, std::vector<Move> moves) {
+  Layout now = StartLayout(level);
+  for (size_t k = 0; k < moves.size(); ++k) {
+    if (!Play(level, now, moves[k])) break;
+    if (MeetsRequirements(TotalsOf(WithLayout(level, now)), level.requirements)) {
+      moves.resize(k + 1);
+      break;
+    }
+  }
+  return moves;
+}
+
 // The designed layout: every stock island on the cell its stock code stands on, where free.
 Layout DesignedLayout(const SolverLevel& level) {
   Layout layout = StartLayout(level);

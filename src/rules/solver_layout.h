@@ -36,6 +36,10 @@ SolverLevel WithLayout(const SolverLevel& level, const Layout& layout);
 // Moves that turn the layout of `level` into `goal`, each one a player could make at its turn.
 std::vector<Move> PlanMoves(const SolverLevel& level, const Layout& goal);
 
+// `moves` from the board of `level` up to and with the first that leaves a winning board (the
+// level ends there); all of them when none does.
+std::vector<Move> UntilWon(const SolverLevel& level, std::vector<Move> moves);
+
 // The designed layout: every stock island on the cell its stock code stands on, where free.
 Layout DesignedLayout(const SolverLevel& level);
 

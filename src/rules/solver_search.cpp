@@ -375,7 +375,7 @@ class Search {
     SolverResult result;
     result.solved = solved_;
     result.evaluations = scorer_.evaluations();
-    if (solved_) result.moves = PlanMoves(level_, nodes_[best_].layout);
+    if (solved_) result.moves = UntilWon(level_, PlanMoves(level_, nodes_[best_].layout));
     result.totals =
         solved_ ? TotalsOf(*ApplyMoves(level_, result.moves)) : nodes_[best_].score.totals;
     return result;

@@ -12,6 +12,8 @@
 #include "engine/object.h"
 #include "engine/scene.h"
 #include "islands/island.h"
+#include "session/hint_walks.h"
+#include "session/level_table.h"
 #include "session/main_activity.h"
 #include "session/palette.h"
 #include "session/solver_level.h"
@@ -19,15 +21,18 @@
 namespace tl {
 namespace {
 
-// One glide of the ghost from the island to its target, and the fade after the second.
+// The showing: the ghost glides from the island to its target, rests there a moment and glides
+// again, for five seconds in all, then everything fades out quickly.
+constexpr float kShowTime = 5.0f;
 constexpr float kGlideTime = 1.2f;
-constexpr float kFadeTime = 0.6f;
+constexpr float kRestTime = 0.5f;
+constexpr float kFadeTime = 0.4f;
 // The ghost glides at the height of a held island.
 constexpr float kGhostHeight = 0.5f;
-constexpr float kGhostAlpha = 0.55f;
 // How long the give-up line stays.
 constexpr float kGiveUpTime = 3.0f;
 constexpr glm::vec4 kGlowColour{1.0f, 0.86f, 0.3f, 1.0f};
+constexpr glm::vec4 kMarkColour{1.0f, 1.0f, 1.0f, 1.0f};
 
 // `local` placed as the object's own transform.
 void SetLocal(Object& object, const glm::mat4& local) {
@@ -48,7 +53,7 @@ glm::mat4 RelativeTo(const Object& object, const Object& root) {
   return matrix;
 }
 
-// A see-through copy of the shown meshes of `island`, at the island's place.
+// A copy of the shown meshes of `island`, at the island's place.
 Object& MakeGhost(Scene& scene, const Object& island) {
   Object& ghost = scene.Create("HintGhost");
   ghost.localRotation = island.WorldRotation();
@@ -63,14 +68,15 @@ Object& MakeGhost(Scene& scene, const Object& island) {
   return ghost;
 }
 
-// A hexagon outline around `centre`, just outside the island's own.
-Object& MakeGlow(Scene& scene, const glm::vec3& centre, const HexGrid& grid) {
-  Object& glow = scene.Create("HintGlow");
+// A hexagon outline of `colour` around `centre`, just outside an island's own.
+Object& MakeOutline(Scene& scene, const std::string& name, const glm::vec3& centre,
+                    const HexGrid& grid, const glm::vec4& colour) {
+  Object& glow = scene.Create(name);
   auto& line = glow.Add<LineDisplay>();
   for (int32_t corner = 0; corner <= 6; ++corner)
     line.points.push_back(HexTile::Corner(centre + glm::vec3(0.0f, 0.08f, 0.0f),
                                           grid.hexRadius * 1.05f, corner % 6, grid.hexOrientation));
-  line.startColour = line.endColour = kGlowColour;
+  line.startColour = line.endColour = colour;
   line.receiveShadows = false;
   return glow;
 }
@@ -84,19 +90,35 @@ float Smooth(float u) {
 void HintGuide::ShowHint() {
   MainActivity* activity = mainActivity.get();
   const HexGrid* grid = hexGrid.get();
-  if (!activity || !grid || run_ || shown_ || !activity->canClick) return;
+  if (!activity || !grid || run_ || !activity->canClick) return;
   for (const Ref<Island>& island : grid->islands)
     if (island && island->isDragging) return;
-  searchedBoard_ = BoardSignature();
-  run_ = std::make_shared<rules::SolverRun>(CurrentSolverLevel(*activity, *grid), limits);
-  statusTime_ = 0.0f;
-  SetStatus("Thinking");
+  if (shown_) {
+    showTime_ = 0.0f;
+    return;
+  }
+  if (!startPlan_) {
+    const rules::SolverLevel start = StartLevel();
+    std::vector<rules::Move> known = activity->customLevel
+                                               ? std::vector<rules::Move>{}
+                                               : KnownPlan(activity->levelNb, start);
+    const std::optional<rules::SolverLevel> end = rules::ApplyMoves(start, known);
+    if (known.empty() || !end ||
+        !rules::MeetsRequirements(rules::TotalsOf(*end), end->requirements)) {
+      run_ = std::make_shared<rules::SolverRun>(start, limits);
+      statusTime_ = 0.0f;
+      SetStatus("Thinking");
+      return;
+    }
+    startPlan_ = std::move(known);
+  }
+  Present();
 }
 
 void HintGuide::OnFrame(float dt) {
   if (run_) {
     MainActivity* activity = mainActivity.get();
-    if (!activity || !activity->canClick || BoardSignature() != searchedBoard_) {
+    if (!activity || !activity->canClick) {
       run_.reset();
       SetStatus("");
     } else if (!run_->Advance(evaluationsPerFrame)) {
@@ -106,22 +128,20 @@ void HintGuide::OnFrame(float dt) {
     } else {
       const rules::SolverResult result = run_->Result();
       run_.reset();
-      const bool found = result.solved && !result.moves.empty();
-      scene().analytics().Send(
-          {"hint_shown", {{"level", std::to_string(activity->levelNb)}, {"found", found}}});
-      if (found) {
-        SetStatus("");
-        Show(result.moves.front());
-      } else {
-        SetStatus(kHintGivesUpText);
-        statusTime_ = kGiveUpTime;
-      }
+      SetStatus("");
+      startPlan_ = result.solved ? result.moves : std::vector<rules::Move>{};
+      Present();
     }
   }
   if (shown_) {
     showTime_ += dt;
-    // Once the player moves an island the move on show is taken or stale: it goes at once.
-    if (BoardSignature() != searchedBoard_) {
+    bool dragging = false;
+    if (const HexGrid* grid = hexGrid.get()) {
+      for (const Ref<Island>& island : grid->islands)
+        dragging = dragging || (island && island->isDragging);
+    }
+    // The player's next drag, or any change of the board, ends the showing at once.
+    if (dragging || BoardSignature() != shownBoard_) {
       Finish();
     } else {
       Animate();
@@ -131,6 +151,44 @@ void HintGuide::OnFrame(float dt) {
     statusTime_ -= dt;
     if (statusTime_ <= 0.0f) SetStatus("");
   }
+}
+
+rules::SolverLevel HintGuide::StartLevel() const {
+  const MainActivity& activity = *mainActivity;
+  const LevelData level = activity.customLevel
+                              ? *activity.customLevel
+                              : LevelTable()[static_cast<size_t>(activity.levelNb)];
+  return SolverLevelOf(level, BoardTiles(*hexGrid));
+}
+
+void HintGuide::Present() {
+  MainActivity* activity = mainActivity.get();
+  if (!activity || !hexGrid || !startPlan_) return;
+  std::string why;
+  const std::vector<rules::Move> done =
+      rules::ReadMoves(activity->MovesText(), why).value_or(std::vector<rules::Move>{});
+  std::vector<std::string> texts;
+  for (const rules::Move& move : done) texts.push_back(rules::MoveText(move));
+  const bool continues = walk_ && walked_.size() <= texts.size() &&
+                         std::equal(walked_.begin(), walked_.end(), texts.begin());
+  if (!continues) {
+    walk_.emplace(StartLevel(), *startPlan_, limits);
+    walked_.clear();
+  }
+  const std::span<const rules::Move> fresh(done.data() + walked_.size(), done.size() - walked_.size());
+  TakeMoves(*walk_, fresh);
+  walked_ = texts;
+  if (walk_->Won()) return;
+  const bool found = !walk_->Plan().empty();
+  scene().analytics().Send(
+      {"hint_shown", {{"level", std::to_string(activity->levelNb)}, {"found", found}}});
+  if (!found) {
+    SetStatus(kHintGivesUpText);
+    statusTime_ = kGiveUpTime;
+    return;
+  }
+  movesToWin_ = walk_->Plan().size();
+  Show(walk_->Plan().front());
 }
 
 std::vector<std::string> HintGuide::BoardSignature() const {
@@ -179,44 +237,41 @@ void HintGuide::Show(const rules::Move& move) {
   if (!island || !target) return;
 
   shown_ = move;
+  shownBoard_ = BoardSignature();
   showTime_ = 0.0f;
   from_ = island->object().WorldPosition();
   to_ = target->WorldPosition();
   from_.y = to_.y = 0.0f;
-  glow_ = &MakeGlow(scene(), from_, *grid);
+  glow_ = &MakeOutline(scene(), "HintGlow", from_, *grid, kGlowColour);
+  mark_ = &MakeOutline(scene(), "HintTarget", to_, *grid, kMarkColour);
   ghost_ = &MakeGhost(scene(), island->object());
   Animate();
 }
 
 void HintGuide::Animate() {
-  const float glides = 2.0f * kGlideTime;
-  float alpha = kGhostAlpha;
-  glm::vec3 at = to_;
-  if (showTime_ < glides) {
-    const float u = std::fmod(showTime_, kGlideTime) / kGlideTime;
-    at = glm::mix(from_, to_, Smooth(u));
-  } else {
-    alpha *= std::max(0.0f, 1.0f - (showTime_ - glides) / kFadeTime);
-  }
+  const float u = std::min(1.0f, std::fmod(showTime_, kGlideTime + kRestTime) / kGlideTime);
+  const glm::vec3 at = glm::mix(from_, to_, Smooth(u));
+  const float alpha = std::clamp((kShowTime - showTime_) / kFadeTime, 0.0f, 1.0f);
   if (Object* ghost = ghost_.get()) {
     ghost->SetWorldPosition(at + glm::vec3(0.0f, kGhostHeight, 0.0f));
     for (MeshDisplay* part : ghost->GetInChildren<MeshDisplay>()) part->material.colour.a = alpha;
   }
-  if (Object* glow = glow_.get()) {
-    if (auto* line = glow->Get<LineDisplay>()) {
-      const float width = 0.1f + 0.06f * std::sin(showTime_ * 7.0f);
-      line->startWidth = line->endWidth = width;
-      line->startColour.a = line->endColour.a = alpha / kGhostAlpha;
-    }
+  const float width = 0.1f + 0.06f * std::sin(showTime_ * 7.0f);
+  for (Object* outline : {glow_.get(), mark_.get()}) {
+    LineDisplay* line = outline ? outline->Get<LineDisplay>() : nullptr;
+    if (!line) continue;
+    line->startWidth = line->endWidth = width;
+    line->startColour.a = line->endColour.a = alpha;
   }
-  if (showTime_ >= glides + kFadeTime) Finish();
+  if (showTime_ >= kShowTime) Finish();
 }
 
 void HintGuide::Finish() {
-  if (Object* ghost = ghost_.get()) scene().Remove(*ghost);
-  if (Object* glow = glow_.get()) scene().Remove(*glow);
+  for (const Ref<Object>& part : {ghost_, glow_, mark_})
+    if (Object* live = part.get()) scene().Remove(*live);
   ghost_ = {};
   glow_ = {};
+  mark_ = {};
   shown_.reset();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/component.h"
 #include "engine/interface.h"
 #include "engine/ref.h"
+#include "rules/hint_walk.h"
 #include "rules/solver.h"
 
 namespace tl {
@@ -22,11 +23,12 @@ class Object;
 // The text shown when the search for a hint gives up.
 inline constexpr const char* kHintGivesUpText = "Try sending some islands back";
 
-// Shows the player the next move of a solution from the board as it stands: the island to take
-// glows and a ghost of it glides along the drag to its target twice, then fades. The search runs
-// a bounded share of its work each frame, with a "Thinking" line meanwhile, so no frame waits for
-// it; a board that changes while it runs cancels it, and one that changes while the move is on
-// show ends the showing.
+// Shows the player the next move of the level's hint walk from the board as it stands: the island
+// to take glows, its ghost glides to the target again and again, and the target cell stays marked
+// until the player's next drag or for five seconds. The walk keeps its plan across hints, so hint
+// after hint wins with one move fewer each time. A level without a known winning list first
+// searches from its start, a bounded share of the work each frame, with a "Thinking" line
+// meanwhile, so no frame waits for it.
 class HintGuide : public ComponentOf<HintGuide> {
  public:
   // The level being played and its board.
@@ -39,32 +41,47 @@ class HintGuide : public ComponentOf<HintGuide> {
   // The most work one search may do before it gives up.
   rules::SolverLimits limits;
 
-  // Starts looking for the next move; does nothing while a hint is being found or shown, while
-  // the player holds an island or once the level has ended.
+  // Shows the next move; while one is on show, shows it again from the start. Does nothing while
+  // the search runs, while the player holds an island or once the level has ended.
   void ShowHint();
-  // True from `ShowHint` until the move is shown or the search gives up.
+  // True from `ShowHint` until the search from the level start has ended.
   bool Searching() const { return run_ != nullptr; }
   // The move being shown, while its glow and ghost are on the board.
   const std::optional<rules::Move>& ShownMove() const { return shown_; }
+  // How many moves the plan of the last hint shown takes to win, the shown one included.
+  size_t MovesToWin() const { return movesToWin_; }
 
   void OnFrame(float dt) override;
 
  private:
-  // What the board holds, cell by cell, and what the palettes still give: a change cancels the
-  // search.
+  // What the board holds, cell by cell, and what the palettes still give: a change ends the
+  // showing.
   std::vector<std::string> BoardSignature() const;
-  // Puts the glow on the island to take and the ghost on its way.
+  // The level start as the hints see it.
+  rules::SolverLevel StartLevel() const;
+  // Brings the walk up to the moves of the level's history and shows its next move.
+  void Present();
+  // Puts the glow on the island to take, the ghost on its way and the mark on the target.
   void Show(const rules::Move& move);
-  // Moves the ghost and pulses the glow `showTime_` seconds in; removes both at the end.
+  // Moves the ghost and pulses the glow and the mark `showTime_` seconds in; removes them at the
+  // end.
   void Animate();
   void Finish();
   void SetStatus(const std::string& text);
 
+  // The search from the level start, for a level without a known winning list.
   std::shared_ptr<rules::SolverRun> run_;
-  std::vector<std::string> searchedBoard_;
+  // The list the walk begins with, once known.
+  std::optional<std::vector<rules::Move>> startPlan_;
+  std::optional<rules::HintWalk> walk_;
+  // The moves the walk has taken.
+  std::vector<std::string> walked_;
+  std::vector<std::string> shownBoard_;
   std::optional<rules::Move> shown_;
+  size_t movesToWin_ = 0;
   Ref<Object> glow_;
   Ref<Object> ghost_;
+  Ref<Object> mark_;
   glm::vec3 from_{0.0f};
   glm::vec3 to_{0.0f};
   float showTime_ = 0.0f;

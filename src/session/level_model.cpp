@@ -2,6 +2,13 @@
 
 namespace tl {
 
+rules::Move ModelMove(const rules::SolverLevel& level, const rules::Move& move) {
+  rules::Move out = move;
+  if (move.from && !move.to && !move.palette && static_cast<size_t>(*move.from) < level.cells.size())
+    out.palette = rules::PaletteOf(level.cells[static_cast<size_t>(*move.from)].type);
+  return out;
+}
+
 rules::SolverLevel MoveModelOf(const LevelData& level) {
   const std::vector<rules::SnapshotTile> tiles(kBoardCells);
   return SolverLevelOf(level, tiles);

@@ -14,6 +14,10 @@ namespace tl {
 // `level` with its cells only, for playing moves on it: every board cell at the plane's origin.
 rules::SolverLevel MoveModelOf(const LevelData& level);
 
+// `move` as the model plays it on the board `level`: a board island sent back names the palette
+// of its type, so the move says where the island goes.
+rules::Move ModelMove(const rules::SolverLevel& level, const rules::Move& move);
+
 // The board of `level` after the drag moves `moves`, played one after another as the player made
 // them. Nothing, with "move N (TEXT): why" in `why`, when a move is not one the player could make
 // at its turn (a missing or locked island, an occupied cell, an empty or missing palette, or not

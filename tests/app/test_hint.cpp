@@ -36,6 +36,13 @@ std::string HintedMove(const std::string& json) {
   return json.substr(from, json.find('"', from) - from);
 }
 
+// The count of moves to a win of a `--json` hint answer.
+int64_t MovesToWin(const std::string& json) {
+  const std::string key = "\"movesToWin\":";
+  const size_t at = json.find(key);
+  return at == std::string::npos ? -1 : std::stoll(json.substr(at + key.size()));
+}
+
 std::string Joined(const std::string& a, const std::string& b) {
   return a.empty() ? b : b.empty() ? a : a + ";" + b;
 }
@@ -49,8 +56,9 @@ struct MidLevel {
 
 class HintFollowTest : public ::testing::TestWithParam<MidLevel> {};
 
-// From a board part way through a level, taking hint after hint wins it, and the moves the hints
-// gave, played through the pointer from the level start, win it in the game too.
+// From a board part way through a level, taking hint after hint wins it in exactly the number of
+// moves each hint announced, and the moves the hints gave, played through the pointer from the
+// level start, win it in the game too.
 TEST_P(HintFollowTest, FollowingHintsWinsTheLevel) {
   const MidLevel& mid = GetParam();
   const rules::SolverLevel start =
@@ -64,14 +72,22 @@ TEST_P(HintFollowTest, FollowingHintsWinsTheLevel) {
       mid.wrong ? rules::MovesText(test::WrongMoves(*rules::ApplyMoves(start, half), half)) : "");
 
   bool won = false;
+  int64_t announced = -1;
   for (int hints = 0; hints < 60 && !won; ++hints) {
     const CommandOutcome outcome =
         RunHintArgs({"--level", std::to_string(mid.levelNb), "--moves", moves, "--json"});
     ASSERT_EQ(outcome.status, 0) << moves << "\n" << outcome.err;
     won = outcome.out.find("\"won\":true") != std::string::npos;
-    if (!won) moves = Joined(moves, HintedMove(outcome.out));
+    if (won) break;
+    const int64_t left = MovesToWin(outcome.out);
+    if (announced >= 0) {
+      EXPECT_EQ(left, announced - 1) << moves;
+    }
+    announced = left;
+    moves = Joined(moves, HintedMove(outcome.out));
   }
   ASSERT_TRUE(won) << moves;
+  EXPECT_EQ(announced, 1) << moves;
 
   PlaySession session(mid.levelNb);
   session.Play(ParseMoves(moves), {1.0f / 60.0f, 3, 1.0f, 0.1f});
@@ -106,12 +122,14 @@ TEST(HintCommandTest, ADropOnATakenCellChangesNothing) {
   EXPECT_EQ(HintedMove(outcome.out), "path>37");
 }
 
-// The search gives up within its bound: no move is offered (the command then exits 1).
+// Without a known winning list the walk searches from the level start, and a search that gives
+// up within its bound offers no move (the command then exits 1).
 TEST(HintCommandTest, NoMoveWhenTheSearchGivesUp) {
-  const Hint hint = HintAfter(42, ParseMoves("path>33"), rules::SolverLimits{3000});
+  const rules::SolverLevel start = SolverLevelOf(LevelTable()[42], GameBoardTiles());
+  const Hint hint = HintOn(start, {}, ParseMoves("path>33"), rules::SolverLimits{3000});
   EXPECT_FALSE(hint.won);
   EXPECT_FALSE(hint.found);
-  EXPECT_TRUE(hint.search.moves.empty());
+  EXPECT_TRUE(hint.plan.empty());
 }
 
 // Undo, redo and restart act as the game's controls do, so each list gives the hint of the plain

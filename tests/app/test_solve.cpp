@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -64,7 +65,7 @@ constexpr rules::SolverLimits kReplayLimits{300000};
 class SolveEveryLevelTest : public ::testing::TestWithParam<int> {};
 
 // The proof that the game can be played through: every level's solution, played through the
-// pointer as the play command plays it, wins the level.
+// pointer as the play command plays it, wins the level, and only with its last move.
 TEST_P(SolveEveryLevelTest, SolutionPlayedThroughTheInputWinsTheLevel) {
   const int levelNb = GetParam();
   PlaySession session(levelNb);
@@ -75,6 +76,11 @@ TEST_P(SolveEveryLevelTest, SolutionPlayedThroughTheInputWinsTheLevel) {
   const rules::SolverResult result = rules::Solve(level, kReplayLimits);
   ASSERT_TRUE(result.solved) << "level " << levelNb;
   ASSERT_TRUE(rules::MeetsRequirements(result.totals, level.requirements));
+  // The level ends with the winning move, so the list stops there too.
+  const std::span<const rules::Move> beforeLast(result.moves.data(), result.moves.size() - 1);
+  EXPECT_FALSE(rules::MeetsRequirements(rules::TotalsOf(*rules::ApplyMoves(level, beforeLast)),
+                                        level.requirements))
+      << rules::MovesText(result.moves);
 
   session.Play(ParseMoves(rules::MovesText(result.moves)), kReplayTiming);
   EXPECT_TRUE(session.LevelEnded()) << rules::MovesText(result.moves);

@@ -1,5 +1,6 @@
 // The hint in the game window: the player asks for a hint, the island to take glows while its
-// ghost glides to the target, and doing what the hints show wins the level.
+// ghost glides to the marked target, and doing what the hints show wins the level, one move
+// fewer to go with every hint.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -49,12 +50,19 @@ TEST_F(WindowHint, FollowingTheHintsWinsTheLevel) {
   const Ref<Object> panel = Level()->levelCompletePanel;
 
   int hints = 0;
+  size_t announced = 0;
   for (; hints < 20 && Level()->canClick; ++hints) {
     ASSERT_NO_FATAL_FAILURE(Click(CentreOf(*button)));
     ASSERT_TRUE(StepUntil([&] { return Guide()->ShownMove().has_value(); }))
         << "no hint shown after " << hints << " hints; searching " << Guide()->Searching()
         << ", status '" << Guide()->statusText->text << "', totals " << Level()->Totals()[1];
-    // The glow stands on the island to take and the ghost leaves it for the target.
+    // Each hint followed leaves one move fewer to make.
+    if (hints > 0) {
+      EXPECT_EQ(Guide()->MovesToWin(), announced - 1);
+    }
+    announced = Guide()->MovesToWin();
+    // The glow stands on the island to take, the ghost leaves it for the marked target.
+    EXPECT_NE(scene.root().Child("HintTarget"), nullptr);
     const Object* glow = scene.root().Child("HintGlow");
     const Object* ghost = scene.root().Child("HintGhost");
     ASSERT_NE(glow, nullptr);
@@ -82,6 +90,7 @@ TEST_F(WindowHint, FollowingTheHintsWinsTheLevel) {
   }
   ASSERT_TRUE(StepUntil([&] { return panel && panel->Shown(); })) << "the level did not end";
   EXPECT_GE(hints, 1);
+  EXPECT_EQ(announced, 1u);
 }
 
 }  // namespace

@@ -4,14 +4,19 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "board/hex_grid.h"
 #include "content/game_screen.h"
 #include "engine/analytics.h"
+#include "engine/display.h"
 #include "engine/object.h"
 #include "engine/preferences.h"
 #include "engine/scene.h"
+#include "islands/island.h"
 #include "rules/solver.h"
+#include "session/hint_walks.h"
+#include "session/level_table.h"
 #include "session/main_activity.h"
 #include "session/palette.h"
 #include "session/solver_level.h"
@@ -49,11 +54,73 @@ class HintGuideTest : public ::testing::Test {
   Scene scene;
 };
 
-// The search takes many frames at a small share each, saying so meanwhile; the move it then
-// shows is the first of the solver's list from the board, its island glowing and its ghost on
-// the way, and both go once the ghost has glided twice and faded.
-TEST_F(HintGuideTest, ShowsTheFirstMoveOfASolutionAfterSearchingOverFrames) {
+// The level's own cells played as a level without a known winning list, so the hint searches
+// from its start.
+void WithoutKnownWin(MainActivity& level) {
+  level.customLevel = LevelTable()[static_cast<size_t>(level.levelNb)];
+}
+
+// A level with a known winning list shows its first move at once: the island to take glows, its
+// ghost, fully visible, glides to the target, and the target is marked for five seconds.
+TEST_F(HintGuideTest, ShowsTheNextMoveAtOnceAndMarksItsTargetForFiveSeconds) {
   Start(10);
+  const std::vector<rules::Move> known =
+      KnownPlan(10, CurrentSolverLevel(Level(), *Level().hexGrid));
+  ASSERT_FALSE(known.empty());
+  Guide().ShowHint();
+  EXPECT_FALSE(Guide().Searching());
+  ASSERT_TRUE(Guide().ShownMove());
+  EXPECT_EQ(rules::MoveText(*Guide().ShownMove()), rules::MoveText(known.front()));
+  EXPECT_EQ(Guide().MovesToWin(), known.size());
+  const Object* ghost = scene.root().Child("HintGhost");
+  ASSERT_NE(ghost, nullptr);
+  ASSERT_NE(scene.root().Child("HintGlow"), nullptr);
+  const Object* mark = scene.root().Child("HintTarget");
+  ASSERT_NE(mark, nullptr);
+  const glm::vec3 target =
+      Level().hexGrid->hexTiles[static_cast<size_t>(*known.front().to)]->object().WorldPosition();
+  EXPECT_LT(glm::distance(mark->Get<LineDisplay>()->points.front(), target), 1.5f);
+  const glm::vec3 start = ghost->WorldPosition();
+  Run(0.6f);
+  EXPECT_NE(ghost->WorldPosition(), start);
+  for (const MeshDisplay* part : ghost->GetInChildren<MeshDisplay>())
+    EXPECT_EQ(part->material.colour.a, 1.0f);
+  Run(4.0f);
+  EXPECT_NE(scene.root().Child("HintTarget"), nullptr);
+  Run(1.0f);
+  EXPECT_FALSE(Guide().ShownMove());
+  EXPECT_EQ(scene.root().Child("HintTarget"), nullptr);
+  EXPECT_EQ(scene.root().Child("HintGhost"), nullptr);
+  const std::vector<AnalyticsEvent> shown = Events("hint_shown");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].fields,
+            (decltype(shown[0].fields){{"level", std::string("10")}, {"found", true}}));
+}
+
+// Pressing Hint again shows the same move again, from the start of its five seconds, and a hint
+// asked for after the showing ended gives the same move without a new search.
+TEST_F(HintGuideTest, PressingAgainShowsTheMoveAgain) {
+  Start(10);
+  Guide().ShowHint();
+  ASSERT_TRUE(Guide().ShownMove());
+  const std::string move = rules::MoveText(*Guide().ShownMove());
+  Run(3.5f);
+  Guide().ShowHint();
+  Run(3.5f);
+  ASSERT_TRUE(Guide().ShownMove());
+  EXPECT_NE(scene.root().Child("HintTarget"), nullptr);
+  Run(2.0f);
+  EXPECT_FALSE(Guide().ShownMove());
+  Guide().ShowHint();
+  ASSERT_TRUE(Guide().ShownMove());
+  EXPECT_EQ(rules::MoveText(*Guide().ShownMove()), move);
+}
+
+// Without a known winning list the search takes many frames at a small share each, saying so
+// meanwhile; the move it then shows is the first of the solver's list from the level start.
+TEST_F(HintGuideTest, SearchesOverFramesWithoutAKnownWin) {
+  Start(10);
+  WithoutKnownWin(Level());
   const rules::SolverResult solution = rules::Solve(CurrentSolverLevel(Level(), *Level().hexGrid));
   ASSERT_TRUE(solution.solved);
   Guide().evaluationsPerFrame = 20;
@@ -70,26 +137,14 @@ TEST_F(HintGuideTest, ShowsTheFirstMoveOfASolutionAfterSearchingOverFrames) {
   EXPECT_GT(frames, 2);
   ASSERT_TRUE(Guide().ShownMove());
   EXPECT_EQ(rules::MoveText(*Guide().ShownMove()), rules::MoveText(solution.moves.front()));
+  EXPECT_EQ(Guide().MovesToWin(), solution.moves.size());
   EXPECT_FALSE(StatusShown());
-  ASSERT_NE(scene.root().Child("HintGlow"), nullptr);
-  ASSERT_NE(scene.root().Child("HintGhost"), nullptr);
-  const std::vector<AnalyticsEvent> shown = Events("hint_shown");
-  ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].fields,
-            (decltype(shown[0].fields){{"level", std::string("10")}, {"found", true}}));
-
-  // A second request while the move is on show changes nothing.
-  Guide().ShowHint();
-  EXPECT_FALSE(Guide().Searching());
-  Run(3.5f);
-  EXPECT_FALSE(Guide().ShownMove());
-  EXPECT_EQ(scene.root().Child("HintGlow"), nullptr);
-  EXPECT_EQ(scene.root().Child("HintGhost"), nullptr);
 }
 
 // A search that gives up says what to try, counts as a hint all the same, and the line goes.
 TEST_F(HintGuideTest, ASearchThatGivesUpSaysWhatToTry) {
   Start(42);
+  WithoutKnownWin(Level());
   Guide().limits = rules::SolverLimits{1500};
   Guide().ShowHint();
   for (int frame = 0; frame < 100 && Guide().Searching(); ++frame) scene.Frame(kStep);
@@ -103,15 +158,15 @@ TEST_F(HintGuideTest, ASearchThatGivesUpSaysWhatToTry) {
   EXPECT_FALSE(StatusShown());
 }
 
-// The board changing under a running search makes its answer stale: it stops, shows nothing.
-TEST_F(HintGuideTest, ABoardChangeCancelsTheSearch) {
+// The level ending under a running search stops it: nothing is shown.
+TEST_F(HintGuideTest, TheLevelEndingStopsTheSearch) {
   Start(10);
+  WithoutKnownWin(Level());
   Guide().evaluationsPerFrame = 5;
   Guide().ShowHint();
   scene.Frame(kStep);
   ASSERT_TRUE(Guide().Searching());
-  Palette& palette = *Level().palettes.front();
-  palette.remaining -= 1;
+  Level().canClick = false;
   scene.Frame(kStep);
   EXPECT_FALSE(Guide().Searching());
   EXPECT_FALSE(Guide().ShownMove());
@@ -119,11 +174,24 @@ TEST_F(HintGuideTest, ABoardChangeCancelsTheSearch) {
   EXPECT_TRUE(Events("hint_shown").empty());
 }
 
+// The player's next drag ends the showing at once.
+TEST_F(HintGuideTest, TheNextDragEndsTheShowing) {
+  Start(10);
+  Guide().ShowHint();
+  ASSERT_TRUE(Guide().ShownMove());
+  Island& island = *Level().hexGrid->islands.front();
+  island.isDragging = true;
+  scene.Frame(kStep);
+  scene.Frame(kStep);
+  island.isDragging = false;
+  EXPECT_FALSE(Guide().ShownMove());
+  EXPECT_EQ(scene.root().Child("HintTarget"), nullptr);
+}
+
 // Taking an island ends the showing of the move at once.
 TEST_F(HintGuideTest, AMoveOnTheBoardEndsTheShowing) {
   Start(10);
   Guide().ShowHint();
-  for (int frame = 0; frame < 1000 && Guide().Searching(); ++frame) scene.Frame(kStep);
   ASSERT_TRUE(Guide().ShownMove());
   Level().palettes.front()->remaining -= 1;
   scene.Frame(kStep);

@@ -1,0 +1,135 @@
+// Walks of hints from part-played boards: each wins in the number of moves its first hint
+// announced, and the hint in the game is the hint command's for the same moves.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/hint_command.h"
+#include "app/move_script.h"
+#include "app/play_session.h"
+#include "app/solve_command.h"
+#include "engine/scene.h"
+#include "rules/hint_walk.h"
+#include "rules/solver.h"
+#include "session/hint_guide.h"
+#include "session/hint_walks.h"
+#include "session/level_table.h"
+#include "session/main_activity.h"
+#include "tests/app/part_played.h"
+
+namespace tl {
+namespace {
+
+// The pointer input of the play command with fewer frames per move, as the solve test takes it.
+constexpr DragTiming kReplayTiming{1.0f / 60.0f, 3, 1.0f, 0.1f};
+
+// A level of the table at its start, as the hint command sees it, with its known winning list.
+struct Level {
+  int levelNb;
+  rules::SolverLevel start;
+  std::vector<rules::Move> known;
+};
+
+Level LevelOf(int levelNb, const std::vector<rules::SnapshotTile>& tiles) {
+  rules::SolverLevel start = SolverLevelOf(LevelTable()[static_cast<size_t>(levelNb)], tiles);
+  std::vector<rules::Move> known = KnownPlan(levelNb, start);
+  return {levelNb, std::move(start), std::move(known)};
+}
+
+// Takes hint after hint from `moves` (a script in the play form) on `level` through the hint
+// command's own function, checking that each hint announces one move fewer than the last; the
+// moves made, hints included.
+std::string FollowHints(const Level& level, std::string moves) {
+  const int levelNb = level.levelNb;
+  size_t announced = 0;
+  for (int hints = 0; hints < 80; ++hints) {
+    const Hint hint = HintOn(level.start, level.known, ParseMoves(moves));
+    if (hint.won) {
+      EXPECT_EQ(announced, hints == 0 ? 0u : 1u) << "level " << levelNb << ": " << moves;
+      return moves;
+    }
+    EXPECT_TRUE(hint.found) << "level " << levelNb << ": " << moves;
+    if (!hint.found) return moves;
+    if (hints > 0) {
+      EXPECT_EQ(hint.plan.size(), announced - 1) << "level " << levelNb << ": " << moves;
+    }
+    announced = hint.plan.size();
+    moves += (moves.empty() ? "" : ";") + rules::MoveText(hint.plan.front());
+  }
+  ADD_FAILURE() << "level " << levelNb << " not won after 80 hints: " << moves;
+  return moves;
+}
+
+// Boards where hints searched afresh each time used to lead the player round in a circle.
+TEST(HintWalkTest, BoardsWhereHintsWentRoundInCirclesAreWon) {
+  struct Board {
+    int levelNb;
+    const char* moves;
+  };
+  const Board boards[] = {
+      {14, "path>13;13>23"},
+      {14, "55>palette;path>65;path>56;65>palette;forest>72"},
+      {7, "29>30;50>1;30>38;forest>18;18>palette;river>39;39>48;river>23"},
+      {34,
+       "river>6;river>12;river>13;river>14;river>15;river>16;river>18;river>22;river>24;path>27;"
+       "river>28;river>29;path>33;path>35;path>20;6>palette;river>44;27>51;river>58;river>32;"
+       "path>8;path>71"},
+  };
+  const std::vector<rules::SnapshotTile> tiles = GameBoardTiles();
+  for (const Board& board : boards) {
+    const std::string moves = FollowHints(LevelOf(board.levelNb, tiles), board.moves);
+    PlaySession session(board.levelNb);
+    session.Play(ParseMoves(moves), kReplayTiming);
+    EXPECT_TRUE(session.LevelEnded()) << moves;
+  }
+}
+
+// From the level start the hints take no more moves than the solver's list, and they are its
+// moves.
+TEST(HintWalkTest, FromTheLevelStartTheHintsFollowTheSolversList) {
+  const std::vector<rules::SnapshotTile> tiles = GameBoardTiles();
+  for (const int levelNb : {0, 14, 33, 47}) {
+    const Level level = LevelOf(levelNb, tiles);
+    const rules::SolverResult solved = rules::Solve(level.start);
+    ASSERT_TRUE(solved.solved);
+    EXPECT_EQ(FollowHints(level, ""), rules::MovesText(solved.moves)) << "level " << levelNb;
+  }
+}
+
+// A seeded walk over part-played boards of every level: careless drops, moves and islands sent
+// back after a share of the known list. Each walk of hints wins as announced, and the game's own
+// hint, after the same moves played through the pointer and two of the hints followed, is the
+// command's.
+class HintWalkEveryLevelTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(HintWalkEveryLevelTest, PartPlayedBoardsAreWonAndTheGameAgrees) {
+  const int levelNb = GetParam();
+  const Level level = LevelOf(levelNb, GameBoardTiles());
+  test::Draws draws(31 + static_cast<uint64_t>(levelNb));
+  const std::optional<test::PartPlayed> played =
+      test::DrawPartPlayed(levelNb, level.start, level.known, draws);
+  ASSERT_TRUE(played);
+  const std::string drawn = rules::MovesText(played->moves);
+  FollowHints(level, drawn);
+
+  PlaySession session(levelNb);
+  std::string moves = drawn;
+  for (int followed = 0; followed <= 2; ++followed) {
+    session.Play(ParseMoves(moves), kReplayTiming);
+    if (session.LevelEnded()) break;
+    const Hint hint = HintOn(level.start, level.known, ParseMoves(session.level().MovesText()));
+    ASSERT_TRUE(hint.found) << moves;
+    HintGuide& guide = *session.scene().FindSingle<HintGuide>();
+    guide.ShowHint();
+    ASSERT_TRUE(guide.ShownMove()) << moves;
+    EXPECT_EQ(rules::MoveText(*guide.ShownMove()), rules::MoveText(hint.plan.front())) << moves;
+    EXPECT_EQ(guide.MovesToWin(), hint.plan.size()) << moves;
+    moves = rules::MoveText(hint.plan.front());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLevels, HintWalkEveryLevelTest, ::testing::Range(0, kLevelCount));
+
+}  // namespace
+}  // namespace tl
