@@ -9,6 +9,7 @@
 #include "islands/island.h"
 #include "session/level_table.h"
 #include "session/main_activity.h"
+#include "session/saved_progress.h"
 
 namespace tl {
 namespace {

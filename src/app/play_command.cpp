@@ -16,6 +16,7 @@
 #include "engine/scene.h"
 #include "session/level_table.h"
 #include "session/main_activity.h"
+#include "session/saved_progress.h"
 
 namespace tl {
 namespace {
@@ -36,7 +37,7 @@ std::string JsonReport(const PlaySession& session, std::optional<int> storedLeve
   json.Key("movesMade").Int(session.movesMade());
   json.Key("canUndo").Bool(session.level().CanUndo());
   json.Key("canRedo").Bool(session.level().CanRedo());
-  json.Key("resumeMoves").String(session.level().SavedMoves());
+  json.Key("resumeMoves").String(session.level().session().SavedMoves());
   json.Key("events").BeginArray();
   for (const AnalyticsEvent& event : session.analytics().events()) json.Raw(ToJson(event));
   json.EndArray().EndObject();

@@ -11,6 +11,7 @@
 #include "engine/scene.h"
 #include "session/main_activity.h"
 #include "session/saved_progress.h"
+#include "session/settings_store.h"
 
 namespace tl {
 
@@ -46,6 +47,12 @@ MainActivity& PlaySession::level() const {
   return *level;
 }
 
+SettingsStore& PlaySession::settings() const {
+  SettingsStore* store = scene_->FindSingle<SettingsStore>();
+  if (!store) throw std::runtime_error("the game screen has no settings store");
+  return *store;
+}
+
 bool PlaySession::LevelEnded() const {
   return level().LevelEnding();
 }
@@ -58,13 +65,9 @@ void PlaySession::Play(const std::vector<rules::Move>& moves, const DragTiming& 
         throw UsageError(rules::MoveLabel(i + 1, rules::MoveText(move)) + ": " + *why);
     } else {
       MainActivity& controller = level();
-      const bool reloads = move.action == rules::MoveAction::Restart ||
-                           (move.action == rules::MoveAction::Undo && controller.CanUndo()) ||
-                           (move.action == rules::MoveAction::Redo && controller.CanRedo());
       if (move.action == rules::MoveAction::Undo) controller.Undo();
       if (move.action == rules::MoveAction::Redo) controller.Redo();
       if (move.action == rules::MoveAction::Restart) controller.Restart();
-      if (reloads) AwaitReload(timing);
       RunFor(*scene_, timing.settle, timing.settleFrame);
     }
     ++movesMade_;
@@ -75,13 +78,6 @@ bool PlaySession::SaveProgress() {
   Preferences& preferences = scene_->preferences();
   preferences.HoldSaves(false);
   return preferences.Save();
-}
-
-void PlaySession::AwaitReload(const DragTiming& timing) {
-  // The reload runs at the end of this frame; the new screen's level start in the next.
-  scene_->Frame(timing.frame);
-  scene_->Frame(timing.frame);
-  screen_ = std::make_unique<PlayScreen>(*scene_);
 }
 
 void PlaySession::FinishLevelEnd(float limit, float frame) {

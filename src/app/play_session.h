@@ -14,6 +14,7 @@ namespace tl {
 class MainActivity;
 class MemoryAnalytics;
 class Scene;
+class SettingsStore;
 
 // One level started the way the game starts it and played by scripted moves through the pointer,
 // for the headless commands and tests. Saved progress lives in memory, or in a data folder as the
@@ -32,6 +33,8 @@ class PlaySession {
   const PlayScreen& screen() const { return *screen_; }
   // The level controller of the screen.
   MainActivity& level() const;
+  // The settings store of the screen.
+  SettingsStore& settings() const;
   // The analytics events sent so far.
   const MemoryAnalytics& analytics() const { return *analytics_; }
 
@@ -54,10 +57,6 @@ class PlaySession {
   int movesMade() const { return movesMade_; }
 
  private:
-  // Runs frames until a reload asked for by the level controller has built the new screen, then
-  // finds the screen's parts again.
-  void AwaitReload(const DragTiming& timing);
-
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<PlayScreen> screen_;
   MemoryAnalytics* analytics_ = nullptr;

@@ -99,9 +99,8 @@ void HintGuide::ShowHint() {
   }
   if (!startPlan_) {
     const rules::SolverLevel start = StartLevel();
-    std::vector<rules::Move> known = activity->customLevel
-                                               ? std::vector<rules::Move>{}
-                                               : KnownPlan(activity->levelNb, start);
+    std::vector<rules::Move> known =
+        activity->customLevel ? std::vector<rules::Move>{} : KnownPlan(activity->levelNb, start);
     const std::optional<rules::SolverLevel> end = rules::ApplyMoves(start, known);
     if (known.empty() || !end ||
         !rules::MeetsRequirements(rules::TotalsOf(*end), end->requirements)) {
@@ -166,7 +165,7 @@ void HintGuide::Present() {
   if (!activity || !hexGrid || !startPlan_) return;
   std::string why;
   const std::vector<rules::Move> done =
-      rules::ReadMoves(activity->MovesText(), why).value_or(std::vector<rules::Move>{});
+      rules::ReadMoves(activity->session().MovesText(), why).value_or(std::vector<rules::Move>{});
   std::vector<std::string> texts;
   for (const rules::Move& move : done) texts.push_back(rules::MoveText(move));
   const bool continues = walk_ && walked_.size() <= texts.size() &&
@@ -175,7 +174,8 @@ void HintGuide::Present() {
     walk_.emplace(StartLevel(), *startPlan_, limits);
     walked_.clear();
   }
-  const std::span<const rules::Move> fresh(done.data() + walked_.size(), done.size() - walked_.size());
+  const std::span<const rules::Move> fresh(done.data() + walked_.size(),
+                                           done.size() - walked_.size());
   TakeMoves(*walk_, fresh);
   walked_ = texts;
   if (walk_->Won()) return;

@@ -25,4 +25,10 @@ rules::Move ModelMove(const rules::SolverLevel& level, const rules::Move& move);
 std::optional<rules::SolverLevel> ReplayMoves(const rules::SolverLevel& level,
                                               std::span<const rules::Move> moves, std::string& why);
 
+// The move that takes the last of `done` back on the board of `level` after `done`: the island
+// goes back to the cell or the palette it came from. Nothing when `done` is empty or does not
+// replay.
+std::optional<rules::Move> TakeBackMove(const rules::SolverLevel& level,
+                                        std::span<const rules::Move> done);
+
 }  // namespace tl

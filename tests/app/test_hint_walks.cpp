@@ -118,7 +118,8 @@ TEST_P(HintWalkEveryLevelTest, PartPlayedBoardsAreWonAndTheGameAgrees) {
   for (int followed = 0; followed <= 2; ++followed) {
     session.Play(ParseMoves(moves), kReplayTiming);
     if (session.LevelEnded()) break;
-    const Hint hint = HintOn(level.start, level.known, ParseMoves(session.level().MovesText()));
+    const Hint hint =
+        HintOn(level.start, level.known, ParseMoves(session.level().session().MovesText()));
     ASSERT_TRUE(hint.found) << moves;
     HintGuide& guide = *session.scene().FindSingle<HintGuide>();
     guide.ShowHint();

@@ -22,6 +22,7 @@
 #include "rules/solver.h"
 #include "session/main_activity.h"
 #include "session/palette.h"
+#include "session/saved_progress.h"
 #include "session/tutorial_manager.h"
 #include "tests/app/command_outcome.h"
 #include "transport/cart.h"

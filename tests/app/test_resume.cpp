@@ -23,6 +23,7 @@
 #include "session/main_activity.h"
 #include "session/palette.h"
 #include "session/saved_progress.h"
+#include "session/settings_store.h"
 #include "session/tutorial_manager.h"
 #include "tests/app/command_outcome.h"
 
@@ -118,7 +119,7 @@ TEST(UndoRedo, OfferedOnlyWhileTheLevelIsPlayedAndHasMoves) {
   session.Play(ParseMoves("undo"));
   EXPECT_TRUE(session.level().CanUndo());
   EXPECT_TRUE(session.level().CanRedo());
-  EXPECT_EQ(session.level().MovesText(), "river>27");
+  EXPECT_EQ(session.level().session().MovesText(), "river>27");
   // The rebuilt screen goes on with the same game: no second game start is reported.
   EXPECT_EQ(session.analytics().events().size(), 1u);
 
@@ -165,7 +166,7 @@ TEST_F(DataFolder, AHalfPlayedLevelResumesWithTheSameBoard) {
 
     PlaySession resumed(c.level, folder);
     EXPECT_EQ(BoardPrint(resumed), BoardAfter(c.level, c.firstHalf));
-    EXPECT_EQ(resumed.level().SavedMoves(), resumed.level().MovesText());
+    EXPECT_EQ(resumed.level().session().SavedMoves(), resumed.level().session().MovesText());
     EXPECT_TRUE(resumed.level().CanUndo());
 
     const CommandOutcome rest = Play(c.level, c.secondHalf);
@@ -225,7 +226,7 @@ TEST_F(DataFolder, AClosedTutorialStaysClosedWhenTheLevelResumes) {
   resumed.Play(ParseMoves("river>27;restart"));
   RunFor(resumed.scene(), 2.5f, 1.0f / 60.0f);
   EXPECT_FALSE(tutorialShown(resumed));
-  EXPECT_EQ(resumed.level().SavedMoves(), "");
+  EXPECT_EQ(resumed.level().session().SavedMoves(), "");
 
   PlaySession other(2, folder);
   RunFor(other.scene(), 2.5f, 1.0f / 60.0f);
@@ -235,16 +236,16 @@ TEST_F(DataFolder, AClosedTutorialStaysClosedWhenTheLevelResumes) {
 TEST_F(DataFolder, SettingsSurviveARestartAndScaleTheMix) {
   {
     PlaySession session(0, folder);
-    MainActivity& level = session.level();
-    EXPECT_EQ(level.settings().musicVolume, 100);
-    EXPECT_FALSE(level.settings().showGrid);
-    level.SetMusicVolume(30);
-    level.SetEffectsVolume(140);
-    level.SetShowGrid(true);
+    SettingsStore& store = session.settings();
+    EXPECT_EQ(store.Current().musicVolume, 100);
+    EXPECT_FALSE(store.Current().showGrid);
+    store.SetMusicVolume(30);
+    store.SetEffectsVolume(140);
+    store.SetShowGrid(true);
     ASSERT_TRUE(session.SaveProgress());
   }
   PlaySession again(0, folder);
-  const Settings settings = again.level().settings();
+  const Settings settings = again.settings().Current();
   EXPECT_EQ(settings.musicVolume, 30);
   EXPECT_EQ(settings.effectsVolume, 100);
   EXPECT_FALSE(settings.mute);
@@ -254,7 +255,7 @@ TEST_F(DataFolder, SettingsSurviveARestartAndScaleTheMix) {
   ASSERT_NE(grid, nullptr);
   again.scene().Frame(1.0f / 60.0f);
   EXPECT_TRUE(grid->object().Shown());
-  again.level().SetShowGrid(false);
+  again.settings().SetShowGrid(false);
   again.Play(ParseMoves("path>10"));
   EXPECT_FALSE(grid->object().Shown());
 
@@ -264,7 +265,7 @@ TEST_F(DataFolder, SettingsSurviveARestartAndScaleTheMix) {
   AudioSource effect;
   EXPECT_FLOAT_EQ(again.scene().audio().EffectiveVolume(music), 0.15f);
   EXPECT_FLOAT_EQ(again.scene().audio().EffectiveVolume(effect), 1.0f);
-  again.level().SetMute(true);
+  again.settings().SetMute(true);
   EXPECT_FLOAT_EQ(again.scene().audio().EffectiveVolume(music), 0.0f);
   EXPECT_FLOAT_EQ(again.scene().audio().EffectiveVolume(effect), 0.0f);
 }
@@ -278,9 +279,10 @@ TEST_F(DataFolder, WinningTheLastLevelRecordsThatAllWereFinished) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_THAT(run.out, HasSubstr(R"("storedLevel":0,)"));
   PlaySession next(0, folder);
-  EXPECT_TRUE(next.level().AllLevelsFinished());
-  EXPECT_EQ(next.level().WonLevels(), std::set<int>{49});
-  EXPECT_EQ(next.level().FurthestLevel(), 49);
+  const Preferences& saved = next.scene().preferences();
+  EXPECT_TRUE(ReadAllLevelsFinished(saved));
+  EXPECT_EQ(ReadWonLevels(saved), std::set<int>{49});
+  EXPECT_EQ(ReadFurthestLevel(saved), 49);
 }
 
 // A file edited on Windows and strewn with keys the game never wrote: the level resumes, the

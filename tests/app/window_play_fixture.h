@@ -22,6 +22,7 @@
 #include "islands/island.h"
 #include "platform/desktop/window_game.h"
 #include "session/main_activity.h"
+#include "session/saved_progress.h"
 #include "tests/platform/window_harness.h"
 
 namespace tl {

@@ -22,6 +22,7 @@
 #include "session/level_table.h"
 #include "session/main_activity.h"
 #include "session/palette.h"
+#include "session/saved_progress.h"
 
 namespace tl {
 namespace {

@@ -19,6 +19,7 @@
 #include "session/level_table.h"
 #include "session/main_activity.h"
 #include "session/palette.h"
+#include "session/saved_progress.h"
 #include "session/solver_level.h"
 
 namespace tl {

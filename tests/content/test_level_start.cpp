@@ -30,6 +30,7 @@
 #include "session/level_table.h"
 #include "session/main_activity.h"
 #include "session/palette.h"
+#include "session/saved_progress.h"
 #include "session/tutorial_manager.h"
 
 namespace tl {
