@@ -14,7 +14,7 @@
 #include "app/move_player.h"
 #include "app/move_script.h"
 #include "app/play_session.h"
-#include "rules/solver.h"
+#include "rules/island_types.h"
 #include "session/level_table.h"
 
 namespace tl::bench {
@@ -57,21 +57,9 @@ inline std::vector<rules::Move> StockMoves(int level) {
   for (size_t p = 0; p < data.cells.size(); ++p) {
     const std::string& code = data.cells[p];
     if (!IsStockCode(code)) continue;
-    size_t palette = rules::kVillagePalette;
-    switch (code[0]) {
-      case 'P':
-        palette = rules::kPathPalette;
-        break;
-      case 'W':
-        palette = rules::kRiverPalette;
-        break;
-      case 'F':
-        palette = rules::kForestPalette;
-        break;
-      default:
-        break;
-    }
-    moves.push_back(rules::Move{std::nullopt, palette, static_cast<int32_t>(p)});
+    moves.push_back(rules::Move{std::nullopt,
+                                rules::PaletteOf(rules::IslandTypeFromLetter(code[0])),
+                                static_cast<int32_t>(p)});
   }
   return moves;
 }

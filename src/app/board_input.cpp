@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "app/arguments.h"
+#include "rules/island_types.h"
 
 namespace tl {
 
 namespace {
 
-constexpr std::string_view kTypeLetters = "PWFMKRGSNVC";
 // Requirement values are decimal texts; nine digits keep them within a 32-bit integer.
 constexpr size_t kMaxRequirementDigits = 9;
 // The longest line read: 73 codes of two letters with generous padding between them fit, so a
@@ -60,9 +60,9 @@ void CheckCode(const std::string& code, size_t position) {
   if (code == "0") return;
   if (code.size() > 2)
     throw UsageError(where + "code '" + code + "' is longer than two characters");
-  if (kTypeLetters.find(code[0]) == std::string_view::npos) {
+  if (rules::IslandTypeFromLetter(code[0]) == rules::IslandType::None) {
     throw UsageError(where + "'" + code.substr(0, 1) + "' is not a type letter (one of " +
-                     std::string(kTypeLetters) + ")");
+                     std::string(rules::TypeLetters()) + ")");
   }
   if (code.size() == 2 && !std::isalpha(static_cast<unsigned char>(code[1]))) {
     throw UsageError(where + "state '" + code.substr(1) + "' of code '" + code +

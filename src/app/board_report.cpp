@@ -36,7 +36,10 @@ void WriteBoardState(const Scene& scene, JsonWriter& json) {
       const Island* island = tile ? tile->island.get() : nullptr;
       if (!island) continue;
       json.BeginObject().Key("position").Int(static_cast<int64_t>(i));
-      json.Key("type").String(island->type).Key("production").Int(island->production);
+      json.Key("type")
+          .String(rules::IslandTypeName(island->type))
+          .Key("production")
+          .Int(island->production);
       json.Key("isProducing").Bool(island->isProducing);
       json.Key("isMountainConnected").Bool(island->isMountainConnected);
       json.Key("isRiverConnected").Bool(island->isRiverConnected);

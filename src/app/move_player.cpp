@@ -33,7 +33,8 @@ Island* BoardIsland(const PlayScreen& screen, int position, std::string& why) {
     return nullptr;
   }
   if (island->locked) {
-    why = "the " + island->type + " island at " + std::to_string(position) + " is locked";
+    why = "the " + std::string(rules::IslandTypeName(island->type)) + " island at " +
+          std::to_string(position) + " is locked";
     return nullptr;
   }
   return island;
@@ -45,7 +46,7 @@ Island* PaletteIsland(const PlayScreen& screen, const std::string& type, std::st
   Palette* palette = nullptr;
   if (level)
     for (const Ref<Palette>& entry : level->palettes)
-      if (entry && entry->type == type) palette = entry.get();
+      if (entry && rules::IslandTypeName(entry->type) == type) palette = entry.get();
   if (!palette || !grid) {
     why = "there is no " + type + " palette in this level";
     return nullptr;
@@ -104,7 +105,7 @@ std::optional<glm::vec3> DropPoint(const PlayScreen& screen, const Island& islan
     why = "the screen has no palette area";
     return std::nullopt;
   }
-  const Object* slot = area->Child(island.type);
+  const Object* slot = area->Child(rules::IslandTypeName(island.type));
   return slot ? slot->WorldPosition() : area->WorldPosition();
 }
 

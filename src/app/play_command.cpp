@@ -14,15 +14,13 @@
 #include "engine/json.h"
 #include "engine/preferences.h"
 #include "engine/scene.h"
+#include "rules/island_types.h"
 #include "session/level_table.h"
 #include "session/main_activity.h"
 #include "session/saved_progress.h"
 
 namespace tl {
 namespace {
-
-constexpr std::array<std::string_view, kRequirementCount> kTotalNames = {"village", "crops",
-                                                                         "lodge", "fisher", "mine"};
 
 std::string JsonReport(const PlaySession& session, std::optional<int> storedLevel) {
   JsonWriter json;
@@ -53,7 +51,7 @@ std::string Summary(const PlaySession& session, int levelNb, size_t moveCount,
   text << "totals:";
   const auto& totals = session.level().Totals();
   for (size_t k = 0; k < totals.size(); ++k)
-    text << (k ? ", " : " ") << kTotalNames[k] << ' ' << totals[k];
+    text << (k ? ", " : " ") << rules::IslandTypeName(rules::kTotalTypes[k]) << ' ' << totals[k];
   text << "\nstored level: " << (storedLevel ? std::to_string(*storedLevel) : "none") << '\n';
   text << "events:";
   for (const AnalyticsEvent& event : session.analytics().events()) text << ' ' << event.name;

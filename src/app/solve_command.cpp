@@ -12,13 +12,11 @@
 #include "engine/json.h"
 #include "engine/object.h"
 #include "engine/scene.h"
+#include "rules/island_types.h"
 #include "session/main_activity.h"
 
 namespace tl {
 namespace {
-
-constexpr std::array<std::string_view, kRequirementCount> kTotalNames = {"village", "crops",
-                                                                         "lodge", "fisher", "mine"};
 
 // The first frame runs the level start, which fills the board's cell list.
 constexpr float kFirstFrame = 1.0f / 60.0f;
@@ -53,8 +51,8 @@ void WriteJson(JsonWriter& json, const Solved& solved) {
 
 std::string Totals(const Solved& solved) {
   std::string text;
-  for (size_t k = 0; k < kTotalNames.size(); ++k) {
-    text += (k ? ", " : "") + std::string(kTotalNames[k]) + ' ' +
+  for (size_t k = 0; k < rules::kTotalCount; ++k) {
+    text += (k ? ", " : "") + std::string(rules::IslandTypeName(rules::kTotalTypes[k])) + ' ' +
             std::to_string(solved.result.totals[k]) + '/' + std::to_string(solved.requirements[k]);
   }
   return text;

@@ -14,6 +14,7 @@
 #include "engine/text3d.h"
 #include "presentation/decoration.h"
 #include "presentation/motion.h"
+#include "rules/island_types.h"
 #include "transport/cart.h"
 
 namespace tl {
@@ -60,8 +61,9 @@ Object& ProductionPopup(Scene& scene, Object& library) {
   Object& popup = scene.Create("ProductionPopup", &library);
   Object& riser = Riser(scene, popup, 0.9f);
   Object& icons = scene.Create("Sprite", &riser);
-  for (const char* type : kIslandTypes)
-    Icon(scene, icons, type, std::string("icon_") + type).Hide();
+  // One icon per island type, in the type table's order, each named after its type.
+  for (const rules::IslandTypeInfo& info : rules::kIslandTypes)
+    Icon(scene, icons, std::string(info.name), "icon_" + std::string(info.name)).Hide();
   Object& label = scene.Create("Text", &riser);
   label.localPosition = glm::vec3(0.45f, 0.0f, 0.0f);
   auto& text = label.Add<Text3D>();

@@ -36,9 +36,4 @@ struct EffectTemplates {
 // Builds the effect, popup and cart templates as children of `library`.
 EffectTemplates BuildEffectTemplates(Scene& scene, Object& library);
 
-// The island types in the order the popups hold their icons.
-inline constexpr const char* kIslandTypes[] = {"path",  "river",   "forest", "mountain",
-                                               "rocks", "crops",   "lodge",  "fisher",
-                                               "mine",  "village", "city"};
-
 }  // namespace tl

@@ -43,7 +43,7 @@ constexpr int32_t kPaletteStepQ = 3;
 // a collider, so no drop ever lands on it) holding the palette and its counter.
 void BuildPaletteSlot(Scene& scene, Object& area, const Object& tileTemplate, size_t k) {
   Object& cell = scene.Copy(tileTemplate, &area);
-  cell.SetName(std::string(kPaletteTypes[k]));
+  cell.SetName(std::string(rules::IslandTypeName(rules::kPaletteTypes[k])));
   cell.localPosition = PaletteSlotPosition(k) - area.WorldPosition();
   HexTile& tile = *cell.Get<HexTile>();
   tile.qC = kPaletteFirstQ + kPaletteStepQ * static_cast<int32_t>(k);
@@ -51,7 +51,7 @@ void BuildPaletteSlot(Scene& scene, Object& area, const Object& tileTemplate, si
   tile.index = CubeIndex(tile.qC, tile.rC, -tile.qC - tile.rC);
 
   Object& stand = scene.Create("Palette", &cell);
-  stand.Add<Palette>().type = std::string(kPaletteTypes[k]);
+  stand.Add<Palette>().type = rules::kPaletteTypes[k];
   Object& counter = scene.Create("Counter", &stand);
   counter.localPosition = glm::vec3(0.0f, 0.05f, 1.3f);
   auto& text = counter.Add<Text3D>();
@@ -67,15 +67,15 @@ Object& BuildPaletteArea(Scene& scene, const Object& tileTemplate) {
   auto& trigger = area.Add<Collider>();
   trigger.isTrigger = true;
   trigger.boxCenter = glm::vec3(0.0f, 0.5f, 0.0f);
-  trigger.boxSize = glm::vec3(kPaletteSpacing * kPaletteTypes.size(), 2.0f, 2.4f);
-  for (size_t k = 0; k < kPaletteTypes.size(); ++k) BuildPaletteSlot(scene, area, tileTemplate, k);
+  trigger.boxSize = glm::vec3(kPaletteSpacing * rules::kPaletteCount, 2.0f, 2.4f);
+  for (size_t k = 0; k < rules::kPaletteCount; ++k) BuildPaletteSlot(scene, area, tileTemplate, k);
   return area;
 }
 
 }  // namespace
 
 glm::vec3 PaletteSlotPosition(size_t k) {
-  const float first = -0.5f * kPaletteSpacing * static_cast<float>(kPaletteTypes.size() - 1);
+  const float first = -0.5f * kPaletteSpacing * static_cast<float>(rules::kPaletteCount - 1);
   return glm::vec3(first + kPaletteSpacing * static_cast<float>(k), 0.0f, kPaletteRowZ);
 }
 

@@ -1,17 +1,12 @@
 #pragma once
 
-#include <array>
-#include <string_view>
+#include <cstddef>
 
 #include <glm/glm.hpp>
 
 namespace tl {
 
 class Scene;
-
-// The palette types, in the order of the palette slots and of the level controller's `palettes`.
-inline constexpr std::array<std::string_view, 4> kPaletteTypes = {"forest", "path", "river",
-                                                                  "village"};
 
 // World position of palette slot `k` (0 to 3): a row in front of the board, far enough from
 // every board cell that no palette island is ever a neighbour of a board island.

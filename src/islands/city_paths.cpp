@@ -27,12 +27,12 @@ void ShowChild(const Ref<Object>& parent, std::string_view name, bool shown) {
 // The workshop's working look: the chimney of a lodge or mine, the crops' animation, the boats
 // of a fishing lodge.
 void SetWorkingLook(Island& island, bool on) {
-  if (island.type == "lodge") ShowChild(island.lodgeObject, "Chimney", on);
-  if (island.type == "mine") ShowChild(island.mineObject, "Chimney", on);
-  if (island.type == "crops" && island.cropsObject)
+  if (island.type == rules::IslandType::Lodge) ShowChild(island.lodgeObject, "Chimney", on);
+  if (island.type == rules::IslandType::Mine) ShowChild(island.mineObject, "Chimney", on);
+  if (island.type == rules::IslandType::Crops && island.cropsObject)
     if (auto* animation = island.cropsObject->GetInChild<AnimationSwitch>(true))
       animation->playing = on;
-  if (island.type == "fisher")
+  if (island.type == rules::IslandType::Fisher)
     for (const Ref<Prop>& piece : island.propObjects)
       if (piece)
         if (Object* boat = piece->object().Find("Object/Boat")) boat->Show(on);
@@ -58,7 +58,7 @@ void ShowPopup(Island& island, const std::string& text) {
   popup.SetWorldPosition(self.WorldPosition());
   popup.Show();
   if (Object* sprite = popup.Find("Popup/Sprite"))
-    if (Object* icon = sprite->Child(island.type)) icon->Show();
+    if (Object* icon = sprite->Child(rules::IslandTypeName(island.type))) icon->Show();
   if (auto* label = popup.GetInChild<Text3D>(true)) label->text = text;
   scene.RemoveAfter(popup, kPopupSeconds);
 }

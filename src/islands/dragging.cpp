@@ -34,11 +34,6 @@ constexpr float kPassDelay = 0.2f;
 // An island going back to its palette glides for this long before it is removed.
 constexpr float kReturnDelay = 0.5f;
 
-// The types whose placed islands go back to their palette when dragged onto the palette area.
-bool ReturnsToPalette(std::string_view type) {
-  return type == "path" || type == "river" || type == "forest" || type == "village";
-}
-
 // Places a copy of `original` at `position` and removes it `seconds` later.
 void ShowFor(Scene& scene, const Ref<Object>& original, const glm::vec3& position, float seconds) {
   const Object* source = original.get();
@@ -65,7 +60,7 @@ void Island::OnPress() {
   if (IslandStock* stock = palette.get()) {
     if (stock->remaining == -1) return;
     stock->Instantiate();
-    liftedFrom = stock->type;
+    liftedFrom = std::string(rules::IslandTypeName(stock->type));
   } else if (std::optional<int> position = activity->BoardPosition(hexTile.get())) {
     liftedFrom = *position;
   }
@@ -111,8 +106,8 @@ void Island::OnFrame(float dt) {
 
 void Island::OnTriggerEnter(Collider& other) {
   Object& area = other.object();
-  if (area.name() != "PaletteGrid" || palette || !ReturnsToPalette(type)) return;
-  const Object* slot = area.Child(type);
+  if (area.name() != "PaletteGrid" || palette || !rules::PaletteOf(type)) return;
+  const Object* slot = area.Child(rules::IslandTypeName(type));
   IslandStock* target = slot ? slot->GetInChild<IslandStock>(true) : nullptr;
   // A level without this type's palette has removed its slot: the island is dropped as usual.
   if (!target || !target->hexTile) return;

@@ -15,6 +15,7 @@
 #include "engine/ref.h"
 #include "engine/routine.h"
 #include "rules/city_route.h"
+#include "rules/island_types.h"
 #include "rules/links.h"
 
 namespace tl {
@@ -43,8 +44,8 @@ class Island : public ComponentOf<Island> {
   // On a copy: points the look fields that named the original's own children at the copy's.
   void OnCreate() override;
 
-  // The island type ("path", "river", ... "city"), or "" for a code without type.
-  std::string type;
+  // The island type, `None` for a code without type.
+  rules::IslandType type = rules::IslandType::None;
   // True while the player holds the island.
   bool isDragging = false;
   // Where the island glides to whenever it is not held.
@@ -149,7 +150,7 @@ class Island : public ComponentOf<Island> {
   std::optional<std::variant<int, std::string>> liftedFrom;
 
   // Gives a fresh copy its type's looks and starting state; called once, right after the copy.
-  void SetMesh(const std::string& islandType);
+  void SetMesh(rules::IslandType islandType);
 
   // --- dragging and dropping ---
   // A press: a locked island hops, shakes, says no and shows its popup; a free one is lifted off

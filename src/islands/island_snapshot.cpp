@@ -12,7 +12,7 @@ namespace {
 // The island as the rules see it; its tile's object gives the position.
 rules::SnapshotIsland SnapshotOf(const Island& island) {
   rules::SnapshotIsland out;
-  out.type = rules::IslandTypeFromName(island.type);
+  out.type = island.type;
   const HexTile* tile = island.hexTile.get();
   out.hasTile = tile != nullptr;
   if (tile) out.position = PlaneOf(*tile);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "engine/component.h"
 #include "engine/ref.h"
+#include "rules/island_types.h"
 
 namespace tl {
 
@@ -15,8 +15,8 @@ class HexTile;
 // count.
 class IslandStock : public Component {
  public:
-  // Island type of the stock: "forest", "path", "river" or "village".
-  std::string type;
+  // Island type of the stock: one of the types a palette holds.
+  rules::IslandType type = rules::IslandType::None;
   // Islands in stock besides the one on show; -1 when the island on show cannot be taken.
   int32_t remaining = 0;
   // The palette's own cell, found by the start handler.

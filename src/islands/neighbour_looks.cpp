@@ -8,6 +8,7 @@
 #include "engine/scene.h"
 #include "islands/island.h"
 #include "presentation/decoration.h"
+#include "rules/production.h"
 
 namespace tl {
 
@@ -36,8 +37,9 @@ Object* PieceAt(const std::vector<Ref<Prop>>& pieces, size_t k) {
   return piece ? &piece->object() : nullptr;
 }
 
-bool IsWorkplace(std::string_view type) {
-  return type == "city" || type == "crops" || type == "lodge" || type == "fisher" || type == "mine";
+// The types whose roads a path joins: the city and the workshops.
+bool IsWorkplace(rules::IslandType type) {
+  return type == rules::IslandType::City || rules::TypeIsWorkshop(type);
 }
 
 // The island in slot k of a neighbour ring, or null.
@@ -46,7 +48,7 @@ const Island* SlotOf(const SharedIslands& ring, size_t k) {
 }
 
 bool IsFedRiver(const Island* island) {
-  return island && island->type == "river" && island->isMountainConnected;
+  return island && island->type == rules::IslandType::River && island->isMountainConnected;
 }
 
 // A copy of `effect` standing at world `position` under the scene root, removed after a while.
@@ -102,15 +104,15 @@ void ShowJunction(Object* junction) {
 void Island::CheckNeighbours() {
   Object& self = object();
   Scene& screen = scene();
-  const bool isForest = type == "forest";
-  const bool isVillageType = type == "village";
-  const bool isCrops = type == "crops";
-  const bool isLodge = type == "lodge";
-  const bool isMine = type == "mine";
-  const bool isCity = type == "city";
-  const bool isRiverType = type == "river";
-  const bool isMountain = type == "mountain";
-  const bool isPathType = type == "path";
+  const bool isForest = type == rules::IslandType::Forest;
+  const bool isVillageType = type == rules::IslandType::Village;
+  const bool isCrops = type == rules::IslandType::Crops;
+  const bool isLodge = type == rules::IslandType::Lodge;
+  const bool isMine = type == rules::IslandType::Mine;
+  const bool isCity = type == rules::IslandType::City;
+  const bool isRiverType = type == rules::IslandType::River;
+  const bool isMountain = type == rules::IslandType::Mountain;
+  const bool isPathType = type == rules::IslandType::Path;
   const bool hasProps = !propObjects.empty();
   auto prop = [&](size_t k) { return hasProps ? PieceAt(propObjects, k) : nullptr; };
 
@@ -144,14 +146,16 @@ void Island::CheckNeighbours() {
     SetShown(wall ? wall->Child("Gate") : nullptr, false);
 
     const Island* n = SlotOf(neighbourIslands, k);
-    if (!n || n->type == "rocks") {
+    if (!n || n->type == rules::IslandType::Rocks) {
       SetShown(prop(k), false);
       continue;
     }
-    const std::string& other = n->type;
+    const rules::IslandType other = n->type;
 
-    if (isForest && !n->isRiverConnected && other != "river") SetShown(prop(k), false);
-    if (isForest && (IsFedRiver(n) || (other == "forest" && n->isRiverConnected))) {
+    if (isForest && !n->isRiverConnected && other != rules::IslandType::River)
+      SetShown(prop(k), false);
+    if (isForest &&
+        (IsFedRiver(n) || (other == rules::IslandType::Forest && n->isRiverConnected))) {
       SetShown(ChildOf(forestObject, "Icon"), false);
       SetShown(ChildOf(forestObject, "Tree"), true);
       if (Object* piece = prop(k); piece && !piece->shownSelf()) {
@@ -159,10 +163,10 @@ void Island::CheckNeighbours() {
         PlaceEffect(screen, treeParticle, piece->WorldPosition());
       }
     }
-    if (isCrops && other == "river") SetShown(prop(k), n->isMountainConnected);
+    if (isCrops && other == rules::IslandType::River) SetShown(prop(k), n->isMountainConnected);
     if (isVillageType) {
-      const bool counts = n->isWorkShopConnected || n->isWorkshop || other == "city" ||
-                          (other == "village" && n->isVillageConnected);
+      const bool counts =
+          rules::GrowsVillage(other, n->isWorkshop, n->isWorkShopConnected, n->isVillageConnected);
       if (counts) {
         SetShown(ChildOf(villageObject, "Icon"), false);
         SetShown(ChildOf(villageObject, "House"), true);
@@ -173,16 +177,19 @@ void Island::CheckNeighbours() {
       ShowChildren(wall, false);
       SetShown(wall->Child("Gate"), true);
     }
-    if (isLodge && other == "forest" && n->isRiverConnected) SetShown(prop(k), true);
-    if (isMine && other == "mountain") SetShown(prop(k), true);
+    if (isLodge && other == rules::IslandType::Forest && n->isRiverConnected)
+      SetShown(prop(k), true);
+    if (isMine && other == rules::IslandType::Mountain) SetShown(prop(k), true);
 
-    if ((IsWorkplace(type) && other == "path") || (isPath && IsWorkplace(other)))
+    if ((IsWorkplace(type) && other == rules::IslandType::Path) || (isPath && IsWorkplace(other)))
       ShowJunction(PieceAt(junctionObjects, k));
 
     const char side[] = {static_cast<char>('0' + k), '-', '\0'};
-    if (other == "river" || (isRiverType && (other == "fisher" || other == "mountain")))
+    if (other == rules::IslandType::River ||
+        (isRiverType &&
+         (other == rules::IslandType::Fisher || other == rules::IslandType::Mountain)))
       riverCode += side;
-    if (other == "path" || IsWorkplace(other)) roadCode += side;
+    if (other == rules::IslandType::Path || IsWorkplace(other)) roadCode += side;
 
     SetShown(beach && k < beach->ChildCount() ? &beach->ChildAt(k) : nullptr, false);
   }
@@ -235,7 +242,7 @@ void Island::CheckNeighbours() {
     if (isRiverType) {
       auto riverAt = [this](size_t k) {
         const Island* n = SlotOf(neighbourIslands, k);
-        return n && n->type == "river";
+        return n && n->type == rules::IslandType::River;
       };
       Object* covers = ChildOf(riverObject, "Covers");
       if (covers && riverAt(0) && riverAt(1) && covers->ChildCount() > 0) covers->ChildAt(0).Show();
@@ -246,7 +253,7 @@ void Island::CheckNeighbours() {
     ReplaceOverlay(screen, isRiverType ? *rivers : *paths, nullptr, "");
   }
 
-  if (type == "fisher") {
+  if (type == rules::IslandType::Fisher) {
     // A lake: the rivers on two adjacent sides and the one between them, all fed.
     for (size_t i = 0; i < 6; ++i) {
       SetShown(prop(i), false);

@@ -10,24 +10,31 @@
 #include "engine/scene.h"
 #include "islands/island.h"
 #include "islands/landing_tile.h"
+#include "rules/production.h"
 
 namespace tl {
 
 namespace {
 
 // True when an island of `held` type dropped next to `cur` would be fed or connected by it.
-bool Feeds(const std::string& held, const Island& cur) {
-  const std::string& type = cur.type;
-  if (held == "path")
-    return (type == "path" && cur.isWorkShopConnected) || cur.isWorkshop || type == "city";
-  if (held == "forest")
-    return (type == "river" && cur.isMountainConnected) ||
-           (type == "forest" && cur.isRiverConnected);
-  if (held == "village")
-    return cur.isWorkShopConnected || cur.isWorkshop || type == "city" ||
-           (type == "village" && cur.isVillageConnected);
-  if (held == "river") return (type == "river" && cur.isMountainConnected) || type == "mountain";
-  return false;
+bool Feeds(rules::IslandType held, const Island& cur) {
+  using rules::IslandType;
+  const IslandType type = cur.type;
+  switch (held) {
+    case IslandType::Path:
+      return (type == IslandType::Path && cur.isWorkShopConnected) || cur.isWorkshop ||
+             type == IslandType::City;
+    case IslandType::Forest:
+      return (type == IslandType::River && cur.isMountainConnected) ||
+             (type == IslandType::Forest && cur.isRiverConnected);
+    case IslandType::Village:
+      return rules::GrowsVillage(type, cur.isWorkshop, cur.isWorkShopConnected,
+                                 cur.isVillageConnected);
+    case IslandType::River:
+      return (type == IslandType::River && cur.isMountainConnected) || type == IslandType::Mountain;
+    default:
+      return false;
+  }
 }
 
 // The cells beside `island` that hold no island, in slot order.
@@ -87,12 +94,13 @@ void Island::ShowNeighbours() {
   for (const Ref<Island>& entry : grid->islands) {
     const Island* cur = entry.get();
     if (!cur) continue;
-    if (cur->type == "rocks" && helpers && grid->crossObject) {
+    if (cur->type == rules::IslandType::Rocks && helpers && grid->crossObject) {
       Object& cross = scene().Copy(*grid->crossObject, helpers);
       cross.SetWorldPosition(cur->object().WorldPosition());
     }
     const bool feeds = Feeds(type, *cur);
-    const bool feedsLodge = type == "lodge" && cur->type == "forest" && cur->isRiverConnected;
+    const bool feedsLodge = type == rules::IslandType::Lodge &&
+                            cur->type == rules::IslandType::Forest && cur->isRiverConnected;
     if (!feeds && !feedsLodge) continue;
     for (HexTile* tile : FreeNeighbourTiles(*cur)) {
       if (feeds && std::find(fill.begin(), fill.end(), tile) == fill.end()) fill.push_back(tile);

@@ -46,7 +46,7 @@ AnimationSwitch* AnimationOf(const Ref<Object>& look) {
 
 }  // namespace
 
-void Island::SetMesh(const std::string& islandType) {
+void Island::SetMesh(rules::IslandType islandType) {
   Object& self = object();
 
   oldProduction = 0;
@@ -109,53 +109,53 @@ void Island::SetMesh(const std::string& islandType) {
     if (!keepPlain) SetShown(plainObject, false);
     SetShown(lookObject, true);
   };
-  if (type == "forest") {
+  if (type == rules::IslandType::Forest) {
     showLook(forestObject, true);
     propObjects = PropsOf(forestObject);
     ShowChild(forestObject, "Tree", false);
   }
-  if (type == "river") {
+  if (type == rules::IslandType::River) {
     showLook(riverObject, false);
     isRiver = true;
   }
-  if (type == "path") {
+  if (type == rules::IslandType::Path) {
     showLook(pathObject, false);
     isPath = true;
   }
-  if (type == "crops") {
+  if (type == rules::IslandType::Crops) {
     showLook(cropsObject, false);
     propObjects = PropsOf(cropsObject);
     isWorkshop = isPath = true;
   }
-  if (type == "village") {
+  if (type == rules::IslandType::Village) {
     showLook(villageObject, false);
     propObjects = PropsOf(villageObject);
   }
-  if (type == "city") {
+  if (type == rules::IslandType::City) {
     showLook(cityObject, false);
     isPath = true;
   }
-  if (type == "lodge") {
+  if (type == rules::IslandType::Lodge) {
     showLook(lodgeObject, false);
     propObjects = PropsOf(lodgeObject);
     isWorkshop = isPath = true;
   }
-  if (type == "fisher") {
+  if (type == rules::IslandType::Fisher) {
     showLook(fisherObject, false);
     propObjects = PropsOf(fisherObject);
     isWorkshop = isPath = isRiver = true;
   }
-  if (type == "mine") {
+  if (type == rules::IslandType::Mine) {
     showLook(mineObject, false);
     propObjects = PropsOf(mineObject);
     isWorkshop = isPath = true;
   }
-  if (type == "mountain") {
+  if (type == rules::IslandType::Mountain) {
     showLook(mountainObject, false);
     propObjects = PropsOf(mountainObject);
     isMountainConnected = isRiver = true;
   }
-  if (type == "rocks") {
+  if (type == rules::IslandType::Rocks) {
     showLook(rocksObject, false);
     locked = true;
     ShowChildren(columnObject, false);
@@ -172,11 +172,11 @@ void Island::SetMesh(const std::string& islandType) {
   ShowChildren(junctionsObject, false);
   ShowChildren(bridgesObject, false);
 
-  if (type == "lodge") ShowChild(lodgeObject, "Chimney", false);
-  if (type == "mine") ShowChild(mineObject, "Chimney", false);
-  if (type == "crops")
+  if (type == rules::IslandType::Lodge) ShowChild(lodgeObject, "Chimney", false);
+  if (type == rules::IslandType::Mine) ShowChild(mineObject, "Chimney", false);
+  if (type == rules::IslandType::Crops)
     if (AnimationSwitch* animation = AnimationOf(cropsObject)) animation->playing = false;
-  if (type == "fisher")
+  if (type == rules::IslandType::Fisher)
     for (const Ref<Prop>& piece : propObjects)
       if (piece)
         if (Object* boat = piece->object().Find("Object/Boat")) boat->Hide();

@@ -1,44 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
+#include "rules/island_types.h"
+
 namespace tl::rules {
-
-// The island types the rules know, plus `None` for a type text that names none of them.
-enum class IslandType : uint8_t {
-  None,
-  Path,
-  River,
-  Forest,
-  Mountain,
-  Rocks,
-  Crops,
-  Lodge,
-  Fisher,
-  Mine,
-  Village,
-  City,
-};
-
-// The exact lower-case type text of `type` ("" for `None`).
-std::string_view IslandTypeName(IslandType type);
-
-// The type named by an exact, case-sensitive type text; any other text gives `None`.
-IslandType IslandTypeFromName(std::string_view name);
-
-// True for the types whose islands carry roads from the start ("path", "city" and the workshops).
-constexpr bool TypeCarriesRoads(IslandType type) {
-  return type == IslandType::Path || type == IslandType::City || type == IslandType::Crops ||
-         type == IslandType::Lodge || type == IslandType::Fisher || type == IslandType::Mine;
-}
-
-// True for the workshop types ("crops", "lodge", "fisher", "mine").
-constexpr bool TypeIsWorkshop(IslandType type) {
-  return type == IslandType::Crops || type == IslandType::Lodge || type == IslandType::Fisher ||
-         type == IslandType::Mine;
-}
 
 // A world position on the board plane (y = 0), in single precision like the scene's.
 struct PlanePosition {

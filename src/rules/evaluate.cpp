@@ -21,28 +21,10 @@ std::array<int32_t, 5> SumTotals(const BoardSnapshot& board, std::span<const int
                                  std::span<const CityRoute> routes) {
   std::array<int32_t, 5> totals = {};
   for (size_t i = 0; i < board.islands.size(); ++i) {
-    const auto add = [&](TotalRow row) {
-      if (routes[i].isProducing) totals[row] += production[i];
-    };
-    switch (board.islands[i].type) {
-      case IslandType::Village:
-        totals[kVillageTotal] += production[i];
-        break;
-      case IslandType::Crops:
-        add(kCropsTotal);
-        break;
-      case IslandType::Lodge:
-        add(kLodgeTotal);
-        break;
-      case IslandType::Fisher:
-        add(kFisherTotal);
-        break;
-      case IslandType::Mine:
-        add(kMineTotal);
-        break;
-      default:
-        break;
-    }
+    // Villages count as they stand; workshops only while their goods reach the city.
+    const IslandTypeInfo& info = InfoOf(board.islands[i].type);
+    if (info.total && (!info.isWorkshop || routes[i].isProducing))
+      totals[*info.total] += production[i];
   }
   return totals;
 }

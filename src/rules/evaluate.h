@@ -12,9 +12,6 @@
 
 namespace tl::rules {
 
-// The five requirement totals, in their fixed order.
-enum TotalRow : size_t { kVillageTotal, kCropsTotal, kLodgeTotal, kFisherTotal, kMineTotal };
-
 // The outcome of one evaluation pass: one entry per island in list order in each list.
 struct Evaluation {
   std::vector<IslandLinks> links;

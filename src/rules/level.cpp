@@ -5,20 +5,6 @@
 namespace tl::rules {
 namespace {
 
-constexpr std::array<std::pair<char, IslandType>, 11> kTypeLetters = {{
-    {'P', IslandType::Path},
-    {'W', IslandType::River},
-    {'F', IslandType::Forest},
-    {'M', IslandType::Mountain},
-    {'K', IslandType::Rocks},
-    {'R', IslandType::Crops},
-    {'G', IslandType::Lodge},
-    {'S', IslandType::Fisher},
-    {'N', IslandType::Mine},
-    {'V', IslandType::Village},
-    {'C', IslandType::City},
-}};
-
 constexpr std::array<std::string_view, 4> kDifficultyNames = {"easy", "normal", "hard", "expert"};
 
 }  // namespace
@@ -34,16 +20,12 @@ std::optional<Difficulty> DifficultyFromName(std::string_view name) {
 }
 
 IslandType TypeOfCode(std::string_view code) {
-  if (code.empty()) return IslandType::None;
-  for (const auto& [letter, type] : kTypeLetters)
-    if (letter == code.front()) return type;
-  return IslandType::None;
+  return code.empty() ? IslandType::None : IslandTypeFromLetter(code.front());
 }
 
 char TypeLetter(IslandType type) {
-  for (const auto& [letter, known] : kTypeLetters)
-    if (known == type) return letter;
-  return '0';
+  const char letter = InfoOf(type).letter;
+  return letter ? letter : '0';
 }
 
 bool IsStockCode(std::string_view code) {
@@ -71,8 +53,7 @@ SolverLevel SolverLevelOf(const Level& level) {
       continue;
     }
     out.cells[i].type = type;
-    // Islands on sea rocks cannot be moved either.
-    out.cells[i].locked = IsLockedCode(code) || type == IslandType::Rocks;
+    out.cells[i].locked = IsLockedCode(code) || InfoOf(type).alwaysLocked;
   }
   for (const SolverCell& cell : out.cells) out.startCells.push_back(cell.type);
   out.startStock = out.stock;

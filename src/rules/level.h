@@ -12,9 +12,6 @@
 
 namespace tl::rules {
 
-// Number of requirement totals: village, crops, lodge, fisher, mine, in that order.
-inline constexpr size_t kTotalCount = 5;
-
 // The largest amount a requirement may ask for.
 inline constexpr int32_t kMaxRequirement = 999;
 

@@ -189,11 +189,6 @@ LevelCodeReading Problem(LevelCodeProblem problem, std::string reason) {
   return {std::nullopt, problem, std::move(reason)};
 }
 
-// The island type whose production each total adds up.
-constexpr std::array<IslandType, kTotalCount> kTotalTypes = {IslandType::Village, IslandType::Crops,
-                                                             IslandType::Lodge, IslandType::Fisher,
-                                                             IslandType::Mine};
-
 }  // namespace
 
 std::string LevelCode(const Level& level) {

@@ -10,8 +10,8 @@ bool SideCounts(IslandType type, const SnapshotIsland& n, const IslandChains& nC
     case IslandType::Crops:
       return n.type == IslandType::River && nChains.isMountainConnected;
     case IslandType::Village:
-      return nChains.isWorkShopConnected || n.isWorkshop || n.type == IslandType::City ||
-             (n.type == IslandType::Village && nChains.isVillageConnected);
+      return GrowsVillage(n.type, n.isWorkshop, nChains.isWorkShopConnected,
+                          nChains.isVillageConnected);
     case IslandType::Lodge:
       return n.type == IslandType::Forest && nChains.isRiverConnected;
     case IslandType::Mine:

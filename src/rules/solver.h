@@ -13,19 +13,6 @@
 
 namespace tl::rules {
 
-// The four palettes, in their fixed order.
-enum PaletteSlot : size_t { kForestPalette, kPathPalette, kRiverPalette, kVillagePalette };
-
-// Number of palettes beside the board.
-inline constexpr size_t kPaletteCount = 4;
-
-// The island type each palette holds, by palette slot.
-inline constexpr std::array<IslandType, kPaletteCount> kPaletteTypes = {
-    IslandType::Forest, IslandType::Path, IslandType::River, IslandType::Village};
-
-// The palette slot that holds islands of `type`, or nothing for types without a palette.
-std::optional<size_t> PaletteOf(IslandType type);
-
 // One board cell at the level start: the island on it (`None` when free) and whether it is fixed.
 struct SolverCell {
   IslandType type = IslandType::None;

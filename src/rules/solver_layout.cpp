@@ -216,13 +216,6 @@ using solving::Play;
 using solving::StartLayout;
 using solving::WithLayout;
 
-std::optional<size_t> PaletteOf(IslandType type) {
-  for (size_t p = 0; p < kPaletteCount; ++p) {
-    if (kPaletteTypes[p] == type) return p;
-  }
-  return std::nullopt;
-}
-
 std::optional<SolverLevel> ApplyMoves(const SolverLevel& level, std::span<const Move> moves) {
   Layout layout = StartLayout(level);
   for (const Move& move : moves) {

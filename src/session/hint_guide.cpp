@@ -196,7 +196,7 @@ std::vector<std::string> HintGuide::BoardSignature() const {
   if (const HexGrid* grid = hexGrid.get()) {
     for (const Ref<HexTile>& tile : grid->hexTiles) {
       const Island* island = tile ? tile->island.get() : nullptr;
-      signature.push_back(island ? island->type : "");
+      signature.push_back(island ? std::string(rules::IslandTypeName(island->type)) : "");
     }
   }
   if (const MainActivity* activity = mainActivity.get()) {
@@ -216,9 +216,8 @@ void HintGuide::Show(const rules::Move& move) {
   };
   const auto paletteCell = [&](std::optional<size_t> slot) -> const HexTile* {
     if (!slot) return nullptr;
-    const std::string_view type = rules::IslandTypeName(rules::kPaletteTypes[*slot]);
     for (const Ref<Palette>& palette : activity->palettes)
-      if (palette && palette->type == type) return palette->hexTile.get();
+      if (palette && palette->type == rules::kPaletteTypes[*slot]) return palette->hexTile.get();
     return nullptr;
   };
   const Island* island = nullptr;

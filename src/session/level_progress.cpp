@@ -77,7 +77,7 @@ bool MainActivity::MakeOnBoard(const rules::Move& move) {
     std::erase_if(grid->islands, [island](const Ref<Island>& entry) { return entry == island; });
     island->hexTile = {};
     island->locked = true;
-    Palette* home = paletteAt(rules::PaletteOf(rules::IslandTypeFromName(island->type)));
+    Palette* home = paletteAt(rules::PaletteOf(island->type));
     if (home) {
       home->remaining += 1;
       home->SetCount(home->remaining + 1);

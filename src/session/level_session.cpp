@@ -4,9 +4,9 @@
 
 #include "engine/log.h"
 #include "engine/preferences.h"
+#include "rules/island_types.h"
 #include "rules/solver.h"
 #include "session/level_model.h"
-#include "session/main_activity.h"
 #include "session/saved_progress.h"
 
 namespace tl {
@@ -14,11 +14,8 @@ namespace {
 
 // The cell code the level start reads for an island of `type` ("" for none): its type letter.
 std::string CodeOf(rules::IslandType type) {
-  static constexpr std::string_view kLetters = "PWFMKRGSNVC";
-  for (char letter : kLetters)
-    if (MainActivity::GetType(std::string_view(&letter, 1)) == rules::IslandTypeName(type))
-      return std::string(1, letter);
-  return "";
+  const char letter = rules::InfoOf(type).letter;
+  return letter ? std::string(1, letter) : std::string();
 }
 
 // Cell codes that build `board` as the level start reads them: each island on its cell (locked

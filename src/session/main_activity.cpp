@@ -33,9 +33,6 @@ constexpr float kTutorialDelay = 2.0f;
 constexpr float kFireworksDelay = 1.0f;
 constexpr float kPanelDelay = 2.0f;
 
-// The palette types in the order of `palettes`, paired with the counters of the level start.
-constexpr std::array<char, 4> kPaletteLetters = {'F', 'P', 'W', 'V'};
-
 // Rounds to the nearest whole number, halves to the even neighbour.
 float RoundHalfEven(float value) {
   if (std::fabs(value - std::trunc(value)) == 0.5f) return 2.0f * std::round(value / 2.0f);
@@ -75,25 +72,6 @@ std::string LevelLabel(int32_t levelNb) {
   return "Level " + std::to_string(levelNb + 1) + " of " + std::to_string(kLevelCount);
 }
 
-std::string MainActivity::GetType(std::string_view id) {
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 11> kTypes{{
-      {"P", "path"},
-      {"W", "river"},
-      {"F", "forest"},
-      {"M", "mountain"},
-      {"K", "rocks"},
-      {"R", "crops"},
-      {"G", "lodge"},
-      {"S", "fisher"},
-      {"N", "mine"},
-      {"V", "village"},
-      {"C", "city"},
-  }};
-  for (const auto& [letter, type] : kTypes)
-    if (id == letter) return std::string(type);
-  return "";
-}
-
 void MainActivity::OnStart() {
   canClick = true;
   islandNb = 0;
@@ -127,13 +105,13 @@ void MainActivity::OnStart() {
   const LevelData played = session_.level().Data();
   const std::vector<std::string> requirements(played.requirements.begin(),
                                               played.requirements.end());
-  std::array<int32_t, kPaletteLetters.size()> paletteCounts{};
+  // Islands of each palette's type the level names, by palette slot, the order of `palettes`.
+  std::array<int32_t, rules::kPaletteCount> paletteCounts{};
   for (size_t i = 0; i < static_cast<size_t>(kBoardCells) && i < cells.size(); ++i) {
     const std::string& code = cells[i];
     if (code == "0" || code.empty()) continue;
-    for (size_t k = 0; k < kPaletteLetters.size(); ++k)
-      if (code[0] == kPaletteLetters[k]) paletteCounts[k] += 1;
-    const std::string type = GetType(code.substr(0, 1));
+    const rules::IslandType type = rules::IslandTypeFromLetter(code[0]);
+    if (const std::optional<size_t> slot = rules::PaletteOf(type)) paletteCounts[*slot] += 1;
     if (IsStockCode(code)) {
       for (const Ref<Palette>& palette : palettes)
         if (palette && palette->type == type) palette->remaining += 1;
@@ -152,7 +130,7 @@ void MainActivity::OnStart() {
     }
   }
 
-  for (size_t k = 0; k < kPaletteLetters.size() && k < palettes.size(); ++k) {
+  for (size_t k = 0; k < paletteCounts.size() && k < palettes.size(); ++k) {
     Palette* palette = palettes[k].get();
     if (!palette) continue;
     if (paletteCounts[k] != 0) {
@@ -177,10 +155,10 @@ void MainActivity::EvaluateBoard() {
   }
 }
 
-void MainActivity::PlaceIsland(const std::string& type, Object& hexTileTransform, bool locked) {
+void MainActivity::PlaceIsland(rules::IslandType type, Object& hexTileTransform, bool locked) {
   HexTile& tile = *hexTileTransform.Get<HexTile>();
   Object& copy = scene().Copy(*islandObject);
-  copy.SetName(type + std::to_string(islandNb));
+  copy.SetName(std::string(rules::IslandTypeName(type)) + std::to_string(islandNb));
   islandNb += 1;
   copy.SetWorldPosition(hexTileTransform.WorldPosition());
 
@@ -212,15 +190,13 @@ void MainActivity::ResetScene() {
 void MainActivity::CheckRequirements() {
   // Village, crops, lodge, fisher, mine: the order of the panel rows and the requirements.
   std::array<int64_t, kRequirementCount> totals{};
-  static constexpr std::array<std::string_view, kRequirementCount> kTypes = {
-      "village", "crops", "lodge", "fisher", "mine"};
   for (const Ref<Island>& entry : hexGrid->islands) {
     const Island* island = entry.get();
     if (!island) continue;
-    if (island->type == kTypes[0]) totals[0] += island->production;
-    if (!island->isProducing) continue;
-    for (size_t k = 1; k < kTypes.size(); ++k)
-      if (island->type == kTypes[k]) totals[k] += island->production;
+    // Villages count as they stand; workshops only while their goods reach the city.
+    const rules::IslandTypeInfo& info = rules::InfoOf(island->type);
+    if (info.total && (!info.isWorkshop || island->isProducing))
+      totals[*info.total] += island->production;
   }
 
   std::array<int64_t, kRequirementCount> required{};
@@ -276,7 +252,7 @@ Routine MainActivity::LevelEndRoutine() {
   if (FireWorksGenerator* generator = fireworks.get()) {
     generator->enabled = true;
     for (const Ref<Island>& island : hexGrid->islands)
-      if (island && island->type == "city")
+      if (island && island->type == rules::IslandType::City)
         generator->CityFirework(island->object().WorldPosition());
   }
   if (SoundManager* sound = scene().FindSingle<SoundManager>()) sound->LevelWin();

@@ -12,6 +12,7 @@
 #include "engine/ref.h"
 #include "engine/routine.h"
 #include "islands/level_gate.h"
+#include "rules/island_types.h"
 #include "session/level_session.h"
 #include "session/level_table.h"
 
@@ -71,11 +72,9 @@ class MainActivity : public ComponentOf<MainActivity, LevelGate> {
   // Advances the level clock.
   void OnFrame(float dt) override;
 
-  // The island type named by a one-letter type code, or "" for any other text.
-  static std::string GetType(std::string_view id);
   // Copies the island template onto the cell object `hexTileTransform` as a placed island of
   // `type`, locked when `locked`, and appends it to the board's islands.
-  void PlaceIsland(const std::string& type, Object& hexTileTransform, bool locked);
+  void PlaceIsland(rules::IslandType type, Object& hexTileTransform, bool locked);
   // Loads the game screen again; the new screen starts the saved level.
   void ResetScene();
   // Adds up the five totals, shows them and starts the level end once every requirement is met.

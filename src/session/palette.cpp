@@ -15,7 +15,7 @@ void Palette::OnStart() {
   hexTile = object().GetInParent<HexTile>();
   textMeshPro = object().GetInChild<Text3D>(true);
   SetCount(remaining);
-  if (Object* parent = object().parent()) parent->SetName(type);
+  if (Object* parent = object().parent()) parent->SetName(std::string(rules::IslandTypeName(type)));
 }
 
 void Palette::OnPress() {
@@ -29,7 +29,7 @@ void Palette::Instantiate() {
   MainActivity& controller = *mainActivity;
 
   Object& copy = scene().Copy(*controller.islandObject);
-  copy.SetName(type + std::to_string(controller.islandNb));
+  copy.SetName(std::string(rules::IslandTypeName(type)) + std::to_string(controller.islandNb));
   controller.islandNb += 1;
   copy.SetWorldPosition(hexTile->object().WorldPosition());
 

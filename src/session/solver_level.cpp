@@ -47,14 +47,14 @@ rules::SolverLevel CurrentSolverLevel(const MainActivity& activity, const HexGri
     rules::SolverCell& cell = level.cells[i];
     cell = {};
     if (!island || island->isDragging) continue;
-    cell.type = rules::IslandTypeFromName(island->type);
-    cell.locked = island->locked || cell.type == rules::IslandType::Rocks;
+    cell.type = island->type;
+    cell.locked = island->locked || rules::InfoOf(cell.type).alwaysLocked;
   }
   level.stock = {};
   for (const Ref<Palette>& palette : activity.palettes) {
     const Palette* live = palette.get();
     if (!live) continue;
-    const std::optional<size_t> slot = rules::PaletteOf(rules::IslandTypeFromName(live->type));
+    const std::optional<size_t> slot = rules::PaletteOf(live->type);
     if (!slot) continue;
     // `remaining` counts the islands behind the one on show; -1 once the stock is spent.
     level.stock[*slot] = live->remaining + 1;

@@ -17,8 +17,11 @@ namespace {
 constexpr float kWinCartSpeed = 5.0f;
 
 // The cargo child of "Wagon"/"Props" that a workshop's carts carry.
-constexpr std::pair<std::string_view, std::string_view> kCargo[] = {
-    {"lodge", "Lumber"}, {"crops", "Hay"}, {"fisher", "Fish"}, {"mine", "Rocks"}};
+constexpr std::pair<rules::IslandType, std::string_view> kCargo[] = {
+    {rules::IslandType::Lodge, "Lumber"},
+    {rules::IslandType::Crops, "Hay"},
+    {rules::IslandType::Fisher, "Fish"},
+    {rules::IslandType::Mine, "Rocks"}};
 
 // The first island of `route` while it is still on the screen, or null.
 const Island* FirstOnRoute(const SharedIslands& route) {

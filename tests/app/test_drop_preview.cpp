@@ -40,7 +40,8 @@ std::string CodeOf(const Island& island) {
                                                                              {"village", "V"},
                                                                              {"city", "C"}}};
   for (const auto& [type, letter] : kLetters)
-    if (island.type == type) return std::string(letter) + (island.locked ? "L" : "");
+    if (rules::IslandTypeName(island.type) == type)
+      return std::string(letter) + (island.locked ? "L" : "");
   return "0";
 }
 

@@ -47,7 +47,7 @@ Island* IslandAt(const PlaySession& session, size_t position) {
 
 Palette* PaletteOf(const PlaySession& session, const std::string& type) {
   for (const Ref<Palette>& palette : session.level().palettes)
-    if (palette && palette->type == type) return palette.get();
+    if (palette && palette->type == rules::IslandTypeFromName(type)) return palette.get();
   return nullptr;
 }
 
@@ -107,7 +107,7 @@ TEST(Play, PathOnThirtySevenWinsTheFirstLevel) {
   ASSERT_TRUE(session.LevelEnded());
   Island* path = IslandAt(session, 37);
   ASSERT_NE(path, nullptr);
-  EXPECT_EQ(path->type, "path");
+  EXPECT_EQ(path->type, rules::IslandType::Path);
   EXPECT_TRUE(path->placed);
   EXPECT_FALSE(path->palette);
   EXPECT_EQ(session.scene().preferences().GetInt(kLevelNbKey), 1);
@@ -229,8 +229,8 @@ TEST(Play, BoardIslandsMoveFallBackAndReturnToTheirPalette) {
   EXPECT_EQ(session.movesMade(), 2);
   Island* path = IslandAt(session, 10);
   ASSERT_NE(path, nullptr);
-  EXPECT_EQ(path->type, "path");
-  EXPECT_EQ(IslandAt(session, 36)->type, "city");
+  EXPECT_EQ(path->type, rules::IslandType::Path);
+  EXPECT_EQ(IslandAt(session, 36)->type, rules::IslandType::City);
   EXPECT_FALSE(path->isDragging);
   // The wait after each move lets the island settle on its cell.
   const glm::vec3 cell =
@@ -263,13 +263,13 @@ TEST(Play, ThePaletteAreaTakesBackItsOwnTypesOnly) {
   EXPECT_EQ(villages.movesMade(), 2);
   EXPECT_EQ(palette->remaining, before);
   ASSERT_NE(IslandAt(villages, 27), nullptr);
-  EXPECT_EQ(IslandAt(villages, 27)->type, "village");
+  EXPECT_EQ(IslandAt(villages, 27)->type, rules::IslandType::Village);
 
   PlaySession mine(13);
   mine.Play(ParseMoves("59>palette"));
   EXPECT_EQ(mine.movesMade(), 1);
   ASSERT_NE(IslandAt(mine, 59), nullptr);
-  EXPECT_EQ(IslandAt(mine, 59)->type, "mine");
+  EXPECT_EQ(IslandAt(mine, 59)->type, rules::IslandType::Mine);
 }
 
 }  // namespace

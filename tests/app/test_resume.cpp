@@ -25,6 +25,7 @@
 #include "session/saved_progress.h"
 #include "session/settings_store.h"
 #include "session/tutorial_manager.h"
+#include "tests/app/board_print.h"
 #include "tests/app/command_outcome.h"
 
 namespace tl {
@@ -34,17 +35,9 @@ namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-// Everything a player sees of the board: every island with its rule state, the totals, and what
-// each palette still holds.
+// Everything a player sees of the board of `session`.
 std::string BoardPrint(const PlaySession& session) {
-  JsonWriter json;
-  json.BeginObject();
-  WriteBoardState(session.scene(), json);
-  json.Key("palettes").BeginArray();
-  for (const Ref<Palette>& palette : session.level().palettes)
-    if (palette) json.String(palette->type + " " + std::to_string(palette->remaining));
-  json.EndArray().EndObject();
-  return json.str();
+  return test::BoardPrint(session.scene());
 }
 
 std::string BoardAfter(int level, const std::string& moves) {

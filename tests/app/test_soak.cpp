@@ -97,11 +97,9 @@ std::vector<rules::Move> Choices(const PlayScreen& screen) {
     if (island && !island->locked)
       moves.push_back({static_cast<int32_t>(i), std::nullopt, std::nullopt});
   }
-  // The level's palettes stand in palette-slot order.
-  const std::vector<Ref<Palette>>& palettes = screen.level->palettes;
-  for (size_t slot = 0; slot < palettes.size(); ++slot)
-    if (palettes[slot] && palettes[slot]->remaining >= 0)
-      moves.push_back({std::nullopt, slot, std::nullopt});
+  for (const Ref<Palette>& palette : screen.level->palettes)
+    if (palette && palette->remaining >= 0)
+      moves.push_back({std::nullopt, rules::PaletteOf(palette->type), std::nullopt});
   return moves;
 }
 
@@ -177,7 +175,8 @@ rules::Move FirstLevelWin(const PlayScreen& screen) {
   const HexGrid& grid = *screen.grid;
   for (size_t i = 0; i < grid.hexTiles.size(); ++i) {
     const Island* island = grid.hexTiles[i] ? grid.hexTiles[i]->island.get() : nullptr;
-    if (island && island->type == "path") return {static_cast<int32_t>(i), std::nullopt, 37};
+    if (island && island->type == rules::IslandType::Path)
+      return {static_cast<int32_t>(i), std::nullopt, 37};
   }
   return {std::nullopt, rules::kPathPalette, 37};
 }

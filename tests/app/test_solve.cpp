@@ -37,8 +37,7 @@ void ExpectSameStart(const PlaySession& session, const rules::SolverLevel& level
   ASSERT_EQ(grid.hexTiles.size(), level.cells.size());
   for (size_t i = 0; i < level.cells.size(); ++i) {
     const Island* island = grid.hexTiles[i]->island.get();
-    EXPECT_EQ(rules::IslandTypeName(level.cells[i].type), island ? island->type : "")
-        << "cell " << i;
+    EXPECT_EQ(level.cells[i].type, island ? island->type : rules::IslandType::None) << "cell " << i;
     if (island) {
       EXPECT_EQ(level.cells[i].locked, island->locked) << "cell " << i;
     }
@@ -46,7 +45,7 @@ void ExpectSameStart(const PlaySession& session, const rules::SolverLevel& level
   std::array<bool, rules::kPaletteCount> standing = {};
   for (const Ref<Palette>& palette : session.level().palettes) {
     if (!palette) continue;
-    const size_t slot = *rules::PaletteOf(rules::IslandTypeFromName(palette->type));
+    const size_t slot = *rules::PaletteOf(palette->type);
     standing[slot] = true;
     EXPECT_EQ(level.stock[slot], palette->remaining + 1) << palette->type;
   }

@@ -7,18 +7,16 @@
 #include <optional>
 #include <string>
 
-#include "app/board_report.h"
 #include "app/move_player.h"
 #include "app/move_script.h"
 #include "app/play_session.h"
 #include "board/hex_tile.h"
 #include "engine/interface.h"
-#include "engine/json.h"
 #include "engine/object.h"
 #include "islands/island.h"
 #include "session/game_menus.h"
 #include "session/main_activity.h"
-#include "session/palette.h"
+#include "tests/app/board_print.h"
 #include "window_play_fixture.h"
 
 namespace tl {
@@ -93,7 +91,7 @@ TEST_F(WindowMenus, QuitKeepsTheMoveAndTheLevelSelectStartsAnEarlierLevel) {
   EXPECT_EQ(Level()->session().MovesText(), kMove);
   const Island* placed = IslandAt(26);
   ASSERT_NE(placed, nullptr) << "the move is not on the board";
-  EXPECT_EQ(placed->type, "path");
+  EXPECT_EQ(placed->type, rules::IslandType::Path);
 
   ASSERT_NO_FATAL_FAILURE(Click(ControlAt("PauseButton")));
   ASSERT_NO_FATAL_FAILURE(Click(ControlAt("PauseMenu/Card/Levels")));
@@ -102,18 +100,6 @@ TEST_F(WindowMenus, QuitKeepsTheMoveAndTheLevelSelectStartsAnEarlierLevel) {
   ASSERT_TRUE(StepUntil([&] { return Level() && Level()->levelNb == 1; }));
   EXPECT_EQ(Menus()->Open(), MenuScreen::None);
   EXPECT_FALSE(scene.timeHeld());
-}
-
-// The board as the rules and the palettes leave it.
-std::string BoardState(const Scene& scene) {
-  JsonWriter json;
-  json.BeginObject();
-  WriteBoardState(scene, json);
-  json.Key("palettes").BeginArray();
-  for (const Ref<Palette>& palette : scene.FindSingle<MainActivity>()->palettes)
-    if (palette) json.String(palette->type + " " + std::to_string(palette->remaining));
-  json.EndArray().EndObject();
-  return json.str();
 }
 
 // Undo and redo pressed in the pause menu: it stays open, and each press takes one more move back
@@ -146,7 +132,7 @@ TEST_F(WindowMenus, UndoInThePauseMenuTakesMovesBackInPlaceWithTheMenuOpen) {
     EXPECT_EQ(Level()->session().MovesText(), press.left);
     PlaySession replayed(kLevelNb);
     replayed.Play(ParseMoves(press.left));
-    EXPECT_EQ(BoardState(scene), BoardState(replayed.scene()));
+    EXPECT_EQ(test::BoardPrint(scene), test::BoardPrint(replayed.scene()));
   }
 
   // Back in play the path stands on its cell, and the river went back to its palette.

@@ -26,7 +26,7 @@ class IslandFixture : public ::testing::Test {
     copy.localPosition = at;
     Island& island = *copy.Get<Island>();
     island.locked = locked;
-    island.SetMesh(type);
+    island.SetMesh(rules::IslandTypeFromName(type));
     return island;
   }
 

@@ -80,7 +80,7 @@ Object& ScreenBoard::Cell(int32_t q, int32_t r) const {
 }
 
 Island& ScreenBoard::Place(const std::string& type, int32_t q, int32_t r) {
-  activity().PlaceIsland(type, Cell(q, r), false);
+  activity().PlaceIsland(rules::IslandTypeFromName(type), Cell(q, r), false);
   Island& island = *grid().islands.back();
   // The level start has hidden the template; a placed island is shown like the level's own.
   island.object().Show();

@@ -338,7 +338,7 @@ TEST_P(PaletteIslandWithoutCell, GlidesBackAndReturnsToTheStock) {
   EXPECT_TRUE(taken.locked);
   EXPECT_FALSE(Listed(taken));
   EXPECT_FALSE(Board().shownSelf());
-  EXPECT_EQ(IslandAt(kCity).type, "city");
+  EXPECT_EQ(IslandAt(kCity).type, rules::IslandType::City);
 
   // Hovers on its way back, then settles toward the palette's cell.
   RunFor(0.15f);
@@ -375,7 +375,7 @@ TEST_P(BoardIslandWithoutCell, FallsBackToItsCell) {
   EXPECT_EQ(river.hexTile, &Cell(kFreeRiver));
   EXPECT_TRUE(river.placed);
   EXPECT_TRUE(Listed(river));
-  EXPECT_EQ(IslandAt(kCity).type, "city");
+  EXPECT_EQ(IslandAt(kCity).type, rules::IslandType::City);
 
   RunFor(1.5f);
   EXPECT_LT(Flat(river.object().WorldPosition(), At(kFreeRiver)), 1e-3f);

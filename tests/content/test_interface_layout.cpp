@@ -67,11 +67,11 @@ struct LaidOutScreen {
     std::vector<glm::vec3> centres;
     for (const CellRecord& cell : DescribeCells(*scene.FindSingle<HexGrid>()))
       centres.push_back(cell.position);
-    for (size_t k = 0; k < kPaletteTypes.size(); ++k) centres.push_back(PaletteSlotPosition(k));
+    for (size_t k = 0; k < rules::kPaletteCount; ++k) centres.push_back(PaletteSlotPosition(k));
     const Camera& camera = *scene.mainCamera();
     std::vector<PixelRect> areas;
     for (size_t i = 0; i < centres.size(); ++i) {
-      const bool palette = i >= centres.size() - kPaletteTypes.size();
+      const bool palette = i >= centres.size() - rules::kPaletteCount;
       glm::vec2 lo(1e9f), hi(-1e9f);
       auto add = [&](glm::vec3 p) {
         const glm::vec2 at = camera.WorldToScreenPoint(p, screen);

@@ -20,7 +20,7 @@ TEST(IslandRecord, StartsWithSixEmptySlotsPerPieceCollection) {
   EXPECT_FALSE(island.neighbourHexes);
   EXPECT_FALSE(island.currentCityPath);
   EXPECT_FALSE(island.locked);
-  EXPECT_EQ(island.type, "");
+  EXPECT_EQ(island.type, rules::IslandType::None);
 }
 
 TEST_F(IslandFixture, CopyPointsTemplateChildFieldsAtItsOwnChildren) {

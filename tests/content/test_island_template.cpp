@@ -169,7 +169,8 @@ TEST_F(IslandFixture, ProductionPopupHasAnIconPerTypeAndOneText) {
   Object* icons = popup.Find("Popup/Sprite");
   ASSERT_NE(icons, nullptr);
   ASSERT_EQ(icons->ChildCount(), 11u);
-  for (const char* type : kIslandTypes) {
+  for (const rules::IslandTypeInfo& info : rules::kIslandTypes) {
+    const std::string type(info.name);
     Object* icon = icons->Child(type);
     ASSERT_NE(icon, nullptr) << type;
     EXPECT_FALSE(icon->shownSelf()) << type;

@@ -178,7 +178,7 @@ TEST_P(EveryLevelStart, BuildsTheLevelFromItsCellCodes) {
     Island& island = *grid.islands[n];
     HexTile& cell = screen.Cell(want.position);
     EXPECT_EQ(island.object().name(), want.type + std::to_string(n));
-    EXPECT_EQ(island.type, want.type);
+    EXPECT_EQ(rules::IslandTypeName(island.type), want.type);
     EXPECT_EQ(island.locked, want.locked);
     EXPECT_TRUE(island.placed);
     EXPECT_FALSE(island.palette);
@@ -194,20 +194,23 @@ TEST_P(EveryLevelStart, BuildsTheLevelFromItsCellCodes) {
   ASSERT_EQ(controller.palettes.size(), 4u);
   size_t next = expected.placed.size();
   for (size_t k = 0; k < 4; ++k) {
-    SCOPED_TRACE("palette " + std::string(kPaletteTypes[k]));
+    SCOPED_TRACE("palette " + std::string(rules::IslandTypeName(rules::kPaletteTypes[k])));
     Palette* palette = controller.palettes[k].get();
     if (expected.occurrences[k] == 0) {
       EXPECT_EQ(palette, nullptr);
-      EXPECT_EQ(screen.scene.Find("PaletteGrid/" + std::string(kPaletteTypes[k])), nullptr);
+      EXPECT_EQ(screen.scene.Find("PaletteGrid/" +
+                                  std::string(rules::IslandTypeName(rules::kPaletteTypes[k]))),
+                nullptr);
       continue;
     }
     ASSERT_NE(palette, nullptr);
-    EXPECT_EQ(palette->type, kPaletteTypes[k]);
-    EXPECT_EQ(palette->object().parent()->name(), kPaletteTypes[k]);
+    EXPECT_EQ(palette->type, rules::kPaletteTypes[k]);
+    EXPECT_EQ(palette->object().parent()->name(), rules::IslandTypeName(rules::kPaletteTypes[k]));
     EXPECT_EQ(palette->textMeshPro->text, std::to_string(expected.stock[k]));
     EXPECT_EQ(palette->remaining, expected.stock[k] - 1);
     Island& island = *grid.islands[next];
-    EXPECT_EQ(island.object().name(), std::string(kPaletteTypes[k]) + std::to_string(next));
+    EXPECT_EQ(island.object().name(),
+              std::string(rules::IslandTypeName(rules::kPaletteTypes[k])) + std::to_string(next));
     EXPECT_EQ(island.palette.get(), palette);
     EXPECT_EQ(island.hexTile.get(), palette->hexTile.get());
     EXPECT_EQ(palette->hexTile->island.get(), &island);
@@ -230,11 +233,12 @@ TEST_P(EveryLevelStart, BuildsTheLevelFromItsCellCodes) {
   // Requirements: the level's amounts, rows of "0" hidden, totals of the first pass.
   std::array<int, 5> totals{};
   for (const Ref<Island>& island : grid.islands) {
-    if (island->type == "village") totals[0] += island->production;
+    const std::string_view type = rules::IslandTypeName(island->type);
+    if (type == "village") totals[0] += island->production;
     if (!island->isProducing) continue;
     const std::array<std::string, 5> kinds = {"", "crops", "lodge", "fisher", "mine"};
     for (size_t k = 1; k < 5; ++k)
-      if (island->type == kinds[k]) totals[k] += island->production;
+      if (type == kinds[k]) totals[k] += island->production;
   }
   for (size_t k = 0; k < kRequirementCount; ++k) {
     SCOPED_TRACE("row " + std::to_string(k));
@@ -309,7 +313,7 @@ TEST(LevelStart, ReadsCodesByTheirExactLetters) {
     screen.Start();
     Island* island = screen.Cell(c.position).island.get();
     ASSERT_NE(island, nullptr);
-    EXPECT_EQ(island->type, c.type);
+    EXPECT_EQ(rules::IslandTypeName(island->type), c.type);
     EXPECT_EQ(island->locked, c.locked);
   }
 }
@@ -331,7 +335,7 @@ TEST(LevelStart, PaletteCellsStandClearOfTheBoardAndOfEachOther) {
   BuildGameScreen(scene);
   const Object& board = scene.FindSingle<HexGrid>()->object();
   const Object& area = *scene.Find("PaletteGrid");
-  ASSERT_EQ(area.ChildCount(), kPaletteTypes.size());
+  ASSERT_EQ(area.ChildCount(), rules::kPaletteCount);
   std::vector<const HexTile*> cells;
   for (size_t i = 0; i < 73; ++i) cells.push_back(board.ChildAt(i).Get<HexTile>());
   auto isRingOffset = [](int32_t dq, int32_t dr) {
@@ -341,31 +345,24 @@ TEST(LevelStart, PaletteCellsStandClearOfTheBoardAndOfEachOther) {
         if (offset.dq == dq && offset.dr == dr) return true;
     return false;
   };
-  for (size_t k = 0; k < kPaletteTypes.size(); ++k) {
-    SCOPED_TRACE(kPaletteTypes[k]);
+  for (size_t k = 0; k < rules::kPaletteCount; ++k) {
+    SCOPED_TRACE(rules::IslandTypeName(rules::kPaletteTypes[k]));
     const Object& slot = area.ChildAt(k);
     const HexTile& tile = *slot.Get<HexTile>();
     EXPECT_EQ(slot.WorldPosition(), PaletteSlotPosition(k));
     ASSERT_NE(slot.Child("Palette"), nullptr);
-    EXPECT_EQ(slot.Child("Palette")->Get<Palette>()->type, kPaletteTypes[k]);
+    EXPECT_EQ(slot.Child("Palette")->Get<Palette>()->type, rules::kPaletteTypes[k]);
     for (const HexTile* cell : cells) {
       EXPECT_GE(glm::distance(cell->object().WorldPosition(), slot.WorldPosition()), 4.0f);
       EXPECT_FALSE(isRingOffset(cell->qC - tile.qC, cell->rC - tile.rC));
     }
-    for (size_t j = 0; j < kPaletteTypes.size(); ++j) {
+    for (size_t j = 0; j < rules::kPaletteCount; ++j) {
       const HexTile& other = *area.ChildAt(j).Get<HexTile>();
       if (j != k) {
         EXPECT_FALSE(isRingOffset(other.qC - tile.qC, other.rC - tile.rC));
       }
     }
   }
-}
-
-TEST(LevelStart, TypeLettersAreExactAndCaseSensitive) {
-  for (const auto& [letter, type] : kTypeByLetter)
-    EXPECT_EQ(MainActivity::GetType(std::string(1, letter)), type);
-  for (const char* other : {"", "p", "c", "X", "0", "PS", "L"})
-    EXPECT_EQ(MainActivity::GetType(other), "") << other;
 }
 
 TEST(LevelStart, PaletteCountsDownToAnInertIsland) {
@@ -382,7 +379,7 @@ TEST(LevelStart, PaletteCountsDownToAnInertIsland) {
     Island& made = *grid.islands.back();
     EXPECT_EQ(made.object().name(), "path" + std::to_string(number));
     EXPECT_EQ(path.hexTile->island.get(), &made);
-    EXPECT_EQ(made.type, "path");
+    EXPECT_EQ(made.type, rules::IslandType::Path);
   }
   const size_t islands = grid.islands.size();
   path.Instantiate();
@@ -425,7 +422,7 @@ TEST(Requirements, VillagesCountWhetherOrNotTheyProduce) {
   for (const Ref<Island>& island : screen.Grid().islands) {
     island->production = 2;
     island->isProducing = n++ % 2 == 0;
-    if (island->type == "village") expected += 2;
+    if (island->type == rules::IslandType::Village) expected += 2;
   }
   ASSERT_GT(expected, 0);
   screen.Controller().CheckRequirements();

@@ -56,9 +56,9 @@ TEST_P(SetMeshTypes, ShowsTheTypesLookAndSetsItsFlags) {
   island.oldProduction = 7;
   island.cartObjects.emplace_back(&copy);
   island.currentNeighbourRiverString = "0-1";
-  island.SetMesh(row.type);
+  island.SetMesh(rules::IslandTypeFromName(row.type));
 
-  EXPECT_EQ(island.type, row.type);
+  EXPECT_EQ(island.type, rules::IslandTypeFromName(row.type));
   EXPECT_EQ(island.oldProduction, 0);
   EXPECT_TRUE(island.cartObjects.empty());
   EXPECT_EQ(island.currentNeighbourRiverString, "");

@@ -85,7 +85,7 @@ TEST_P(LevelImageTest, ShowsTheSeaTheIslandsAndTheInterface) {
   const MainActivity& level = *scene.FindSingle<MainActivity>();
   const Island* city = nullptr;
   for (const Island* island : scene.root().GetInChildren<Island>())
-    if (island->type == "city" && island->placed) city = island;
+    if (island->type == rules::IslandType::City && island->placed) city = island;
   ASSERT_NE(city, nullptr);
   const glm::vec2 at = scene.mainCamera()->WorldToScreenPoint(
       city->object().WorldPosition() + glm::vec3(0.0f, 0.3f, 0.0f), screen);

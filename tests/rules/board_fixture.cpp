@@ -41,35 +41,6 @@ std::vector<SnapshotTile> StoredBoardTiles() {
   return tiles;
 }
 
-IslandType TypeOfLetter(char letter) {
-  switch (letter) {
-    case 'P':
-      return IslandType::Path;
-    case 'W':
-      return IslandType::River;
-    case 'F':
-      return IslandType::Forest;
-    case 'M':
-      return IslandType::Mountain;
-    case 'K':
-      return IslandType::Rocks;
-    case 'R':
-      return IslandType::Crops;
-    case 'G':
-      return IslandType::Lodge;
-    case 'S':
-      return IslandType::Fisher;
-    case 'N':
-      return IslandType::Mine;
-    case 'V':
-      return IslandType::Village;
-    case 'C':
-      return IslandType::City;
-    default:
-      return IslandType::None;
-  }
-}
-
 BoardSnapshot BoardFromCodes(std::span<const std::string_view> codes) {
   BoardSnapshot board;
   board.tiles = StoredBoardTiles();
@@ -78,7 +49,8 @@ BoardSnapshot BoardFromCodes(std::span<const std::string_view> codes) {
     if (code.empty() || code == "0") continue;
     if (code.size() >= 2 && code[1] == 'S') continue;
     const SnapshotTile& tile = board.tiles[i];
-    board.islands.push_back(PlacedIsland(TypeOfLetter(code[0]), tile.position, tile.qC, tile.rC));
+    board.islands.push_back(
+        PlacedIsland(IslandTypeFromLetter(code[0]), tile.position, tile.qC, tile.rC));
   }
   return board;
 }

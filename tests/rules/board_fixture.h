@@ -22,9 +22,6 @@ std::vector<SnapshotTile> HexagonTiles(int32_t radius);
 // The 73 cells of the stored board in child order.
 std::vector<SnapshotTile> StoredBoardTiles();
 
-// The island type of a level code's first letter ("" for sea or an unknown letter).
-IslandType TypeOfLetter(char letter);
-
 // The board a level builds from its 73 cell codes: an island per placed or locked code, in
 // board order; stock codes and "0" leave their cell empty.
 BoardSnapshot BoardFromCodes(std::span<const std::string_view> codes);

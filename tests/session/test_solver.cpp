@@ -59,7 +59,7 @@ SolverLevel GameLevel(int levelNb) {
   for (size_t i = 0; i < data.cells.size(); ++i) {
     const std::string_view code = data.cells[i];
     if (code == "0") continue;
-    const IslandType type = test::TypeOfLetter(code[0]);
+    const IslandType type = IslandTypeFromLetter(code[0]);
     const std::optional<size_t> palette = PaletteOf(type);
     if (palette) level.hasPalette[*palette] = true;
     if (code.size() > 1 && code[1] == 'S') {

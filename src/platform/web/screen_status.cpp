@@ -44,7 +44,7 @@ void WriteScreenStatus(JsonWriter& json, const Scene& scene, glm::vec2 density) 
   if (level)
     for (const Ref<Palette>& palette : level->palettes)
       if (palette && palette->hexTile) {
-        json.Key(palette->type);
+        json.Key(rules::IslandTypeName(palette->type));
         WritePoint(json, scene, palette->hexTile->object().WorldPosition(), density);
       }
   json.EndObject();
@@ -62,7 +62,10 @@ void WriteScreenStatus(JsonWriter& json, const Scene& scene, glm::vec2 density) 
       auto cell = std::find_if(grid->hexTiles.begin(), grid->hexTiles.end(),
                                [&](const Ref<HexTile>& tile) { return tile == island->hexTile; });
       if (cell == grid->hexTiles.end()) continue;
-      json.BeginArray().Int(cell - grid->hexTiles.begin()).String(island->type).EndArray();
+      json.BeginArray()
+          .Int(cell - grid->hexTiles.begin())
+          .String(rules::IslandTypeName(island->type))
+          .EndArray();
     }
   json.EndArray();
 
