@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and test, skipping those already present;
-# with --web, also those of the browser build and its tests.
+# with --web, also those of the browser build and its tests; with --fuzz, clang and its libFuzzer.
 set -euo pipefail
 
 packages=(
@@ -9,9 +9,13 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri
 )
-if [ "${1:-}" = "--web" ]; then
-  packages+=(emscripten python3-fonttools chromium)
-fi
+for arg in "$@"; do
+  case "$arg" in
+    --web) packages+=(emscripten python3-fonttools chromium) ;;
+    --fuzz) packages+=(clang libclang-rt-dev) ;;
+    *) echo "usage: scripts/deps.sh [--web] [--fuzz]" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

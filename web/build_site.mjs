@@ -18,8 +18,25 @@ const pageDir = path.dirname(fileURLToPath(import.meta.url));
 const GAME_FILES = ["tidelands.js", "tidelands.wasm", "tidelands.data"];
 const ICON_SIZES = [192, 512];
 
+// The file packager stamps its loader with a random package id, used only by a cache of the
+// package this game does not turn on; an id made from the package's bytes keeps one commit's
+// site the same on every build.
+const packageId = (() => {
+  const hash = createHash("sha256").update(readFileSync(path.join(gameDir, "tidelands.data"))).digest("hex");
+  return `${hash.slice(0, 8)}-${hash.slice(8, 12)}-${hash.slice(12, 16)}-${hash.slice(16, 20)}-${hash.slice(20, 32)}`;
+})();
+const loader = readFileSync(path.join(gameDir, "tidelands.js"), "utf8");
+const stampedId = /"package_uuid":\s*"[0-9a-f-]{36}"/g;
+if ((loader.match(stampedId) || []).length !== 1) {
+  console.error("build_site.mjs: the game's loader does not hold one package id to replace");
+  process.exit(1);
+}
+const gameFile = (name) => name === "tidelands.js"
+  ? Buffer.from(loader.replace(stampedId, `"package_uuid":"${packageId}"`))
+  : readFileSync(path.join(gameDir, name));
+
 const version = createHash("sha256");
-for (const name of GAME_FILES) version.update(readFileSync(path.join(gameDir, name)));
+for (const name of GAME_FILES) version.update(gameFile(name));
 for (const name of ["index.html", "sw.js", "manifest.webmanifest"])
   version.update(readFileSync(path.join(pageDir, name)));
 const VERSION = version.digest("hex").slice(0, 12);
@@ -28,7 +45,7 @@ const gameFolder = `game-${VERSION}`;
 rmSync(siteDir, { recursive: true, force: true });
 mkdirSync(path.join(siteDir, gameFolder), { recursive: true });
 mkdirSync(path.join(siteDir, "icons"), { recursive: true });
-for (const name of GAME_FILES) copyFileSync(path.join(gameDir, name), path.join(siteDir, gameFolder, name));
+for (const name of GAME_FILES) writeFileSync(path.join(siteDir, gameFolder, name), gameFile(name));
 for (const size of ICON_SIZES)
   execFileSync(iconTool, [String(size), path.join(siteDir, "icons", `icon-${size}.png`)], { stdio: "inherit" });
 copyFileSync(path.join(pageDir, "manifest.webmanifest"), path.join(siteDir, "manifest.webmanifest"));

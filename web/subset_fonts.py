@@ -49,7 +49,8 @@ def main():
     options.notdef_outline = True
     unicodes = used_characters(source_root)
     for font_path in fonts:
-        font = TTFont(font_path)
+        # The source's own time stamp is kept, so one commit always gives the same font bytes.
+        font = TTFont(font_path, recalcTimestamp=False)
         subsetter = subset.Subsetter(options)
         subsetter.populate(unicodes=unicodes)
         subsetter.subset(font)

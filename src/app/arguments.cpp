@@ -1,5 +1,7 @@
 #include "app/arguments.h"
 
+#include "engine/message_text.h"
+
 #include <algorithm>
 #include <charconv>
 #include <string_view>
@@ -19,17 +21,17 @@ Arguments::Arguments(std::span<const std::string> args, std::vector<std::string>
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg.rfind("--", 0) != 0 || arg.size() == 2) {
-      throw UsageError("unexpected argument '" + arg + "'");
+      throw UsageError("unexpected argument " + Quoted(arg));
     }
     const std::string name = arg.substr(2);
-    if (Has(name) || Value(name)) throw UsageError("--" + name + " given twice");
+    if (Has(name) || Value(name)) throw UsageError("--" + MessageValue(name) + " given twice");
     if (Contains(switches, name)) {
       switches_.push_back(name);
     } else if (Contains(valueOptions, name)) {
       if (i + 1 >= args.size()) throw UsageError("--" + name + " needs a value");
       values_.emplace_back(name, args[++i]);
     } else {
-      throw UsageError("unknown option '" + arg + "'");
+      throw UsageError("unknown option " + Quoted(arg));
     }
   }
 }
@@ -66,7 +68,7 @@ std::string Arguments::Choice(const std::string& name, const std::vector<std::st
   if (!Contains(choices, *value)) {
     std::string list;
     for (const auto& choice : choices) list += (list.empty() ? "" : ", ") + choice;
-    throw UsageError("--" + name + " must be one of " + list + ", not '" + *value + "'");
+    throw UsageError("--" + name + " must be one of " + list + ", not " + Quoted(*value));
   }
   return *value;
 }
@@ -80,11 +82,11 @@ int ParseInteger(const std::string& text, int low, int high, const std::string& 
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, value);
   if (!IsDecimalNumber(text, false) || ec != std::errc() || ptr != end) {
-    throw UsageError(what + " must be a whole number, not '" + text + "'");
+    throw UsageError(what + " must be a whole number, not " + Quoted(text));
   }
   if (value < low || value > high) {
     throw UsageError(what + " must be between " + std::to_string(low) + " and " +
-                     std::to_string(high) + ", not " + text);
+                     std::to_string(high) + ", not " + MessageValue(text));
   }
   return value;
 }

@@ -14,6 +14,7 @@
 #include "content/overlay_library.h"
 #include "engine/display.h"
 #include "engine/json.h"
+#include "engine/message_text.h"
 #include "engine/object.h"
 #include "engine/scene.h"
 
@@ -67,9 +68,10 @@ int AuthorGrid(std::span<const std::string> args, std::ostream& out) {
   Arguments flags(args, {"shape", "width", "height", "orientation"}, {"json"});
   const std::string shape = flags.Choice(
       "shape", {"hexagon", "rectangle", "parallelogram", "triangle"}, flags.Required("shape"));
-  const int width = ParseInteger(flags.Required("width"), -kMaxGridSide, kMaxGridSide, "--width");
-  const int height =
-      ParseInteger(flags.Required("height"), -kMaxGridSide, kMaxGridSide, "--height");
+  // A rectangle's sides count its cells; the other shapes count from a first cell, so 0 is one.
+  const int smallest = shape == "rectangle" ? 1 : 0;
+  const int width = ParseInteger(flags.Required("width"), smallest, kMaxGridSide, "--width");
+  const int height = ParseInteger(flags.Required("height"), smallest, kMaxGridSide, "--height");
   const std::string orientation = flags.Choice("orientation", {"flat", "pointy"}, "flat");
 
   Scene scene;
@@ -153,7 +155,7 @@ int RunAuthor(std::span<const std::string> args, std::ostream& out) {
   if (args[0] == "grid") return AuthorGrid(args.subspan(1), out);
   if (args[0] == "board") return AuthorBoard(args.subspan(1), out);
   if (args[0] == "roads") return AuthorRoads(args.subspan(1), out);
-  throw UsageError("unknown author tool '" + args[0] + "' (try: grid, board, roads)");
+  throw UsageError("unknown author tool " + Quoted(args[0]) + " (try: grid, board, roads)");
 }
 
 }  // namespace tl

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/arguments.h"
+#include "engine/message_text.h"
 #include "rules/island_types.h"
 
 namespace tl {
@@ -18,13 +19,21 @@ constexpr size_t kMaxRequirementDigits = 9;
 // The longest line read: 73 codes of two letters with generous padding between them fit, so a
 // longer line can be no board, and reading stops there rather than holding it all.
 constexpr size_t kMaxLineLength = 4096;
+// The most input read: a board in its longest lines with a req line needs far less, so blank
+// lines without end are no board either.
+constexpr size_t kMaxInputBytes = size_t{1} << 20;
 
 // Reads the next line (without its newline) into `line`; false at the end of the input. A line
-// longer than kMaxLineLength or a failing read is a UsageError.
-bool ReadLine(std::streambuf& input, std::string& line, int lineNumber) {
+// longer than kMaxLineLength, more than kMaxInputBytes in all (`read` counts them) or a failing
+// read is a UsageError.
+bool ReadLine(std::streambuf& input, std::string& line, int lineNumber, size_t& read) {
   line.clear();
   try {
     for (int c = input.sbumpc(); c != std::char_traits<char>::eof(); c = input.sbumpc()) {
+      if (++read > kMaxInputBytes) {
+        throw UsageError("the input is longer than " + std::to_string(kMaxInputBytes) +
+                         " bytes, which no board needs");
+      }
       if (c == '\n') return true;
       if (line.size() == kMaxLineLength) {
         throw UsageError("line " + std::to_string(lineNumber) + " is longer than " +
@@ -59,14 +68,14 @@ void CheckCode(const std::string& code, size_t position) {
   const std::string where = "cell " + std::to_string(position) + ": ";
   if (code == "0") return;
   if (code.size() > 2)
-    throw UsageError(where + "code '" + code + "' is longer than two characters");
+    throw UsageError(where + "code " + Quoted(code) + " is longer than two characters");
   if (rules::IslandTypeFromLetter(code[0]) == rules::IslandType::None) {
-    throw UsageError(where + "'" + code.substr(0, 1) + "' is not a type letter (one of " +
+    throw UsageError(where + Quoted(code.substr(0, 1)) + " is not a type letter (one of " +
                      std::string(rules::TypeLetters()) + ")");
   }
   if (code.size() == 2 && !std::isalpha(static_cast<unsigned char>(code[1]))) {
-    throw UsageError(where + "state '" + code.substr(1) + "' of code '" + code +
-                     "' is not a letter");
+    throw UsageError(where + "state " + Quoted(code.substr(1)) + " of code " + Quoted(code) +
+                     " is not a letter");
   }
 }
 
@@ -83,7 +92,8 @@ std::array<std::string, 5> ReadRequirements(const std::vector<std::string>& toke
     bool digits = !value.empty() && value.size() <= kMaxRequirementDigits;
     for (char c : value) digits = digits && std::isdigit(static_cast<unsigned char>(c));
     if (!digits) {
-      throw UsageError(where + "requirement '" + value + "' is not a whole number of at most " +
+      throw UsageError(where + "requirement " + Quoted(value) +
+                       " is not a whole number of at most " +
                        std::to_string(kMaxRequirementDigits) + " digits");
     }
     values[k] = value;
@@ -100,7 +110,8 @@ BoardInput ReadBoardInput(std::istream& in) {
   std::string line;
   std::streambuf* input = in.rdbuf();
   if (!input) throw UsageError("cannot read the board: there is no input");
-  for (int lineNumber = 1; ReadLine(*input, line, lineNumber); ++lineNumber) {
+  size_t read = 0;
+  for (int lineNumber = 1; ReadLine(*input, line, lineNumber, read); ++lineNumber) {
     const std::vector<std::string> tokens = SplitTokens(line);
     if (tokens.empty()) continue;
     if (tokens[0] == "req") {

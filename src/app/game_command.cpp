@@ -8,6 +8,7 @@
 
 #include "app/arguments.h"
 #include "app/game_keys.h"
+#include "app/message_line.h"
 #include "content/game_screen.h"
 #include "engine/analytics.h"
 #include "engine/log.h"
@@ -43,8 +44,7 @@ void UseDataFolder(Scene& scene, std::filesystem::path folder, const WarningCall
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) warn("cannot make the data folder " + folder.string() + ": " + error.message());
-  auto preferences =
-      std::make_unique<Preferences>(folder / kPreferencesFileName, warn, SavedKeys());
+  auto preferences = OpenSavedProgress(folder, warn);
   preferences->RemoveStaleTemporaries();
   scene.SetPreferences(std::move(preferences));
   scene.SetAnalytics(std::make_unique<JsonLinesAnalytics>(folder / kAnalyticsFileName, warn));
@@ -67,9 +67,7 @@ int RunGame(std::span<const std::string> args, std::ostream& out, std::ostream& 
   // A quit signal ends the game as closing its window does.
   QuitSignals quitSignals;
   Scene scene;
-  const WarningCallback warn = [&err](const std::string& line) {
-    err << "tidelands: warning: " << line << '\n';
-  };
+  const WarningCallback warn = WarningLines(&err);
   // Every warning about the saved data reaches the player, the level start's among them.
   scene.log().SetWarningSink(warn);
   UseDataFolder(scene, dataDir.value_or(DefaultDataDir()), warn);

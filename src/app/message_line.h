@@ -1,12 +1,14 @@
 #pragma once
 
-#include <string>
-#include <string_view>
+#include <ostream>
+
+#include "engine/message_text.h"
+#include "engine/preferences.h"
 
 namespace tl {
 
-// `text` made fit for one line of a message: newlines, tabs and other control characters that
-// came in with the user's input are written as escapes ("\n", "\t", "\x1b").
-std::string OneLine(std::string_view text);
+// Writes each warning to `err` as one line, "tidelands: warning: " and the warning escaped and
+// bounded as `OneLine` makes it; a null `err` drops them.
+WarningCallback WarningLines(std::ostream* err);
 
 }  // namespace tl

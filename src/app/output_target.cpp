@@ -7,23 +7,9 @@
 #include <unistd.h>
 
 #include "app/arguments.h"
+#include "engine/regular_file.h"
 
 namespace tl {
-namespace {
-
-// As many links in a row as the system itself follows before it gives up.
-constexpr int kMaxLinks = 40;
-
-const char* KindOf(mode_t mode) {
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISFIFO(mode)) return "a named pipe";
-  if (S_ISCHR(mode)) return "a character device";
-  if (S_ISBLK(mode)) return "a block device";
-  if (S_ISSOCK(mode)) return "a socket";
-  return "something else";
-}
-
-}  // namespace
 
 OutputTarget CheckOutputTarget(const std::filesystem::path& path, const std::string& option) {
   OutputTarget target;
@@ -34,26 +20,9 @@ OutputTarget CheckOutputTarget(const std::filesystem::path& path, const std::str
   const std::string given = option + " " + path.string();
   const auto refuse = [&](const std::string& what) { throw UsageError(given + what); };
 
-  std::filesystem::path file = path;
-  for (int links = 0;; ++links) {
-    const std::string name = file.filename().string();
-    if (name.empty() || name == "." || name == "..") refuse(" names a folder, not a file");
-    struct stat status {};
-    if (lstat(file.c_str(), &status) != 0) {
-      if (errno == ENOENT) break;
-      refuse(": " + std::string(std::strerror(errno)));
-    }
-    if (S_ISREG(status.st_mode)) break;
-    if (!S_ISLNK(status.st_mode)) {
-      const std::string leads = file == path ? " is " : " leads to " + file.string() + ", ";
-      refuse(leads + KindOf(status.st_mode) + ", not a regular file");
-    }
-    if (links == kMaxLinks) refuse(": too many symbolic links in a row");
-    std::error_code error;
-    const std::filesystem::path next = std::filesystem::read_symlink(file, error);
-    if (error) refuse(": cannot read the link " + file.string() + ": " + error.message());
-    file = next.is_absolute() ? next : file.parent_path() / next;
-  }
+  const FileLookup lookup = LookUpRegularFile(path);
+  if (!lookup.problem.empty()) refuse(" " + lookup.problem);
+  const std::filesystem::path& file = lookup.file;
 
   const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
   struct stat status {};

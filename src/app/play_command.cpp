@@ -68,14 +68,12 @@ int RunPlay(std::span<const std::string> args, std::ostream& out, std::ostream& 
     throw UsageError("play needs --level N (0 to " + std::to_string(kLevelCount - 1) + ")");
   const std::vector<rules::Move> moves = ParseMoves(flags.Required("moves"));
 
-  const std::optional<std::string> dataDir = flags.Value("data-dir");
-  if (dataDir && dataDir->empty()) throw UsageError("--data-dir needs a folder");
-  PlaySession session(
-      *levelNb, dataDir ? std::optional<std::filesystem::path>(*dataDir) : std::nullopt, &err);
+  const std::optional<std::filesystem::path> dataDir = flags.Path("data-dir");
+  PlaySession session(*levelNb, dataDir, &err);
   session.Play(moves);
   session.FinishLevelEnd();
   if (!session.SaveProgress())
-    throw std::runtime_error("the progress could not be saved in " + *dataDir);
+    throw std::runtime_error("the progress could not be saved in " + dataDir->string());
   const std::optional<int> storedLevel = session.scene().preferences().GetInt(kLevelNbKey);
   out << (flags.Has("json") ? JsonReport(session, storedLevel)
                             : Summary(session, *levelNb, moves.size(), storedLevel));

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/arguments.h"
+#include "app/message_line.h"
 #include "content/game_screen.h"
 #include "engine/analytics.h"
 #include "engine/log.h"
@@ -10,6 +11,7 @@
 #include "engine/preferences.h"
 #include "engine/scene.h"
 #include "session/main_activity.h"
+#include "session/move_text.h"
 #include "session/saved_progress.h"
 #include "session/settings_store.h"
 
@@ -18,12 +20,8 @@ namespace tl {
 PlaySession::PlaySession(int levelNb, const std::optional<std::filesystem::path>& dataDir,
                          std::ostream* warnings)
     : scene_(std::make_unique<Scene>()) {
-  auto warn = [warnings](const std::string& line) {
-    if (warnings) *warnings << "tidelands: warning: " << line << '\n';
-  };
-  auto preferences =
-      dataDir ? std::make_unique<Preferences>(*dataDir / kPreferencesFileName, warn, SavedKeys())
-              : std::make_unique<Preferences>();
+  const WarningCallback warn = WarningLines(warnings);
+  auto preferences = dataDir ? OpenSavedProgress(*dataDir, warn) : std::make_unique<Preferences>();
   preferences->SetInt(kLevelNbKey, levelNb);
   // Nothing reaches the folder before `SaveProgress`: a script that fails part way writes nothing.
   preferences->HoldSaves(true);
@@ -62,7 +60,7 @@ void PlaySession::Play(const std::vector<rules::Move>& moves, const DragTiming& 
     const rules::Move& move = moves[i];
     if (move.action == rules::MoveAction::Drag) {
       if (std::optional<std::string> why = PlayMove(*screen_, move, timing))
-        throw UsageError(rules::MoveLabel(i + 1, rules::MoveText(move)) + ": " + *why);
+        throw UsageError(MoveLabel(i + 1, rules::MoveText(move)) + ": " + *why);
     } else {
       MainActivity& controller = level();
       if (move.action == rules::MoveAction::Undo) controller.Undo();

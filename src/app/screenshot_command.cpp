@@ -29,7 +29,7 @@ constexpr int kMaxSide = 8192;
 glm::ivec2 ParseSize(const std::string& text) {
   const size_t x = text.find('x');
   if (x == std::string::npos)
-    throw UsageError("--size must look like 1080x1920, not '" + text + "'");
+    throw UsageError("--size must look like 1080x1920, not " + Quoted(text));
   return {ParseInteger(text.substr(0, x), 16, kMaxSide, "--size width"),
           ParseInteger(text.substr(x + 1), 16, kMaxSide, "--size height")};
 }
@@ -42,7 +42,7 @@ float ParseTime(const std::string& text) {
     // Too many digits to hold as a number: refused like any other time out of range.
   }
   if (seconds < 0.0 || seconds > kMaxTime) {
-    throw UsageError("--time must be a number of seconds from 0 to 600, not '" + text + "'");
+    throw UsageError("--time must be a number of seconds from 0 to 600, not " + Quoted(text));
   }
   return static_cast<float>(seconds);
 }
@@ -51,7 +51,7 @@ float ParseTime(const std::string& text) {
 std::optional<rules::Move> ParseHold(const std::optional<std::string>& text) {
   if (!text) return std::nullopt;
   std::vector<rules::Move> moves = ParseMoves(*text);
-  if (moves.size() != 1) throw UsageError("--hold takes one move FROM>TO, not '" + *text + "'");
+  if (moves.size() != 1) throw UsageError("--hold takes one move FROM>TO, not " + Quoted(*text));
   return moves.front();
 }
 
@@ -66,7 +66,7 @@ void OpenMenu(Scene& scene, const std::string& name) {
   else if (name == "settings")
     menus->OpenSettings();
   else
-    throw UsageError("--menu must be pause, levels or settings, not '" + name + "'");
+    throw UsageError("--menu must be pause, levels or settings, not " + Quoted(name));
 }
 
 }  // namespace
@@ -82,9 +82,8 @@ int RunScreenshot(std::span<const std::string> args, std::ostream& out, std::ost
   const std::optional<rules::Move> hold = ParseHold(flags.Value("hold"));
   const std::optional<std::string> menu = flags.Value("menu");
   if (menu && *menu != "pause" && *menu != "levels" && *menu != "settings")
-    throw UsageError("--menu must be pause, levels or settings, not '" + *menu + "'");
+    throw UsageError("--menu must be pause, levels or settings, not " + Quoted(*menu));
   const std::optional<std::filesystem::path> dataDir = flags.Path("data-dir");
-  if (dataDir && dataDir->empty()) throw UsageError("--data-dir needs a folder");
   // Checked before the game is played and drawn, which can take many seconds.
   const OutputTarget target = CheckOutputTarget(*outPath, "--out");
 
@@ -130,8 +129,8 @@ int RunScreenshot(std::span<const std::string> args, std::ostream& out, std::ost
     err << "tidelands: " << OneLine(error) << '\n';
     return 1;
   }
-  out << "wrote " << outPath->string() << " (" << size.x << "x" << size.y << ", level " << level
-      << ", " << seconds << " s)\n";
+  out << "wrote " << OneLine(outPath->string()) << " (" << size.x << "x" << size.y << ", level "
+      << level << ", " << seconds << " s)\n";
   return 0;
 }
 

@@ -1,12 +1,14 @@
 #include "engine/analytics.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <system_error>
 
 #include "engine/json.h"
+#include "engine/regular_file.h"
 
 namespace tl {
 
@@ -44,10 +46,22 @@ void JsonLinesAnalytics::Send(const AnalyticsEvent& event) {
   std::error_code folderError;
   if (file_.has_parent_path())
     std::filesystem::create_directories(file_.parent_path(), folderError);
-  // One write of the whole line on an append-only descriptor keeps lines from two sinks whole.
-  int fd = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (fd < 0) {
+  // Only a regular file is appended to, never a pipe or a device that could hold the game up;
+  // one write of the whole line on an append-only descriptor keeps lines from two sinks whole.
+  const FileLookup target = LookUpRegularFile(file_);
+  const int fd =
+      target.problem.empty()
+          ? ::open(target.file.c_str(),
+                   O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0644)
+          : -1;
+  struct stat status {};
+  if (!target.problem.empty()) {
+    problem = target.problem;
+  } else if (fd < 0) {
     problem = std::system_category().message(errno);
+  } else if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    problem = "not a regular file";
+    ::close(fd);
   } else {
     ssize_t written;
     do {

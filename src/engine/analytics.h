@@ -54,8 +54,9 @@ class MemoryAnalytics : public AnalyticsSink {
 };
 
 // Appends each event as one JSON line to a file, making its folder when missing. The file is
-// opened for each event, so several sinks can share it. The first failed write gives one warning;
-// later failures are silent.
+// opened for each event, so several sinks can share it; links are followed to a regular file, and
+// anything else there (a pipe, a device) is written to never. The first failed write gives one
+// warning; later failures are silent.
 class JsonLinesAnalytics : public AnalyticsSink {
  public:
   JsonLinesAnalytics(std::filesystem::path file, WarningCallback warn);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/regular_file.h"
 #include "engine/save_temporaries.h"
 
 namespace tl {
@@ -21,29 +23,45 @@ std::string ErrorText(int error) {
   return std::system_category().message(error);
 }
 
-// Writes all of `text` to `fd`, retrying short writes; false with errno set on failure.
-bool WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    ssize_t written = ::write(fd, text.data(), text.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
+// Holds an exclusive lock on a folder while it lives, so games sharing the folder save in turn.
+// A save holds it for a moment only; one held for seconds is another program's, and the save
+// gives up rather than hang the game.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::filesystem::path& folder) {
+    fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0) {
+      problem = "cannot open the folder to lock it (" + ErrorText(errno) + ")";
+      return;
     }
-    text.remove_prefix(static_cast<size_t>(written));
+    for (int attempt = 0; ::flock(fd_, LOCK_EX | LOCK_NB) != 0; ++attempt) {
+      if (errno != EWOULDBLOCK && errno != EINTR) {
+        // A folder that takes no locks is saved to without one.
+        if (errno == ENOLCK || errno == EINVAL || errno == ENOTSUP) return;
+        problem = "cannot lock the folder (" + ErrorText(errno) + ")";
+        return;
+      }
+      if (attempt == kLockAttempts) {
+        problem = "another program kept the folder locked";
+        return;
+      }
+      ::usleep(kLockPauseMicroseconds);
+    }
   }
-  return true;
-}
+  ~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
 
-// Flushes a folder's entries (a rename in it) to the disk; false with errno set on failure.
-bool SyncFolder(const std::filesystem::path& folder) {
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  bool synced = ::fsync(fd) == 0;
-  int error = errno;
-  ::close(fd);
-  errno = error;
-  return synced;
-}
+  // Why the lock could not be taken, or "" when it is held.
+  std::string problem;
+
+ private:
+  static constexpr int kLockAttempts = 400;
+  static constexpr useconds_t kLockPauseMicroseconds = 5000;
+  int fd_ = -1;
+};
 
 bool HasControlCharacter(std::string_view text) {
   return std::any_of(text.begin(), text.end(),
@@ -189,32 +207,23 @@ void Preferences::Warn(const std::string& line) const {
 
 void Preferences::Load() {
   const std::string prefix = "Preferences file " + file_.string() + ": ";
-  int fd = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno != ENOENT) Warn(prefix + "cannot be read (" + ErrorText(errno) + "); ignored");
+  const BoundedRead read = ReadRegularFile(file_, kMaxPreferencesBytes);
+  if (read.outcome == BoundedRead::Outcome::Missing) return;
+  if (read.outcome == BoundedRead::Outcome::Refused) {
+    refusalWarned_ = read.problem;
+    Warn(prefix + read.problem + "; ignored and left as it is, so progress is not saved");
     return;
   }
-  std::string text;
-  char buffer[4096];
-  for (;;) {
-    ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      int error = errno;
-      ::close(fd);
-      Warn(prefix + "cannot be read (" + ErrorText(error) + "); ignored");
-      return;
-    }
-    if (got == 0) break;
-    text.append(buffer, static_cast<size_t>(got));
-  }
-  ::close(fd);
-
-  if (text.empty()) {
+  if (read.text.empty()) {
     Warn(prefix + "is empty; ignored");
     return;
   }
+  if (const std::string problem = Parse(read.text); !problem.empty()) Warn(prefix + problem);
+}
+
+std::string Preferences::Parse(std::string_view text) {
   std::string_view rest = text;
+  if (rest.empty()) return "";
   if (rest.back() == '\n') rest.remove_suffix(1);
   int lineNumber = 0;
   int badLines = 0;
@@ -235,13 +244,12 @@ void Preferences::Load() {
     if (newline == std::string_view::npos) break;
     rest.remove_prefix(newline + 1);
   }
-  if (badLines > 0) {
-    std::string more;
-    if (badLines == 2) more = " (and 1 more bad line)";
-    if (badLines > 2) more = " (and " + std::to_string(badLines - 1) + " more bad lines)";
-    Warn(prefix + firstProblem + more +
-         (badLines > 1 ? "; those lines are ignored" : "; the line is ignored"));
-  }
+  if (badLines == 0) return "";
+  std::string more;
+  if (badLines == 2) more = " (and 1 more bad line)";
+  if (badLines > 2) more = " (and " + std::to_string(badLines - 1) + " more bad lines)";
+  return firstProblem + more +
+         (badLines > 1 ? "; those lines are ignored" : "; the line is ignored");
 }
 
 bool Preferences::Save() {
@@ -261,19 +269,48 @@ bool Preferences::WriteFile() {
     Warn(prefix + "cannot make the folder (" + error.message() + ")");
     return false;
   }
+  // The lock is taken in the folder of the file the links lead to, where the file is replaced.
+  const FileLookup lookup = LookUpRegularFile(file_);
+  const std::filesystem::path lockFolder =
+      lookup.file.parent_path().empty() ? "." : lookup.file.parent_path();
+  const FolderLock lock(lockFolder);
+  std::string problem = lock.problem;
+  const bool written = problem.empty() && WriteLocked(problem);
+  if (!problem.empty()) Warn(prefix + problem);
+  if (!written) return false;
+  RemoveStaleTemporaries();
+  return true;
+}
 
+bool Preferences::WriteLocked(std::string& problem) {
+  const BoundedRead saved = ReadRegularFile(file_, kMaxPreferencesBytes);
+  if (saved.outcome == BoundedRead::Outcome::Refused) {
+    // A file this store would not read is never replaced: it may hold what the player wants.
+    if (saved.problem != refusalWarned_)
+      problem = "the file " + saved.problem + " and is left as it is";
+    refusalWarned_ = saved.problem;
+    return false;
+  }
+  if (saved.outcome == BoundedRead::Outcome::Read && merge_) {
+    Preferences onFile;
+    onFile.knownKeys_ = knownKeys_;
+    onFile.Parse(saved.text);
+    merge_(onFile, *this);
+  }
+  const FileLookup target = LookUpRegularFile(file_);
+  if (!target.problem.empty()) {
+    problem = "the file " + target.problem;
+    return false;
+  }
+  const std::filesystem::path folder =
+      target.file.parent_path().empty() ? "." : target.file.parent_path();
   if (values_.empty()) {
     // Nothing stored reads the same as no file, which an empty file would not.
-    if (::unlink(file_.c_str()) != 0 && errno != ENOENT) {
-      Warn(prefix + "cannot remove the old file (" + ErrorText(errno) + ")");
-      return false;
-    }
-    if (!SyncFolder(folder)) {
-      Warn(prefix + "the folder could not be synced (" + ErrorText(errno) + ")");
-      return false;
-    }
-    RemoveStaleTemporaries();
-    return true;
+    if (target.exists && ::unlink(target.file.c_str()) != 0 && errno != ENOENT)
+      problem = "cannot remove the old file (" + ErrorText(errno) + ")";
+    else if (!SyncFolder(folder))
+      problem = "the folder could not be synced (" + ErrorText(errno) + ")";
+    return problem.empty();
   }
   std::string text;
   for (const auto& [key, value] : values_) {
@@ -282,32 +319,8 @@ bool Preferences::WriteFile() {
         key + '=' + (number ? std::to_string(*number) : QuotedText(std::get<std::string>(value)));
     text += '\n';
   }
-
-  const LockedTemporary temporary = MakeLockedTemporary(file_);
-  const int fd = temporary.fd;
-  const char* tempPath = temporary.path.c_str();
-  if (fd < 0) {
-    Warn(prefix + "cannot make a temporary file (" + ErrorText(errno) + ")");
-    return false;
-  }
-  const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
-  int writeError = errno;
-  // Renamed while still open: the lock keeps another game's cleanup off the file until then.
-  const bool replaced = written && ::rename(tempPath, file_.c_str()) == 0;
-  if (written && !replaced) writeError = errno;
-  ::close(fd);
-  if (!replaced) {
-    ::unlink(tempPath);
-    Warn(prefix + (written ? "cannot replace the file (" : "cannot write (") +
-         ErrorText(writeError) + ")");
-    return false;
-  }
-  if (!SyncFolder(folder)) {
-    Warn(prefix + "written but the folder could not be synced (" + ErrorText(errno) + ")");
-    return false;
-  }
-  RemoveStaleTemporaries();
-  return true;
+  problem = ReplaceRegularFile(target, text, 0600);
+  return problem.empty();
 }
 
 void Preferences::RemoveStaleTemporaries() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -18,18 +19,23 @@ using WarningCallback = std::function<void(const std::string&)>;
 
 // Name of the preferences file inside the data folder.
 inline constexpr std::string_view kPreferencesFileName = "preferences.txt";
+// The largest preferences file read; the game's own never comes near it.
+inline constexpr size_t kMaxPreferencesBytes = 1 << 20;
 
 // The player's saved values (the level to play next, the level in progress, settings), kept in
 // memory and optionally backed by a file of `key=value` lines: a decimal integer, or a text in
 // double quotes with `\\` and `\"` escaped; a line may end in a Windows line break. Bad file
-// content never stops the game: it reads as absent.
+// content never stops the game: it reads as absent. Only a regular file (links followed) of at
+// most kMaxPreferencesBytes is read or replaced; anything else is left as it is, unread, and the
+// store keeps its values in memory only.
 class Preferences {
  public:
   // A store in memory only; `Save` has nothing to write.
   Preferences() = default;
-  // A store backed by `file`, loaded now. A missing file is an empty store; an unreadable file or
-  // bad lines are dropped with one warning line for the whole load. Given `knownKeys`, the store
-  // holds those keys only: a line of any other key is a bad line, and setting one is refused.
+  // A store backed by `file`, loaded now. A missing file is an empty store; a refused or
+  // unreadable file or bad lines are dropped with one warning line for the whole load. Given
+  // `knownKeys`, the store holds those keys only: a line of any other key is a bad line, and
+  // setting one is refused.
   Preferences(std::filesystem::path file, WarningCallback warn,
               std::span<const std::string_view> knownKeys = {});
 
@@ -50,10 +56,17 @@ class Preferences {
   bool HasKey(std::string_view key) const;
 
   // Writes every entry to the file atomically (temporary file, sync, rename, folder sync), making
-  // the folder when missing; an empty store removes the file. On failure the old file stays as it
-  // was, a warning is given and the result is false. A successful save also removes the temporary
-  // files interrupted saves left behind. A store without a file saves nothing and succeeds.
+  // the folder when missing; an empty store removes the file. Saves of games sharing the folder
+  // take turns under a lock, and each first reads the file again for the merge, if one is set.
+  // A replaced file keeps its permission bits. On failure (a file that would be refused at load
+  // among them) the old file stays as it was, a warning is given (once for a refused file) and
+  // the result is false. A successful save also removes the temporary files interrupted saves
+  // left behind. A store without a file saves nothing and succeeds.
   bool Save();
+  // Called by each save with the values the file holds now (another game's save among them) and
+  // this store, before this store is written; it carries over what must not be lost.
+  using SaveMerge = std::function<void(const Preferences& saved, Preferences& saving)>;
+  void MergeOnSave(SaveMerge merge) { merge_ = std::move(merge); }
   // Calls `saved` after every save that reached the file, written or (an empty store) removed; a
   // browser then copies the folder to lasting storage.
   void OnSaved(std::function<void()> saved) { saved_ = std::move(saved); }
@@ -81,8 +94,13 @@ class Preferences {
   bool IsKnownKey(std::string_view key) const;
 
   void Load();
+  // Takes the entries of the file's `text`; a line saying what was wrong with it, or "".
+  std::string Parse(std::string_view text);
   // The file part of `Save`.
   bool WriteFile();
+  // The part of `WriteFile` under the folder's lock; false on failure, with `problem` saying why
+  // unless it was already warned of.
+  bool WriteLocked(std::string& problem);
   void Warn(const std::string& line) const;
 
   std::filesystem::path file_;
@@ -90,6 +108,9 @@ class Preferences {
   bool holdSaves_ = false;
   std::function<void()> saved_;
   bool cleanupWarned_ = false;
+  SaveMerge merge_;
+  // The last refusal of the file warned of, so a refused file is not warned of at every save.
+  std::string refusalWarned_;
   // The keys the store may hold; empty for any valid key.
   std::set<std::string, std::less<>> knownKeys_;
   std::map<std::string, Value, std::less<>> values_;

@@ -1,14 +1,10 @@
 #include "render/png_file.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
+#include <string_view>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "engine/regular_file.h"
+#include "engine/save_temporaries.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wall"
@@ -34,24 +30,6 @@ void Append(void* context, void* data, int size) {
   bytes->insert(bytes->end(), begin, begin + size);
 }
 
-bool WriteAll(int fd, const std::vector<unsigned char>& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
-
-// True when nothing stands at `path` or a regular file does (links are not followed).
-bool NewOrRegular(const std::string& path) {
-  struct stat status {};
-  if (lstat(path.c_str(), &status) != 0) return errno == ENOENT;
-  return S_ISREG(status.st_mode);
-}
-
 }  // namespace
 
 bool EncodePng(const Image& image, std::vector<unsigned char>* bytes, std::string* error) {
@@ -67,38 +45,14 @@ bool EncodePng(const Image& image, std::vector<unsigned char>* bytes, std::strin
 bool WritePng(const Image& image, const std::string& path, std::string* error) {
   std::vector<unsigned char> bytes;
   if (!EncodePng(image, &bytes, error)) return false;
-  const std::string notAFile =
-      "Cannot write " + path + ": something other than a regular file stands there.";
-  if (!NewOrRegular(path)) return Fail(error, notAFile);
-
-  std::filesystem::path target(path);
-  std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
-  std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-  int fd = mkstemp(temporary.data());
-  if (fd < 0)
-    return Fail(error, "Cannot write in " + folder.string() + ": " + std::strerror(errno) + ".");
-  // A temporary file is private; the picture gets the usual permissions of a new file.
-  mode_t mask = umask(0);
-  umask(mask);
-  bool written = fchmod(fd, 0666 & ~mask) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
-  int savedErrno = errno;
-  if (close(fd) != 0 && written) {
-    written = false;
-    savedErrno = errno;
-  }
-  // Checked again just before the rename, which would replace whatever came to stand there.
-  if (written && !NewOrRegular(path)) {
-    unlink(temporary.c_str());
-    return Fail(error, notAFile);
-  }
-  if (written && std::rename(temporary.c_str(), path.c_str()) != 0) {
-    written = false;
-    savedErrno = errno;
-  }
-  if (!written) {
-    unlink(temporary.c_str());
-    return Fail(error, "Cannot write " + path + ": " + std::strerror(savedErrno) + ".");
-  }
+  const FileLookup target = LookUpRegularFile(path);
+  if (!target.problem.empty())
+    return Fail(error, "Cannot write " + path + ": it " + target.problem + ".");
+  const std::string problem = ReplaceRegularFile(
+      target, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), 0666);
+  if (!problem.empty()) return Fail(error, "Cannot write " + path + ": " + problem + ".");
+  // Temporaries that killed writes left beside the picture go once a write has succeeded.
+  RemoveStaleTemporaries(target.file);
   return true;
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <utility>
 
 namespace tl::rules {
 
@@ -34,15 +35,7 @@ std::string MoveText(const Move& move);
 // All moves in their text form, joined by `;`.
 std::string MovesText(std::span<const Move> moves);
 
-// Reads one move in its text form, blanks around it and around its two parts ignored. Nothing,
-// with the reason in `why`, when it is malformed or names a position off the board.
-std::optional<Move> ReadMove(std::string_view text, std::string& why);
-
-// Reads a `;`-separated list of moves; blank text is no move at all. Nothing, with
-// "move N (TEXT): why" in `why`, at the first move that does not read.
-std::optional<std::vector<Move>> ReadMoves(std::string_view list, std::string& why);
-
-// "move N (TEXT)": how messages name a move, counted from 1.
-std::string MoveLabel(size_t number, std::string_view text);
+// The steps that are moves of their own, with their text ("undo", "redo", "restart").
+const std::array<std::pair<std::string_view, MoveAction>, 3>& MoveSteps();
 
 }  // namespace tl::rules

@@ -15,6 +15,7 @@
 #include "session/hint_walks.h"
 #include "session/level_table.h"
 #include "session/main_activity.h"
+#include "session/move_text.h"
 #include "session/palette.h"
 #include "session/solver_level.h"
 
@@ -163,9 +164,14 @@ rules::SolverLevel HintGuide::StartLevel() const {
 void HintGuide::Present() {
   MainActivity* activity = mainActivity.get();
   if (!activity || !hexGrid || !startPlan_) return;
+  // The search from the level start gave up: searching again would only give up again.
+  if (startPlan_->empty()) {
+    Announce(false);
+    return;
+  }
   std::string why;
   const std::vector<rules::Move> done =
-      rules::ReadMoves(activity->session().MovesText(), why).value_or(std::vector<rules::Move>{});
+      ReadMoves(activity->session().MovesText(), why).value_or(std::vector<rules::Move>{});
   std::vector<std::string> texts;
   for (const rules::Move& move : done) texts.push_back(rules::MoveText(move));
   const bool continues = walk_ && walked_.size() <= texts.size() &&
@@ -180,15 +186,18 @@ void HintGuide::Present() {
   walked_ = texts;
   if (walk_->Won()) return;
   const bool found = !walk_->Plan().empty();
-  scene().analytics().Send(
-      {"hint_shown", {{"level", std::to_string(activity->levelNb)}, {"found", found}}});
-  if (!found) {
-    SetStatus(kHintGivesUpText);
-    statusTime_ = kGiveUpTime;
-    return;
-  }
+  Announce(found);
+  if (!found) return;
   movesToWin_ = walk_->Plan().size();
   Show(walk_->Plan().front());
+}
+
+void HintGuide::Announce(bool found) {
+  scene().analytics().Send(
+      {"hint_shown", {{"level", std::to_string(mainActivity->levelNb)}, {"found", found}}});
+  if (found) return;
+  SetStatus(kHintGivesUpText);
+  statusTime_ = kGiveUpTime;
 }
 
 std::vector<std::string> HintGuide::BoardSignature() const {

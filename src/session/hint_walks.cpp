@@ -5,12 +5,13 @@
 
 #include "session/level_model.h"
 #include "session/level_wins.h"
+#include "session/move_text.h"
 
 namespace tl {
 
 std::vector<rules::Move> KnownPlan(int levelNb, const rules::SolverLevel& start) {
   std::string why;
-  const std::optional<std::vector<rules::Move>> listed = rules::ReadMoves(KnownWin(levelNb), why);
+  const std::optional<std::vector<rules::Move>> listed = ReadMoves(KnownWin(levelNb), why);
   if (!listed) return {};
   std::vector<rules::Move> plan;
   rules::SolverLevel board = start;

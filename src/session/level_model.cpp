@@ -1,4 +1,5 @@
 #include "session/level_model.h"
+#include "session/move_text.h"
 
 namespace tl {
 
@@ -22,7 +23,7 @@ std::optional<rules::SolverLevel> ReplayMoves(const rules::SolverLevel& level,
   for (size_t i = 0; i < moves.size(); ++i) {
     std::optional<rules::SolverLevel> next = rules::ApplyMoves(board, moves.subspan(i, 1));
     if (!next) {
-      why = rules::MoveLabel(i + 1, rules::MoveText(moves[i])) +
+      why = MoveLabel(i + 1, rules::MoveText(moves[i])) +
             ": the player could not make it on that board";
       return std::nullopt;
     }

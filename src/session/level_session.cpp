@@ -7,6 +7,7 @@
 #include "rules/island_types.h"
 #include "rules/solver.h"
 #include "session/level_model.h"
+#include "session/move_text.h"
 #include "session/saved_progress.h"
 
 namespace tl {
@@ -77,7 +78,7 @@ std::vector<std::string> LevelSession::Begin(PlayedLevel level, Preferences& pre
   if (savedHere && preferences.HasKey(kResumeMovesKey) && !preferences.GetString(kResumeMovesKey))
     why = "the saved list is not a text";
   if (savedHere && why.empty()) {
-    std::optional<std::vector<rules::Move>> moves = rules::ReadMoves(saved->moves, why);
+    std::optional<std::vector<rules::Move>> moves = ReadMoves(saved->moves, why);
     if (moves) history_.Restore(std::move(*moves), {});
   }
   if (history_.CanUndo() && why.empty())

@@ -5,7 +5,6 @@
 #include <charconv>
 #include <vector>
 
-#include "engine/preferences.h"
 #include "session/daily_record.h"
 #include "session/level_table.h"
 
@@ -23,6 +22,16 @@ int IntWithin(const Preferences& preferences, std::string_view key, int low, int
   return value && *value >= low && *value <= high ? *value : fallback;
 }
 
+// Of two games' daily records, the one further on: a later day, or on one day a win over none
+// and the fewer moves of two wins; the best streak is the higher of both.
+DailyRecord FurtherDailyRecord(const DailyRecord& saved, const DailyRecord& own) {
+  const bool savedFurther = saved.day > own.day || (saved.day == own.day && saved.won &&
+                                                    (!own.won || saved.moves < own.moves));
+  DailyRecord further = savedFurther ? saved : own;
+  further.bestStreak = std::max(saved.bestStreak, own.bestStreak);
+  return further;
+}
+
 }  // namespace
 
 std::span<const std::string_view> SavedKeys() {
@@ -37,6 +46,27 @@ std::span<const std::string_view> SavedKeys() {
     return keys;
   }();
   return kKeys;
+}
+
+std::unique_ptr<Preferences> OpenSavedProgress(const std::filesystem::path& folder,
+                                               WarningCallback warn) {
+  auto preferences =
+      std::make_unique<Preferences>(folder / kPreferencesFileName, std::move(warn), SavedKeys());
+  preferences->MergeOnSave(KeepOtherGamesProgress);
+  return preferences;
+}
+
+void KeepOtherGamesProgress(const Preferences& saved, Preferences& saving) {
+  const std::set<int> ownWins = ReadWonLevels(saving);
+  for (int level : ReadWonLevels(saved))
+    if (!ownWins.contains(level)) AddWonLevel(saving, level);
+  // The other game's level to play counts toward its furthest, as it does when read.
+  if (const int furthest = ReadFurthestLevel(saved); furthest > ReadFurthestLevel(saving))
+    RaiseFurthestLevel(saving, furthest);
+  if (ReadAllLevelsFinished(saved)) saving.SetInt(kAllLevelsFinishedKey, 1);
+  const DailyRecord own = ReadDailyRecord(saving);
+  const DailyRecord further = FurtherDailyRecord(ReadDailyRecord(saved), own);
+  if (further != own) WriteDailyRecord(saving, further);
 }
 
 std::optional<LevelInProgress> ReadLevelInProgress(const Preferences& preferences) {

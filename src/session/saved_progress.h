@@ -1,14 +1,16 @@
 #pragma once
 
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <set>
 #include <span>
 #include <string>
 #include <string_view>
 
-namespace tl {
+#include "engine/preferences.h"
 
-class Preferences;
+namespace tl {
 
 // Key of the saved level number in the preferences store.
 inline constexpr std::string_view kLevelNbKey = "levelNb";
@@ -26,6 +28,17 @@ inline constexpr std::string_view kShowGridKey = "showGrid";
 
 // Every key the game saves; a store opened with these drops any other a file brings.
 std::span<const std::string_view> SavedKeys();
+
+// The store of the game's saved data in `folder`: the game's keys only, each save keeping what
+// other games sharing the folder saved meanwhile (see `KeepOtherGamesProgress`).
+std::unique_ptr<Preferences> OpenSavedProgress(const std::filesystem::path& folder,
+                                               WarningCallback warn);
+
+// Carries into `saving` the progress `saved` holds that only grows: the won levels (the union
+// of both), the furthest level reached, the last level's finish and the daily record further
+// on (with the higher best streak). The level to play, the level in progress and the settings
+// stay `saving`'s own.
+void KeepOtherGamesProgress(const Preferences& saved, Preferences& saving);
 
 // The level the player left unfinished: its index, its moves in the `play --moves` form and
 // whether its tutorial was already closed.

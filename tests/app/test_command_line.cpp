@@ -29,6 +29,10 @@ TEST(CommandLine, BadArgumentsGiveOneLineAndStatusTwo) {
       {"author", "grid", "--shape", "hexagon", "--width", "two", "--height", "2"},
       {"author", "grid", "--shape", "hexagon", "--width", "2", "--height", "2x"},
       {"author", "grid", "--shape", "hexagon", "--width", "99999", "--height", "2"},
+      {"author", "grid", "--shape", "hexagon", "--width", "-500", "--height", "-500"},
+      {"author", "grid", "--shape", "triangle", "--width", "-1", "--height", "-1"},
+      {"author", "grid", "--shape", "parallelogram", "--width", "2", "--height", "-1"},
+      {"author", "grid", "--shape", "rectangle", "--width", "0", "--height", "3"},
       {"author", "grid", "--shape", "hexagon", "--width", "2"},
       {"author", "grid", "--shape", "hexagon", "--width", "2", "--height"},
       {"author", "grid", "--shape", "hexagon", "--width", "2", "--height", "2", "--orientation",
@@ -96,7 +100,8 @@ TEST(CommandLine, AuthorGridBuildsEachShape) {
        "0,0  index [0,0,0]  qC 0  rC 0  position (0, 0, 0)"},
       {{"--shape", "parallelogram", "--width", "2", "--height", "1"}, 6, "0,0  index [0,0,0]"},
       {{"--shape", "triangle", "--width", "3", "--height", "0"}, 10, "0,0  index [0,0,0]"},
-      {{"--shape", "triangle", "--width", "-1", "--height", "-1"}, 0, ""},
+      {{"--shape", "rectangle", "--width", "1", "--height", "1"}, 1, "0,0  index [0,0,0]"},
+      {{"--shape", "hexagon", "--width", "0", "--height", "0"}, 1, "0,0  index [0,0,0]"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args = {"author", "grid"};

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -63,6 +70,35 @@ TEST_F(EvalLimits, ALargeInputIsRefusedWithoutReadingItIntoMemory) {
     EXPECT_LE(large.peakKilobytes, small.peakKilobytes + kMemoryAllowanceKilobytes)
         << c.message << ": the large input took " << large.peakKilobytes << " kB at its peak, a "
         << "small one " << small.peakKilobytes << " kB";
+  }
+}
+
+// Blank lines without end, before a board or after a whole one, stop the reading once more has
+// come than any board needs.
+TEST_F(EvalLimits, EndlessBlankLinesAreRefused) {
+  std::string board;
+  for (int cell = 0; cell < 73; ++cell) board += cell == 0 ? "C " : "0 ";
+  for (const std::string& before : {std::string(), board + "\n"}) {
+    SCOPED_TRACE(before.empty() ? "no board" : "after a board");
+    const std::filesystem::path pipe = folder_ / "endless";
+    std::filesystem::remove(pipe);
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+      // Writes until the reader has gone; the broken pipe then ends this process.
+      const int fd = open(pipe.c_str(), O_WRONLY);
+      const std::string lines = before + std::string(4096, '\n');
+      if (write(fd, lines.data(), lines.size()) < 0) _exit(1);
+      for (;;)
+        if (write(fd, lines.data() + before.size(), 4096) < 0) _exit(0);
+    }
+    const ChildOutcome run = RunProgram({"eval"}, pipe);
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "tidelands: the input is longer than 1048576 bytes, which no board needs\n");
+    EXPECT_TRUE(run.out.empty());
   }
 }
 

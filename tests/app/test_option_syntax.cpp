@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/message_line.h"
+#include "engine/message_text.h"
 #include "tests/app/command_outcome.h"
 
 namespace tl {
@@ -37,6 +37,10 @@ TEST(OptionSyntax, EveryNumberOptionRefusesWhatIsNotPlainDecimal) {
       {{"play", "--level", "1.0", "--moves", ""}, "--level must be a whole number"},
       {{"--seed", "0x10"}, "--seed must be a whole number"},
       {{"--data-dir", ""}, "--data-dir must name a path, not be empty"},
+      {{"play", "--level", "0", "--moves", "", "--data-dir", ""},
+       "--data-dir must name a path, not be empty"},
+      {{"screenshot", "--level", "0", "--out", out, "--data-dir", ""},
+       "--data-dir must name a path, not be empty"},
   };
   for (const Case& c : cases) {
     const CommandOutcome run = RunCommand(c.args);

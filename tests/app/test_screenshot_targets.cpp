@@ -5,8 +5,11 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -204,6 +207,65 @@ TEST_F(ScreenshotTargets, AnEmptyPathIsRefused) {
   const CommandOutcome run = RunCommand({"screenshot", "--level", "0", "--out", ""});
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.err, "tidelands: --out must name a path, not be empty\n");
+}
+
+// What a killed screenshot left beside its picture goes with the next one written there; the
+// temporary of a screenshot still being written (it holds it locked) and other files stay.
+TEST_F(ScreenshotTargets, TemporariesOfKilledScreenshotsAreClearedByTheNext) {
+  const fs::path folder = root_ / "shots";
+  fs::create_directory(folder);
+  for (const char* name : {".shot.png.Ab12Cd", ".shot.png.zz0099", ".shot.png.Held00",
+                           ".shot.png.toolong", "shot.png.Ab12Cd", ".other.png.Ab12Cd"})
+    Write(folder / name, "part of a picture");
+  const int held = open((folder / ".shot.png.Held00").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+  const CommandOutcome run =
+      RunCommand({"screenshot", "--level", "0", "--out", (folder / "shot.png").string(), "--size",
+                  "16x16", "--time", "0"});
+  close(held);
+  EXPECT_EQ(run.status, 0) << run.err;
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.insert(entry.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"shot.png", ".shot.png.Held00", ".shot.png.toolong",
+                                          "shot.png.Ab12Cd", ".other.png.Ab12Cd"}));
+}
+
+// A replaced picture keeps its permission bits, through a link too; a new one gets the usual
+// bits of a new file.
+TEST_F(ScreenshotTargets, AReplacedPictureKeepsItsMode) {
+  struct Case {
+    std::string name;
+    Prepare prepare;
+    std::string real;
+    mode_t mode;
+  };
+  const mode_t mask = umask(0);
+  umask(mask);
+  const Case cases[] = {
+      {"private file", kOldFile, "shot.png", 0600},
+      {"group readable", kOldFile, "shot.png", 0640},
+      {"through a link", kLinkToOldFile, "pics/real.png", 0604},
+      {"new file", kNothing, "shot.png", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = root_ / c.name;
+    fs::create_directory(folder);
+    ASSERT_TRUE(c.prepare(folder));
+    if (c.mode != 0) {
+      ASSERT_EQ(chmod((folder / c.real).c_str(), c.mode), 0);
+    }
+    const CommandOutcome run =
+        RunCommand({"screenshot", "--level", "0", "--out", (folder / "shot.png").string(), "--size",
+                    "16x16", "--time", "0"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    struct stat status {};
+    ASSERT_EQ(stat((folder / c.real).c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, c.mode != 0 ? c.mode : 0666 & ~mask);
+    EXPECT_EQ(ReadWholeFile(folder / c.real).rfind(kPngSignature, 0), 0u);
+  }
 }
 
 // `--out -` puts the picture, whole and alone, on standard output and writes no file.

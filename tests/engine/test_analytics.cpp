@@ -1,6 +1,11 @@
 #include "engine/analytics.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -94,6 +99,56 @@ TEST_F(JsonLinesTest, FailedWritesWarnOnceAndGoOn) {
   EXPECT_NO_THROW(sink.Send(GameFinishedEvent(true, 0, 1)));
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_THAT(warnings[0], ::testing::HasSubstr(file.string()));
+}
+
+// Only a regular file is appended to: a pipe with a reader or without, or a link to a device, is
+// written to never and warned of once, and the event goes on without holding the game up.
+TEST_F(JsonLinesTest, PipesAndDevicesAreNotWrittenTo) {
+  const fs::path file = folder / "analytics.jsonl";
+  const std::vector<std::pair<std::string, std::function<bool()>>> cases = {
+      {"pipe without a reader", [&] { return ::mkfifo(file.c_str(), 0600) == 0; }},
+      {"link to a device",
+       [&] {
+         fs::create_symlink("/dev/full", file);
+         return true;
+       }},
+  };
+  for (const auto& [name, make] : cases) {
+    SCOPED_TRACE(name);
+    fs::remove(file);
+    warnings.clear();
+    ASSERT_TRUE(make());
+    JsonLinesAnalytics sink(file, Collect());
+    ::alarm(20);  // an open that waited for a reader would never return
+    sink.Send(GameStartedEvent(1));
+    sink.Send(GameStartedEvent(2));
+    ::alarm(0);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_THAT(warnings[0], ::testing::HasSubstr("not a regular file"));
+  }
+  // A pipe someone reads: still no line goes into it.
+  fs::remove(file);
+  ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+  const int reader = ::open(file.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  warnings.clear();
+  JsonLinesAnalytics sink(file, Collect());
+  sink.Send(GameStartedEvent(3));
+  char byte = 0;
+  EXPECT_LE(::read(reader, &byte, 1), 0);
+  ::close(reader);
+  EXPECT_EQ(warnings.size(), 1u);
+}
+
+// A link to a regular file is followed and the file it leads to grows.
+TEST_F(JsonLinesTest, ALinkIsFollowedToItsFile) {
+  fs::create_directory(folder / "real");
+  fs::create_symlink("real/events", folder / "analytics.jsonl");
+  JsonLinesAnalytics sink(folder / "analytics.jsonl", Collect());
+  sink.Send(GameStartedEvent(7));
+  EXPECT_EQ(ReadFile(folder / "real" / "events"), ToJson(GameStartedEvent(7)) + "\n");
+  EXPECT_TRUE(fs::is_symlink(folder / "analytics.jsonl"));
+  EXPECT_THAT(warnings, ::testing::IsEmpty());
 }
 
 }  // namespace

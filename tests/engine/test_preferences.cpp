@@ -3,18 +3,22 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <limits>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -149,7 +153,7 @@ TEST_F(PreferencesTest, UnreadableFileReadsAsAbsentWithOneWarning) {
   Preferences prefs(file, Collect());
   EXPECT_FALSE(prefs.HasKey("levelNb"));
   ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_THAT(warnings[0], HasSubstr("cannot be read"));
+  EXPECT_THAT(warnings[0], HasSubstr("is a folder, not a regular file"));
 }
 
 TEST_F(PreferencesTest, FailedSaveLeavesTheOldFileAndNoTemporaryFile) {
@@ -159,6 +163,8 @@ TEST_F(PreferencesTest, FailedSaveLeavesTheOldFileAndNoTemporaryFile) {
     std::function<fs::path()> setup;
     // Calls the save; the write-failure case limits file sizes around it.
     std::function<bool(Preferences&)> save = [](Preferences& prefs) { return prefs.Save(); };
+    // A file the load refused was warned of then, and its save adds no second warning.
+    size_t saveWarnings = 1;
   };
   const Case cases[] = {
       {"folder is a file",
@@ -171,7 +177,8 @@ TEST_F(PreferencesTest, FailedSaveLeavesTheOldFileAndNoTemporaryFile) {
          fs::create_directory(file);
          WriteFile(file / "inside", "keep");
          return file;
-       }},
+       },
+       [](Preferences& prefs) { return prefs.Save(); }, 0},
       {"write fails",
        [&] {
          WriteFile(file, "levelNb=3\n");
@@ -205,7 +212,7 @@ TEST_F(PreferencesTest, FailedSaveLeavesTheOldFileAndNoTemporaryFile) {
     prefs.SetInt("aLongerKeyThatDoesNotFit", 123456);
 
     EXPECT_FALSE(c.save(prefs));
-    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings.size(), c.saveWarnings);
     EXPECT_EQ(Listing(folder), before);
     if (fs::is_regular_file(target)) {
       EXPECT_EQ(ReadFile(target), oldContent);
@@ -437,6 +444,230 @@ TEST_F(PreferencesTest, AKillDuringSavesLeavesTheOldOrTheNewList) {
     after.RemoveStaleTemporaries();
     EXPECT_EQ(Listing(folder), std::set<std::string>{"preferences.txt"}) << "round " << round;
   }
+}
+
+// What stands at `path`, links not followed, for comparing before and after.
+std::string KindAt(const fs::path& path) {
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) != 0) return "nothing";
+  if (S_ISLNK(status.st_mode)) return "link to " + fs::read_symlink(path).string();
+  if (S_ISFIFO(status.st_mode)) return "pipe";
+  if (S_ISSOCK(status.st_mode)) return "socket";
+  if (S_ISDIR(status.st_mode)) return "folder";
+  if (S_ISREG(status.st_mode)) return "file of " + std::to_string(status.st_size) + " bytes";
+  return "other";
+}
+
+// A socket bound at `path`; its descriptor, or -1.
+int BindSocket(const fs::path& path) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (fd < 0 || path.string().size() >= sizeof address.sun_path) return -1;
+  std::strcpy(address.sun_path, path.c_str());
+  if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return -1;
+  return fd;
+}
+
+// Anything at the file's path but a regular file within the size bound is refused at once with
+// one warning, never read or waited on, and left as it is by every save.
+TEST_F(PreferencesTest, SpecialFilesAtThePathAreRefusedAndLeftAsTheyAre) {
+  struct Case {
+    std::string name;
+    // Puts the thing at `file`; false when this machine cannot.
+    std::function<bool()> make;
+    std::string warning;
+  };
+  int socketFd = -1;
+  const std::string oversized = "levelNb=3\n" + std::string(kMaxPreferencesBytes, '#');
+  const Case cases[] = {
+      {"named pipe", [&] { return ::mkfifo(file.c_str(), 0600) == 0; },
+       "is a named pipe, not a regular file"},
+      {"link to an endless device",
+       [&] {
+         fs::create_symlink("/dev/zero", file);
+         return true;
+       },
+       "leads to /dev/zero, a character device"},
+      {"folder", [&] { return fs::create_directory(file); }, "is a folder, not a regular file"},
+      {"socket",
+       [&] {
+         socketFd = BindSocket(file);
+         return socketFd >= 0;
+       },
+       "is a socket, not a regular file"},
+      {"oversized file",
+       [&] {
+         WriteFile(file, oversized);
+         return true;
+       },
+       "more than the 1048576 it may have"},
+      {"link loop",
+       [&] {
+         fs::create_symlink("loop", folder / "loop");
+         fs::create_symlink("loop", file);
+         return true;
+       },
+       "too many symbolic links"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+    warnings.clear();
+    if (!c.make()) {
+      ADD_FAILURE() << "cannot make it here";
+      continue;
+    }
+    const std::string before = KindAt(file);
+    // A read that waited on the pipe or the device would never get here.
+    ::alarm(20);
+    Preferences prefs(file, Collect());
+    ::alarm(0);
+    EXPECT_FALSE(prefs.HasKey("levelNb"));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_THAT(warnings[0], HasSubstr(c.warning));
+    EXPECT_THAT(warnings[0], HasSubstr("left as it is"));
+
+    prefs.SetInt("levelNb", 5);
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_EQ(warnings.size(), 1u) << warnings.back();
+    EXPECT_EQ(KindAt(file), before);
+    if (c.name == "oversized file") {
+      EXPECT_EQ(ReadFile(file), oversized);
+    }
+    std::set<std::string> names = Listing(folder);
+    names.erase("loop");
+    EXPECT_EQ(names, std::set<std::string>{"preferences.txt"});
+    if (socketFd >= 0) ::close(socketFd);
+    socketFd = -1;
+  }
+}
+
+// A file that grows past the bound or turns into a pipe after the load is refused by the save,
+// which leaves it as it is.
+TEST_F(PreferencesTest, ASaveRefusesWhatCameToStandThereSinceTheLoad) {
+  const std::string oversized = std::string(kMaxPreferencesBytes + 1, '#');
+  const std::vector<std::pair<std::string, std::function<void()>>> cases = {
+      {"grew", [&] { WriteFile(file, oversized); }},
+      {"pipe",
+       [&] {
+         fs::remove(file);
+         ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+       }},
+  };
+  for (const auto& [name, change] : cases) {
+    SCOPED_TRACE(name);
+    WriteFile(file, "levelNb=2\n");
+    warnings.clear();
+    Preferences prefs(file, Collect());
+    EXPECT_EQ(prefs.GetInt("levelNb"), 2);
+    change();
+    const std::string before = KindAt(file);
+    prefs.SetInt("levelNb", 3);
+    EXPECT_FALSE(prefs.Save());
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_THAT(warnings[0], HasSubstr("not saved"));
+    EXPECT_EQ(KindAt(file), before);
+    fs::remove(file);
+  }
+}
+
+// A link is followed: the file it leads to is read and replaced, the link staying a link; a
+// replaced file keeps its permission bits, and a new one is the player's own.
+TEST_F(PreferencesTest, LinksAreFollowedAndReplacedFilesKeepTheirMode) {
+  struct Case {
+    std::string name;
+    bool throughLink;
+    // Permission bits of the file before the save; 0 for no file yet.
+    mode_t mode;
+    mode_t expectedMode;
+  };
+  const Case cases[] = {
+      {"plain file", false, 0644, 0644},
+      {"group readable", false, 0640, 0640},
+      {"through a link", true, 0604, 0604},
+      {"new file", false, 0, 0600},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder);
+    fs::create_directories(folder / "real");
+    const fs::path real = c.throughLink ? folder / "real" / "prefs" : file;
+    if (c.mode != 0) {
+      WriteFile(real, "levelNb=2\n");
+      ASSERT_EQ(::chmod(real.c_str(), c.mode), 0);
+    }
+    if (c.throughLink) fs::create_symlink("real/prefs", file);
+    warnings.clear();
+    Preferences prefs(file, Collect());
+    EXPECT_EQ(prefs.GetInt("levelNb"), c.mode != 0 ? std::optional<int>(2) : std::nullopt);
+    prefs.SetInt("levelNb", 7);
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_THAT(warnings, ::testing::IsEmpty());
+    EXPECT_EQ(ReadFile(real), "levelNb=7\n");
+    if (c.throughLink) {
+      EXPECT_EQ(KindAt(file), "link to real/prefs");
+    }
+    struct stat status {};
+    ASSERT_EQ(::stat(real.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, c.expectedMode);
+    EXPECT_EQ(Listing(real.parent_path()).size(), c.throughLink ? 1u : 2u);
+  }
+}
+
+// Two stores on one file: each save reads the file again under the lock and hands it to the
+// merge before writing, so what another store saved meanwhile reaches the merge.
+TEST_F(PreferencesTest, EachSaveMergesWhatTheFileHoldsNow) {
+  const auto keepHighest = [](const Preferences& saved, Preferences& saving) {
+    saving.SetInt("best", std::max(saved.GetInt("best", 0), saving.GetInt("best", 0)));
+  };
+  Preferences first(file, Collect());
+  Preferences second(file, Collect());
+  first.MergeOnSave(keepHighest);
+  second.MergeOnSave(keepHighest);
+  first.SetInt("best", 9);
+  first.SetInt("own", 1);
+  ASSERT_TRUE(first.Save());
+  second.SetInt("best", 4);
+  second.SetInt("own", 2);
+  ASSERT_TRUE(second.Save());
+  EXPECT_EQ(ReadFile(file), "best=9\nown=2\n");
+  EXPECT_EQ(second.GetInt("best"), 9);
+
+  // A store without a merge writes its own values only.
+  Preferences plain(file, Collect());
+  plain.SetInt("best", 1);
+  ASSERT_TRUE(plain.Save());
+  EXPECT_EQ(ReadFile(file), "best=1\nown=2\n");
+  EXPECT_THAT(warnings, ::testing::IsEmpty());
+}
+
+// A save waits for the lock another game's save holds, then goes on; one held for seconds by
+// something else makes the save fail with a warning rather than hang the game.
+TEST_F(PreferencesTest, ASaveWaitsForTheFoldersLockButNotForEver) {
+  Preferences prefs(file, Collect());
+  prefs.SetInt("levelNb", 3);
+  const int lock = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(lock, 0);
+  // Held on a descriptor of its own, the lock stands against the store's as another game's would.
+  ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+  EXPECT_FALSE(prefs.Save());
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_THAT(warnings[0], HasSubstr("kept the folder locked"));
+  EXPECT_FALSE(fs::exists(file));
+
+  // Let go within the wait: the save goes through.
+  warnings.clear();
+  std::thread release([lock] {
+    ::usleep(200000);
+    ::close(lock);
+  });
+  EXPECT_TRUE(prefs.Save());
+  release.join();
+  EXPECT_THAT(warnings, ::testing::IsEmpty());
+  EXPECT_EQ(ReadFile(file), "levelNb=3\n");
 }
 
 TEST(DefaultDataDir, FollowsTheDataHomeThenTheHomeFolder) {

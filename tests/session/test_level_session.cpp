@@ -9,6 +9,7 @@
 
 #include "engine/log.h"
 #include "engine/preferences.h"
+#include "session/move_text.h"
 #include "session/saved_progress.h"
 
 namespace tl {
@@ -19,7 +20,7 @@ constexpr int kLevel = 2;
 
 rules::Move Read(const std::string& text) {
   std::string why;
-  return rules::ReadMove(text, why).value();
+  return ReadMove(text, why).value();
 }
 
 // The moves in progress of the table level `kLevel` as the session has saved them.

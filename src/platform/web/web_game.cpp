@@ -130,8 +130,7 @@ void WebGame::Start(const std::string& saveFolder) {
   if (saveFolder.empty()) {
     scene_.SetPreferences(std::make_unique<Preferences>());
   } else {
-    auto preferences = std::make_unique<Preferences>(
-        std::filesystem::path(saveFolder) / kPreferencesFileName, warn, SavedKeys());
+    auto preferences = OpenSavedProgress(saveFolder, warn);
     preferences->RemoveStaleTemporaries();
     preferences->OnSaved(FlushSaveFolder);
     scene_.SetPreferences(std::move(preferences));

@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "rules/move.h"
+#include "session/move_text.h"
 #include "rules/solver.h"
 
-namespace tl::rules {
+namespace tl {
 namespace {
+
+using namespace rules;
 
 // Every form a move takes reads into the move it names and is written back in the saved form.
 TEST(MoveText, ReadsEveryFormAndWritesItBackInTheSavedForm) {
@@ -81,4 +83,4 @@ TEST(MoveText, ASentBackIslandGoesOnlyToItsOwnPalette) {
 }
 
 }  // namespace
-}  // namespace tl::rules
+}  // namespace tl

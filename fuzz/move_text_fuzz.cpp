@@ -1,0 +1,30 @@
+// The move text of `play --moves` and the saved list: any text reads as moves or one reason, and
+// moves read back from their own text as the same moves.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fuzz/fuzz_check.h"
+#include "session/move_text.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  std::string why;
+  const std::optional<std::vector<tl::Move>> moves = tl::ReadMoveList(text, why);
+  if (!moves) {
+    // The reason quotes the input cut short, so it stays short however long the move.
+    FUZZ_CHECK(!why.empty() && why.size() < 600);
+    return 0;
+  }
+  std::string again;
+  const std::optional<std::vector<tl::Move>> reread =
+      tl::ReadMoveList(tl::JoinMoves(*moves), again);
+  FUZZ_CHECK(reread.has_value());
+  FUZZ_CHECK(reread->size() == moves->size());
+  for (size_t i = 0; i < moves->size(); ++i) {
+    FUZZ_CHECK((*reread)[i].from == (*moves)[i].from);
+    FUZZ_CHECK((*reread)[i].to == (*moves)[i].to);
+  }
+  return 0;
+}

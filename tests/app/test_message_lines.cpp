@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/message_text.h"
+#include "engine/preferences.h"
+#include "tests/app/command_outcome.h"
+
+namespace tl {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+const std::string kEllipsis = "\u2026";
+
+// A value is shown whole up to about 80 characters, escaped, and cut after that with "…",
+// never in the middle of a character or an escape.
+TEST(MessageValue, CutsLongValuesAtWholeCharacters) {
+  struct Case {
+    std::string value;
+    std::string shown;
+  };
+  const std::string eighty(kMessageValueLength, 'a');
+  const std::string e = "\xc3\xa9";
+  const Case cases[] = {
+      {"path>37", "path>37"},
+      {eighty, eighty},
+      {eighty + "b", eighty + kEllipsis},
+      {std::string(79, 'a') + e + "x", std::string(79, 'a') + e + kEllipsis},
+      {std::string(79, 'a') + "\n" + "x", std::string(79, 'a') + "\\n" + kEllipsis},
+      {"\x1b[2J", "\\x1b[2J"},
+      // Bytes that are no text are cut too, at most four bytes past the limit.
+      {std::string(200, '\x81'), std::string(84, '\x81') + kEllipsis},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MessageValue(c.value), c.shown) << c.value.size();
+  EXPECT_EQ(Quoted("a\tb"), "'a\\tb'");
+}
+
+// Every refusal is one line of bounded length, whatever the size of what it names.
+TEST(MessageLines, HugeValuesAreCutInEveryCommandsMessage) {
+  const std::string huge(1 << 20, 'w');
+  const std::string out = (fs::temp_directory_path() / "tidelands-messages.png").string();
+  const std::vector<std::vector<std::string>> cases = {
+      {"play", "--level", "0", "--moves", huge + ">37"},
+      {"play", "--level", "0", "--moves", "path>" + huge},
+      {"play", "--level", huge},
+      {"hint", "--level", "0", "--moves", "path>37;" + huge},
+      {"solve", "--level", "-" + huge},
+      {"screenshot", "--level", "0", "--out", out, "--size", huge},
+      {"screenshot", "--level", "0", "--out", out, "--menu", huge},
+      {"author", "grid", "--shape", huge, "--width", "2", "--height", "2"},
+      {"author", huge},
+      {huge},
+      {"--" + huge},
+  };
+  for (const auto& args : cases) {
+    const CommandOutcome run = RunCommand(args);
+    EXPECT_EQ(run.status, 2) << args[0];
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << args[0];
+    EXPECT_LT(run.err.size(), 400u) << args[0] << ": " << run.err.substr(0, 400);
+    EXPECT_THAT(run.err, HasSubstr(kEllipsis)) << args[0];
+  }
+}
+
+// A data folder of a hostile name and a long bad move saved there give one warning line each,
+// escaped and bounded.
+TEST(MessageLines, WarningsAboutSavedDataAreEscapedAndBounded) {
+  const fs::path folder = fs::temp_directory_path() / "tidelands messages\n\x1b[31mred";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const std::string badMove(500000, '9');
+  std::ofstream(folder / kPreferencesFileName, std::ios::binary)
+      << "levelNb=1\nresumeLevel=1\nresumeMoves=\"" << badMove << ">37\"\nnot a line\n";
+  const CommandOutcome run =
+      RunCommand({"play", "--level", "1", "--moves", "", "--data-dir", folder.string()});
+  EXPECT_EQ(run.status, 0) << run.err.substr(0, 400);
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << run.err.substr(0, 400);
+  EXPECT_EQ(run.err.find('\x1b'), std::string::npos);
+  EXPECT_THAT(run.err, HasSubstr("tidelands messages\\n\\x1b[31mred"));
+  EXPECT_THAT(run.err, HasSubstr("no longer replay"));
+  EXPECT_LT(run.err.size(), 800u) << run.err.substr(0, 800);
+  fs::remove_all(folder);
+}
+
+// The line that names the written picture shows its path escaped.
+TEST(MessageLines, TheWrittenPictureIsNamedOnOneLine) {
+  const fs::path folder = fs::temp_directory_path() / "tidelands-wrote-line";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const fs::path picture = folder / "a\nb\x1b.png";
+  const CommandOutcome run = RunCommand(
+      {"screenshot", "--level", "0", "--out", picture.string(), "--size", "16x16", "--time", "0"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
+  EXPECT_THAT(run.out, HasSubstr("a\\nb\\x1b.png"));
+  EXPECT_TRUE(fs::exists(picture));
+  fs::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace tl
