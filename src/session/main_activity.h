@@ -127,6 +127,8 @@ class MainActivity : public ComponentOf<MainActivity, LevelGate> {
   bool MakeOnBoard(const rules::Move& move);
   // Runs the evaluation pass over the board, or the requirements check on an empty one.
   void EvaluateBoard();
+  // True once the opening zoom has ended and no island is held: the tutorial card may open.
+  bool OpeningOver() const;
 
   bool levelEnding_ = false;
   std::array<int64_t, kRequirementCount> totals_{};
