@@ -14,6 +14,8 @@
 #include "app/move_player.h"
 #include "app/move_script.h"
 #include "app/play_session.h"
+#include "engine/scene.h"
+#include "platform/desktop/offscreen.h"
 #include "rules/island_types.h"
 #include "session/level_table.h"
 
@@ -116,5 +118,19 @@ inline double Percentile(std::vector<double>& values, double share) {
   std::nth_element(values.begin(), values.begin() + static_cast<long>(at), values.end());
   return values[at];
 }
+
+// A level played on the real game screen as a phone of `size` pixels shows it, with an offscreen
+// renderer to draw its frames.
+struct DrawnLevel {
+  DrawnLevel(int level, glm::ivec2 screen) : size(screen), session(level) {
+    scene().SetScreenSize(glm::vec2(size));
+  }
+  Scene& scene() const { return session.scene(); }
+  void Draw() { offscreen.Draw(scene(), size); }
+
+  glm::ivec2 size;
+  OffscreenRenderer offscreen;
+  PlaySession session;
+};
 
 }  // namespace tl::bench

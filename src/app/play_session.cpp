@@ -10,6 +10,7 @@
 #include "engine/object.h"
 #include "engine/preferences.h"
 #include "engine/scene.h"
+#include "session/game_menus.h"
 #include "session/main_activity.h"
 #include "session/saved_progress.h"
 
@@ -86,6 +87,8 @@ void PlaySession::FinishLevelEnd(float limit, float frame) {
   for (float waited = 0.0f; waited < limit; waited += frame) {
     const Object* panel = level().levelCompletePanel.get();
     if (!panel || panel->Shown()) return;
+    const GameMenus* menus = scene_->FindSingle<GameMenus>();
+    if (menus && menus->Open() == MenuScreen::Finished) return;
     scene_->Frame(frame);
   }
 }

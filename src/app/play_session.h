@@ -40,8 +40,9 @@ class PlaySession {
   // nothing). A move that cannot be made throws a UsageError naming it; the moves before it stay
   // made.
   void Play(const std::vector<Move>& moves, const DragTiming& timing = {});
-  // Once the level end has begun, runs the game on until the level-complete panel is shown (at
-  // most `limit` seconds), so the celebration and the saving of the next level have happened.
+  // Once the level end has begun, runs the game on until the level-complete panel, or after the
+  // last level the finished panel, is shown (at most `limit` seconds), so the celebration and the
+  // saving of the next level have happened.
   void FinishLevelEnd(float limit = 10.0f, float frame = 1.0f / 60.0f);
 
   // Writes the saved progress to the data folder, if the session has one; false (after a

@@ -168,13 +168,13 @@ void GameMenus::ToggleGrid() {
   RefreshSettings();
 }
 
+void GameMenus::ShowFinished() {
+  Show(MenuScreen::Finished);
+}
+
 void GameMenus::Next() {
   MainActivity* level = LevelToChange();
   if (!level) return;
-  if (level->LevelEnding() && level->levelNb == kLevelCount - 1) {
-    Show(MenuScreen::Finished);
-    return;
-  }
   leaving_ = true;
   level->ResetScene();
 }

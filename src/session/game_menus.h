@@ -94,9 +94,10 @@ class GameMenus : public ComponentOf<GameMenus> {
   // Asks for the game to close; the window reads `QuitChosen`.
   void Quit() { quitChosen_ = true; }
   bool QuitChosen() const { return quitChosen_; }
-  // The level-complete panel's control: the next level, or after the last level the
-  // "You finished all 50 levels" panel.
+  // The level-complete panel's control: reloads the screen for the level stored next.
   void Next();
+  // Shows the panel that the last level's win brings up in place of the level-complete panel.
+  void ShowFinished();
 
   // True for a level index the level select lets the player start.
   bool LevelOpen(int level) const;

@@ -17,9 +17,11 @@
 #include "islands/island.h"
 #include "presentation/fireworks_generator.h"
 #include "presentation/sound_manager.h"
+#include "session/game_menus.h"
 #include "session/level_carry.h"
 #include "session/level_table.h"
 #include "session/palette.h"
+#include "session/pan_zoom.h"
 #include "session/tutorial_manager.h"
 #include "transport/cart_sending.h"
 
@@ -28,7 +30,7 @@ namespace {
 
 // Seconds between two rounds of carts.
 constexpr float kCartPeriod = 5.0f;
-// Delay before the level's tutorial opens.
+// The least delay before the level's tutorial opens.
 constexpr float kTutorialDelay = 2.0f;
 // Waits of the level end between its three steps.
 constexpr float kFireworksDelay = 1.0f;
@@ -201,6 +203,13 @@ void MainActivity::OnFrame(float dt) {
   if (showGrid_ && hexGrid) hexGrid->object().Show();
 }
 
+bool MainActivity::OpeningOver() const {
+  if (const PanZoom* zoom = scene().FindSingle<PanZoom>(); zoom && !zoom->ZoomEnded()) return false;
+  return !hexGrid ||
+         std::none_of(hexGrid->islands.begin(), hexGrid->islands.end(),
+                      [](const Ref<Island>& island) { return island && island->isDragging; });
+}
+
 void MainActivity::ResetScene() {
   scene().Reload();
 }
@@ -291,12 +300,20 @@ Routine MainActivity::LevelEndRoutine() {
   preferences.Save();
   // The level-complete panel stands alone: a tutorial that opened after a quick win closes.
   if (tutorialManager) tutorialManager->CloseTutorial();
-  if (levelCompletePanel) levelCompletePanel->Show();
+  // After the last level the finished panel takes the level-complete panel's place.
+  GameMenus* menus = levelNb == kLevelCount - 1 ? scene().FindSingle<GameMenus>() : nullptr;
+  if (menus)
+    menus->ShowFinished();
+  else if (levelCompletePanel)
+    levelCompletePanel->Show();
   scene().log().Write("WIN");
 }
 
 Routine MainActivity::LevelStartRoutine() {
   co_await Wait{kTutorialDelay};
+  // The card waits for the opening zoom to end, so the player sees the board arrive before it is
+  // covered, and for the island in hand to be let go, so no drag is cut off.
+  while (!OpeningOver()) co_await Wait{0.0f};
   // A tutorial the player already closed in this level stays closed when the level resumes.
   if (tutorialClosed_) co_return;
   if (TutorialManager* holder = scene().FindSingle<TutorialManager>())

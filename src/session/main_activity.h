@@ -148,6 +148,8 @@ class MainActivity : public ComponentOf<MainActivity, LevelGate> {
   void ReloadKeepingHistory();
   // Applies the settings' volumes to the sound manager and the grid setting to the background.
   void ApplySettings();
+  // True once the opening zoom has ended and no island is held: the tutorial card may open.
+  bool OpeningOver() const;
 
   bool levelEnding_ = false;
   std::array<int64_t, kRequirementCount> totals_{};

@@ -233,9 +233,11 @@ TEST(Play, BoardIslandsMoveFallBackAndReturnToTheirPalette) {
       session.scene().FindSingle<HexGrid>()->hexTiles[10]->object().WorldPosition();
   EXPECT_NEAR(glm::distance(path->object().WorldPosition(), cell), 0.0f, 1e-3f);
 
-  // Two seconds in, the tutorial is open; the next move closes it first.
+  // Once the opening zoom has ended the tutorial is open; the next move closes it first.
   const TutorialManager* tutorials = session.scene().FindSingle<TutorialManager>();
   ASSERT_TRUE(tutorials && tutorials->panel);
+  for (int frame = 0; frame < 120 && !tutorials->panel->Shown(); ++frame)
+    session.scene().Frame(1.0f / 60.0f);
   EXPECT_TRUE(tutorials->panel->Shown());
   session.Play(ParseMoves("10>palette"));
   EXPECT_FALSE(tutorials->panel->Shown());

@@ -208,29 +208,31 @@ TEST_F(DataFolder, AMoveThatCannotBeMadeWritesNothing) {
 }
 
 TEST_F(DataFolder, AClosedTutorialStaysClosedWhenTheLevelResumes) {
+  // The tutorial opens once the opening zoom has ended, a little after three seconds.
+  constexpr float kPastTheOpening = 3.5f;
   const auto tutorialShown = [](const PlaySession& session) {
     const TutorialManager* tutorials = session.scene().FindSingle<TutorialManager>();
     return tutorials && tutorials->panel && tutorials->panel->Shown();
   };
   {
     PlaySession session(1, folder);
-    RunFor(session.scene(), 2.5f, 1.0f / 60.0f);
+    RunFor(session.scene(), kPastTheOpening, 1.0f / 60.0f);
     ASSERT_TRUE(tutorialShown(session));
     CloseOpenTutorialPanel(PlayScreen(session.scene()), 1.0f / 60.0f);
     EXPECT_FALSE(tutorialShown(session));
     ASSERT_TRUE(session.SaveProgress());
   }
   PlaySession resumed(1, folder);
-  RunFor(resumed.scene(), 2.5f, 1.0f / 60.0f);
+  RunFor(resumed.scene(), kPastTheOpening, 1.0f / 60.0f);
   EXPECT_FALSE(tutorialShown(resumed));
   // A restart forgets the moves, not the closed tutorial.
   resumed.Play(ParseMoves("river>27;restart"));
-  RunFor(resumed.scene(), 2.5f, 1.0f / 60.0f);
+  RunFor(resumed.scene(), kPastTheOpening, 1.0f / 60.0f);
   EXPECT_FALSE(tutorialShown(resumed));
   EXPECT_EQ(resumed.level().SavedMoves(), "");
 
   PlaySession other(2, folder);
-  RunFor(other.scene(), 2.5f, 1.0f / 60.0f);
+  RunFor(other.scene(), kPastTheOpening, 1.0f / 60.0f);
   EXPECT_TRUE(tutorialShown(other));
 }
 
