@@ -23,6 +23,7 @@
 #include "session/game_menus.h"
 #include "session/main_activity.h"
 #include "session/palette.h"
+#include "session/settings_store.h"
 #include "session/tutorial_manager.h"
 
 namespace tl {
@@ -92,6 +93,9 @@ void BuildGameScreen(Scene& scene) {
   const GameInterface ui = BuildInterface(scene, tutorials);
 
   BuildFireworks(scene);
+
+  // Before the level controller, which reads the grid setting from the first frame on.
+  scene.Create("SettingsStore").Add<SettingsStore>();
 
   // Last, so its start handler runs after the palettes have found their cells and counters.
   Object& controllerObject = scene.Create("MainActivity");

@@ -11,6 +11,7 @@
 #include "session/main_activity.h"
 #include "session/other_level.h"
 #include "session/saved_progress.h"
+#include "session/settings_store.h"
 #include "session/tutorial_manager.h"
 
 namespace tl {
@@ -77,29 +78,29 @@ void GameMenus::ChooseRestart() {
     Show(MenuScreen::ConfirmRestart);
     return;
   }
-  leaving_ = true;
   level->Restart();
+  Resume();
 }
 
 void GameMenus::ConfirmRestart() {
   MainActivity* level = LevelToChange();
   if (!level || level->LevelEnding()) return;
-  leaving_ = true;
   level->Restart();
+  Resume();
 }
 
 void GameMenus::Undo() {
   MainActivity* level = LevelToChange();
   if (!level || !level->CanUndo()) return;
-  leaving_ = true;
   level->Undo();
+  Refresh();
 }
 
 void GameMenus::Redo() {
   MainActivity* level = LevelToChange();
   if (!level || !level->CanRedo()) return;
-  leaving_ = true;
   level->Redo();
+  Refresh();
 }
 
 void GameMenus::Hint() {
@@ -115,8 +116,8 @@ void GameMenus::OpenLevelSelect() {
 }
 
 bool GameMenus::LevelOpen(int level) const {
-  const MainActivity* activity = mainActivity.get();
-  return activity && level >= 0 && level < kLevelCount && level <= activity->FurthestLevel();
+  return mainActivity && level >= 0 && level < kLevelCount &&
+         level <= ReadFurthestLevel(scene().preferences());
 }
 
 void GameMenus::PickLevel(int level) {
@@ -146,30 +147,30 @@ void GameMenus::Back() {
 }
 
 void GameMenus::StepMusic(int step) {
-  MainActivity* level = mainActivity.get();
-  if (!level) return;
-  level->SetMusicVolume(std::clamp(level->settings().musicVolume + step, 0, 100));
+  SettingsStore* settings = settingsStore.get();
+  if (!settings) return;
+  settings->SetMusicVolume(std::clamp(settings->Current().musicVolume + step, 0, 100));
   RefreshSettings();
 }
 
 void GameMenus::StepEffects(int step) {
-  MainActivity* level = mainActivity.get();
-  if (!level) return;
-  level->SetEffectsVolume(std::clamp(level->settings().effectsVolume + step, 0, 100));
+  SettingsStore* settings = settingsStore.get();
+  if (!settings) return;
+  settings->SetEffectsVolume(std::clamp(settings->Current().effectsVolume + step, 0, 100));
   RefreshSettings();
 }
 
 void GameMenus::ToggleMute() {
-  MainActivity* level = mainActivity.get();
-  if (!level) return;
-  level->SetMute(!level->settings().mute);
+  SettingsStore* settings = settingsStore.get();
+  if (!settings) return;
+  settings->SetMute(!settings->Current().mute);
   RefreshSettings();
 }
 
 void GameMenus::ToggleGrid() {
-  MainActivity* level = mainActivity.get();
-  if (!level) return;
-  level->SetShowGrid(!level->settings().showGrid);
+  SettingsStore* settings = settingsStore.get();
+  if (!settings) return;
+  settings->SetShowGrid(!settings->Current().showGrid);
   RefreshSettings();
 }
 
@@ -215,7 +216,7 @@ void GameMenus::Refresh() {
 void GameMenus::RefreshLevels() {
   const MainActivity* activity = mainActivity.get();
   if (!activity) return;
-  const std::set<int> won = activity->WonLevels();
+  const std::set<int> won = ReadWonLevels(scene().preferences());
   for (size_t k = 0; k < levelButtons.size(); ++k) {
     const LevelButton& button = levelButtons[k];
     const int level = static_cast<int>(k);
@@ -234,9 +235,9 @@ void GameMenus::RefreshLevels() {
 }
 
 void GameMenus::RefreshSettings() {
-  const MainActivity* level = mainActivity.get();
-  if (!level) return;
-  const Settings settings = level->settings();
+  const SettingsStore* store = settingsStore.get();
+  if (!store) return;
+  const Settings settings = store->Current();
   if (UiText* text = settingsTexts.music.get())
     text->text = std::to_string(settings.musicVolume) + " %";
   if (UiText* text = settingsTexts.effects.get())

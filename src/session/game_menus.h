@@ -19,6 +19,7 @@ class HintGuide;
 class MainActivity;
 class Object;
 class Scene;
+class SettingsStore;
 
 // The menu screens over the game, at most one open at a time.
 enum class MenuScreen {
@@ -81,6 +82,8 @@ class GameMenus : public ComponentOf<GameMenus> {
  public:
   Ref<MainActivity> mainActivity;
   Ref<HintGuide> hintGuide;
+  // The settings the settings screen shows and changes.
+  Ref<SettingsStore> settingsStore;
   // The screens, indexed by `MenuScreen` (None has no object).
   std::array<Ref<Object>, kMenuScreenCount> screens;
   // The on-screen button that opens the pause menu.
@@ -113,10 +116,12 @@ class GameMenus : public ComponentOf<GameMenus> {
   // Escape on the desktop: goes back one screen, or opens the pause menu when none is open.
   void Escape();
   // Restarts the level, asking first when there are moves to lose; nothing once the level ended.
+  // The menu closes on the level started afresh.
   void ChooseRestart();
   // Restarts the level after the question was answered yes.
   void ConfirmRestart();
-  // Takes the last move back or makes the last undone one again (the screen is built anew).
+  // Takes the last move back or makes the last undone one again on the board; the menu stays
+  // open, so either can be pressed again.
   void Undo();
   void Redo();
   // Closes the menu and asks the hint guide for the next move.
@@ -187,8 +192,8 @@ class GameMenus : public ComponentOf<GameMenus> {
   // a level already saved in progress for it resumes instead.
   void Make(const rules::LevelOrigin& origin);
 
-  // The level controller, unless this screen is already on its way out: a second undo, level
-  // or restart asked for before the new screen is built (two keys in one frame) is ignored.
+  // The level controller, unless this screen is already on its way out: a level or the next one
+  // asked for again before the new screen is built (two keys in one frame) is ignored.
   MainActivity* LevelToChange();
 
   MenuScreen open_ = MenuScreen::None;

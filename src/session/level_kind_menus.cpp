@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/object.h"
+#include "engine/preferences.h"
 #include "engine/scene.h"
 #include "engine/sharing.h"
 #include "rules/level_code.h"
@@ -12,6 +13,7 @@
 #include "session/game_menus.h"
 #include "session/main_activity.h"
 #include "session/other_level.h"
+#include "session/saved_progress.h"
 
 namespace tl {
 namespace {
@@ -129,7 +131,9 @@ void GameMenus::PlayEnteredCode() {
 
 bool GameMenus::EndlessOpen() const {
   const MainActivity* level = mainActivity.get();
-  return level && (level->FurthestLevel() >= kEndlessFromLevel || level->AllLevelsFinished());
+  const Preferences& preferences = scene().preferences();
+  return level && (ReadFurthestLevel(preferences) >= kEndlessFromLevel ||
+                   ReadAllLevelsFinished(preferences));
 }
 
 void GameMenus::OpenEndless() {

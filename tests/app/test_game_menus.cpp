@@ -83,7 +83,7 @@ TEST_F(Menus, TheShadeKeepsTheBoardFromThePointerWhileAMenuIsOpen) {
   Tap("PauseButton");
   // A drag under the menu moves no island.
   Play(kMove);
-  EXPECT_EQ(Level().MovesText(), "");
+  EXPECT_EQ(Level().session().MovesText(), "");
 }
 
 TEST_F(Menus, RestartAsksOnceWhenThereAreMovesToLose) {
@@ -95,12 +95,12 @@ TEST_F(Menus, RestartAsksOnceWhenThereAreMovesToLose) {
             "Restart this level?");
   Tap("RestartQuestion/Card/Cancel");
   EXPECT_EQ(Game().Open(), MenuScreen::Pause);
-  EXPECT_EQ(Level().MovesText(), kMove);
+  EXPECT_EQ(Level().session().MovesText(), kMove);
 
   Tap("PauseMenu/Card/Restart");
   Tap("RestartQuestion/Card/Restart");
-  EXPECT_EQ(Level().MovesText(), "");
-  EXPECT_EQ(Level().SavedMoves(), "");
+  EXPECT_EQ(Level().session().MovesText(), "");
+  EXPECT_EQ(Level().session().SavedMoves(), "");
   EXPECT_EQ(Game().Open(), MenuScreen::None);
   EXPECT_FALSE(scene().timeHeld());
 }
@@ -109,7 +109,7 @@ TEST_F(Menus, RestartWithoutMovesStartsAfreshWithoutAsking) {
   const Ref<MainActivity> before = &Level();
   Tap("PauseButton");
   Tap("PauseMenu/Card/Restart");
-  EXPECT_FALSE(before) << "the screen was not built again";
+  EXPECT_EQ(before.get(), &Level()) << "the screen was built again";
   EXPECT_EQ(Game().Open(), MenuScreen::None);
 }
 
@@ -117,28 +117,30 @@ TEST_F(Menus, UndoAndRedoTakeTheMoveBackAndMakeItAgain) {
   Play(kMove);
   Tap("PauseButton");
   Tap("PauseMenu/Card/Undo");
-  EXPECT_EQ(Level().MovesText(), "");
+  EXPECT_EQ(Level().session().MovesText(), "");
   EXPECT_TRUE(Level().CanRedo());
   Tap("PauseButton");
   Tap("PauseMenu/Card/Redo");
-  EXPECT_EQ(Level().MovesText(), kMove);
+  EXPECT_EQ(Level().session().MovesText(), kMove);
   EXPECT_FALSE(Level().CanRedo());
   // Nothing left to redo: the control is dimmed and does nothing.
   Tap("PauseButton");
   EXPECT_LT(Control("PauseMenu/Card/Redo").Get<UiImage>()->colour.a, 1.0f);
   EXPECT_EQ(Control("PauseMenu/Card/Undo").Get<UiImage>()->colour.a, 1.0f);
   Tap("PauseMenu/Card/Redo");
-  EXPECT_EQ(Level().MovesText(), kMove);
+  EXPECT_EQ(Level().session().MovesText(), kMove);
 }
 
-// Two undo keys in one frame, before the new screen is built, take back one move, not two.
-TEST_F(Menus, ASecondUndoBeforeTheNewScreenIsIgnored) {
+// Undo works on the screen in play: two undo keys in one frame take back two moves.
+TEST_F(Menus, TwoUndoKeysInOneFrameTakeBackTwoMoves) {
   Play("path>26;river>27");
+  const Ref<MainActivity> before = &Level();
   UndoShortcut(scene(), false);
   UndoShortcut(scene(), false);
   Frames(2);
-  EXPECT_EQ(Level().MovesText(), "path>26");
-  EXPECT_EQ(Level().SavedMoves(), "path>26");
+  EXPECT_EQ(before.get(), &Level()) << "the screen was built again";
+  EXPECT_EQ(Level().session().MovesText(), "");
+  EXPECT_EQ(Level().session().SavedMoves(), "");
   EXPECT_TRUE(Level().CanRedo());
 }
 

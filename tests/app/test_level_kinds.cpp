@@ -69,7 +69,7 @@ class LevelKinds : public ::testing::Test {
   // Plays `moves` by the pointer on the screen as it stands now.
   void Play(const std::string& moves) {
     const PlayScreen screen(scene());
-    for (const Move& move : ParseMoves(moves)) {
+    for (const rules::Move& move : ParseMoves(moves)) {
       if (Level().LevelEnding()) break;
       const std::optional<std::string> why = PlayMove(screen, move, DragTiming{});
       ASSERT_FALSE(why) << *why;
@@ -161,13 +161,13 @@ TEST_F(LevelKinds, UndoAndRedoStayOnTheOtherLevel) {
   EXPECT_EQ(Level().MovesText(), first);
   Tap("PauseButton");
   Tap("PauseMenu/Card/Undo");
+  Frames(60);
   ASSERT_NE(Level().OtherPlayed(), nullptr);
   EXPECT_EQ(Level().MovesText(), "");
-  Tap("PauseButton");
   Tap("PauseMenu/Card/Redo");
   ASSERT_NE(Level().OtherPlayed(), nullptr);
   EXPECT_EQ(Level().MovesText(), first);
-  EXPECT_EQ(Level().SavedMoves(), first);
+  EXPECT_EQ(Level().session().SavedMoves(), first);
 }
 
 // The daily puzzle of a fixed day: made over frames, won by the generator's own list, recorded.

@@ -23,6 +23,8 @@
 #include "session/level_table.h"
 #include "session/main_activity.h"
 #include "session/palette.h"
+#include "session/saved_progress.h"
+#include "session/settings_store.h"
 
 namespace tl {
 namespace {
@@ -462,7 +464,7 @@ class ClearedHighlights : public DragTest,
 
 TEST_P(ClearedHighlights, NoCellStaysLitAfterTheDrop) {
   Start(MainBoard(1));
-  Activity().SetShowGrid(true);
+  scene.FindSingle<SettingsStore>()->SetShowGrid(true);
   RunFor(0.1f);
   ASSERT_EQ(LitCells(), 0u);
 

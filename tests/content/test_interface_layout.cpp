@@ -14,6 +14,7 @@
 #include "engine/preferences.h"
 #include "engine/scene.h"
 #include "session/main_activity.h"
+#include "session/saved_progress.h"
 #include "session/tutorial_manager.h"
 
 namespace tl {

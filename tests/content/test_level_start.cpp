@@ -33,6 +33,7 @@
 #include "session/main_activity.h"
 #include "session/palette.h"
 #include "session/pan_zoom.h"
+#include "session/saved_progress.h"
 #include "session/tutorial_manager.h"
 
 namespace tl {

@@ -12,6 +12,7 @@
 #include "render/font.h"
 #include "render/text_layout.h"
 #include "session/main_activity.h"
+#include "session/saved_progress.h"
 
 namespace tl {
 namespace {

@@ -15,6 +15,7 @@
 #include "session/main_activity.h"
 #include "session/palette.h"
 #include "session/pan_zoom.h"
+#include "session/saved_progress.h"
 
 namespace tl {
 namespace {
