@@ -115,6 +115,7 @@ WebGame::WebGame(std::string canvas, WebOptions options, EMSCRIPTEN_WEBGL_CONTEX
 WebGame::~WebGame() {
   emscripten_cancel_main_loop();
   SetPageSharing(nullptr);
+  OnStoredByAnotherPage(nullptr);
   emscripten_webgl_make_context_current(context_);
   renderer_.reset();
   scene_.SetAudio(nullptr);
@@ -134,6 +135,12 @@ void WebGame::Start(const std::string& saveFolder) {
     preferences->RemoveStaleTemporaries();
     preferences->OnSaved(FlushSaveFolder);
     scene_.SetPreferences(std::move(preferences));
+    // Another page of the game saved meanwhile: what only grows is kept, and saved at once.
+    OnStoredByAnotherPage([this](const std::string& file) {
+      const Preferences stored(file, {}, SavedKeys());
+      KeepOtherGamesProgress(stored, scene_.preferences());
+      scene_.preferences().Save();
+    });
   }
   // Kept in memory: a file in the browser's storage would only grow.
   scene_.SetAnalytics(std::make_unique<MemoryAnalytics>());
