@@ -18,6 +18,7 @@
 #include "engine/preferences.h"
 #include "engine/scene.h"
 #include "islands/island.h"
+#include "rules/board_geometry.h"
 #include "rules/solver.h"
 #include "session/level_table.h"
 #include "session/main_activity.h"
@@ -92,7 +93,7 @@ void RunPlayedBoard(benchmark::State& state, const PlayedBoard& board, bool lift
 // Registers the played boards of every level the solver wins from its start.
 void RegisterPlayedBoards() {
   const std::vector<LevelData> table = LevelTable();
-  const std::vector<rules::SnapshotTile> tiles = GameBoardTiles();
+  const std::vector<rules::SnapshotTile> tiles = rules::BoardTiles();
   for (int n = 0; n < kLevelCount; ++n) {
     const rules::SolverResult known =
         rules::Solve(SolverLevelOf(table[static_cast<size_t>(n)], tiles));

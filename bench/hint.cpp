@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/solve_command.h"
+#include "rules/board_geometry.h"
 #include "rules/hint_walk.h"
 #include "rules/solver.h"
 #include "session/hint_walks.h"
@@ -28,7 +29,7 @@ struct Board {
 
 std::vector<Board> DrawBoards() {
   const std::vector<LevelData> table = LevelTable();
-  const std::vector<rules::SnapshotTile> tiles = GameBoardTiles();
+  const std::vector<rules::SnapshotTile> tiles = rules::BoardTiles();
   std::vector<Board> boards;
   test::Draws draws(2026);
   for (int n = 0; n < kLevelCount; ++n) {

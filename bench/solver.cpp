@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/solve_command.h"
+#include "rules/board_geometry.h"
 #include "rules/solver.h"
 #include "session/level_table.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 std::vector<rules::SolverLevel> AllLevels() {
   const std::vector<LevelData> table = LevelTable();
-  const std::vector<rules::SnapshotTile> tiles = GameBoardTiles();
+  const std::vector<rules::SnapshotTile> tiles = rules::BoardTiles();
   std::vector<rules::SolverLevel> levels;
   for (const LevelData& level : table) levels.push_back(SolverLevelOf(level, tiles));
   return levels;

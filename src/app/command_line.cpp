@@ -6,8 +6,10 @@
 
 #include "app/arguments.h"
 #include "app/author_commands.h"
+#include "app/code_command.h"
 #include "app/eval_command.h"
 #include "app/game_command.h"
+#include "app/generate_command.h"
 #include "app/hint_command.h"
 #include "app/play_command.h"
 #include "app/screenshot_command.h"
@@ -28,8 +30,10 @@ int Dispatch(std::span<const std::string> args, std::istream& in, std::ostream& 
   if (command == "play") return RunPlay(args.subspan(1), out, err);
   if (command == "solve") return RunSolve(args.subspan(1), out);
   if (command == "hint") return RunHint(args.subspan(1), out);
+  if (command == "code") return RunCode(args.subspan(1), out);
+  if (command == "generate") return RunGenerate(args.subspan(1), out);
   throw UsageError("unknown command " + Quoted(command) +
-                   " (try: play, eval, solve, hint, screenshot, author)");
+                   " (try: play, eval, solve, hint, code, generate, screenshot, author)");
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/arguments.h"
+#include "app/level_choice.h"
 #include "app/move_script.h"
-#include "app/solve_command.h"
 #include "engine/json.h"
 #include "rules/hint_walk.h"
 #include "rules/solver.h"
@@ -98,27 +98,29 @@ Hint HintOn(const rules::SolverLevel& start, const std::vector<rules::SolverMove
 }
 
 Hint HintAfter(int levelNb, const std::vector<Move>& moves, const rules::SolverLimits& limits) {
-  const rules::SolverLevel start =
-      SolverLevelOf(LevelTable()[static_cast<size_t>(levelNb)], GameBoardTiles());
+  const rules::SolverLevel start = rules::SolverLevelOf(StoredLevel(levelNb));
   return HintOn(start, KnownPlan(levelNb, start), moves, limits);
 }
 
 int RunHint(std::span<const std::string> args, std::ostream& out) {
-  Arguments flags(args, {"level", "moves"}, {"json"});
-  const std::optional<int> levelNb = flags.Integer("level", 0, kLevelCount - 1);
-  if (!levelNb)
-    throw UsageError("hint needs --level N (0 to " + std::to_string(kLevelCount - 1) + ")");
+  Arguments flags(args, {"level", "code", "moves"}, {"json"});
+  const LevelChoice choice = ChooseLevel(flags, "hint");
   const std::vector<Move> moves = ParseMoves(flags.Value("moves").value_or(""));
 
-  const Hint hint = HintAfter(*levelNb, moves);
+  // A stored level's hints begin with its known winning list; a code's with what the solver finds.
+  const Hint hint = choice.index ? HintAfter(*choice.index, moves)
+                                 : HintOn(rules::SolverLevelOf(choice.level), {}, moves);
   const bool won = hint.won;
   const bool found = hint.found;
 
-  const std::string label = "level " + std::to_string(*levelNb);
+  const std::string& label = choice.label;
   if (flags.Has("json")) {
     JsonWriter json;
     json.BeginObject();
-    json.Key("level").Int(*levelNb);
+    if (choice.index)
+      json.Key("level").Int(*choice.index);
+    else
+      json.Key("code").String(choice.level.origin.code);
     json.Key("won").Bool(won);
     json.Key("found").Bool(found);
     json.Key("move");

@@ -34,10 +34,10 @@ Hint HintOn(const rules::SolverLevel& start, const std::vector<rules::SolverMove
 // `HintOn` for level `levelNb` of the table, beginning with its known winning list.
 Hint HintAfter(int levelNb, const std::vector<Move>& moves, const rules::SolverLimits& limits = {});
 
-// `tidelands hint --level N [--moves "…"] [--json]`: plays the moves on the solver's picture of
-// level N and prints the next move of a winning list from there (in the play command's form);
-// status 1 when the search finds none, 2 (a UsageError) for bad arguments or a move that cannot
-// be made.
+// `tidelands hint --level N | --code C [--moves "…"] [--json]`: plays the moves on the solver's
+// picture of the level and prints the next move of a winning list from there (in the play command's
+// form); status 1 when the search finds none, 2 (a UsageError) for bad arguments or a move that
+// cannot be made.
 int RunHint(std::span<const std::string> args, std::ostream& out);
 
 }  // namespace tl

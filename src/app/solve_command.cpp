@@ -6,36 +6,35 @@
 #include <string_view>
 
 #include "app/arguments.h"
-#include "board/hex_grid.h"
-#include "board/hex_tile.h"
-#include "content/game_screen.h"
+#include "app/level_choice.h"
 #include "engine/json.h"
-#include "engine/object.h"
-#include "engine/scene.h"
 #include "rules/island_types.h"
-#include "session/main_activity.h"
+#include "rules/level.h"
 
 namespace tl {
 namespace {
 
-// The first frame runs the level start, which fills the board's cell list.
-constexpr float kFirstFrame = 1.0f / 60.0f;
-
 struct Solved {
-  int levelNb;
+  // The stored level's index, or the code the level came from.
+  std::optional<int> levelNb;
+  std::string code;
+  std::string label;
   rules::SolverResult result;
   std::array<int32_t, 5> requirements;
 };
 
-Solved SolveLevel(int levelNb, const std::vector<LevelData>& table,
-                  std::span<const rules::SnapshotTile> tiles) {
-  const rules::SolverLevel level = SolverLevelOf(table[static_cast<size_t>(levelNb)], tiles);
-  return {levelNb, rules::Solve(level), level.requirements};
+Solved SolveLevel(const LevelChoice& choice) {
+  const rules::SolverLevel level = rules::SolverLevelOf(choice.level);
+  return {choice.index, choice.level.origin.code, choice.label, rules::Solve(level),
+          level.requirements};
 }
 
 void WriteJson(JsonWriter& json, const Solved& solved) {
   json.BeginObject();
-  json.Key("level").Int(solved.levelNb);
+  if (solved.levelNb)
+    json.Key("level").Int(*solved.levelNb);
+  else
+    json.Key("code").String(solved.code);
   json.Key("solved").Bool(solved.result.solved);
   json.Key("moves").String(rules::MovesText(solved.result.moves));
   json.Key("moveCount").Int(static_cast<int64_t>(solved.result.moves.size()));
@@ -60,40 +59,24 @@ std::string Totals(const Solved& solved) {
 
 std::string Line(const Solved& solved) {
   if (!solved.result.solved)
-    return "level " + std::to_string(solved.levelNb) + ": no solution found; best totals " +
-           Totals(solved) + '\n';
-  return "level " + std::to_string(solved.levelNb) + ": " +
-         std::to_string(solved.result.moves.size()) + " moves " +
+    return solved.label + ": no solution found; best totals " + Totals(solved) + '\n';
+  return solved.label + ": " + std::to_string(solved.result.moves.size()) + " moves " +
          rules::MovesText(solved.result.moves) + "; totals " + Totals(solved) + '\n';
 }
 
 }  // namespace
 
-std::vector<rules::SnapshotTile> GameBoardTiles() {
-  Scene scene;
-  scene.SetBuilder(BuildGameScreen);
-  scene.Build();
-  scene.Frame(kFirstFrame);
-  const HexGrid* grid = scene.FindSingle<HexGrid>();
-  if (!grid) throw std::runtime_error("the game screen has no board");
-  return BoardTiles(*grid);
-}
-
 int RunSolve(std::span<const std::string> args, std::ostream& out) {
-  Arguments flags(args, {"level"}, {"all", "json"});
-  const std::optional<int> levelNb = flags.Integer("level", 0, kLevelCount - 1);
+  Arguments flags(args, {"level", "code"}, {"all", "json"});
   const bool all = flags.Has("all");
-  if (levelNb.has_value() == all)
-    throw UsageError("solve needs either --level N (0 to " + std::to_string(kLevelCount - 1) +
-                     ") or --all");
-
-  const std::vector<LevelData> table = LevelTable();
-  const std::vector<rules::SnapshotTile> tiles = GameBoardTiles();
+  if (all && (flags.Value("level") || flags.Value("code")))
+    throw UsageError("solve takes --all, --level N or --code C, one of them");
   std::vector<Solved> solved;
   if (all) {
-    for (int n = 0; n < kLevelCount; ++n) solved.push_back(SolveLevel(n, table, tiles));
+    for (int n = 0; n < kLevelCount; ++n)
+      solved.push_back(SolveLevel({StoredLevel(n), n, "level " + std::to_string(n)}));
   } else {
-    solved.push_back(SolveLevel(*levelNb, table, tiles));
+    solved.push_back(SolveLevel(ChooseLevel(flags, "solve")));
   }
 
   bool everySolved = true;

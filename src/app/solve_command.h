@@ -12,12 +12,10 @@
 
 namespace tl {
 
-// The cells of the game screen's board, read from a freshly started game screen.
-std::vector<rules::SnapshotTile> GameBoardTiles();
-
-// `tidelands solve --level N [--json]` or `tidelands solve --all [--json]`: prints the moves that
-// win the level (in the play command's form) and the totals they reach; status 1 when a level has
-// no solution found, 2 (a UsageError) for bad arguments.
+// `tidelands solve --level N | --code C | --all [--json]`: prints the moves that win the level
+// (in the play command's form) and the totals they reach, working on the rules alone (no game
+// screen is built); status 1 when a level has no solution found, 2 (a UsageError) for bad
+// arguments or a bad code.
 int RunSolve(std::span<const std::string> args, std::ostream& out);
 
 }  // namespace tl

@@ -8,6 +8,7 @@
 
 #include "rules/board_geometry.h"
 #include "rules/board_snapshot.h"
+#include "rules/island_types.h"
 #include "rules/solver.h"
 
 namespace tl::rules {

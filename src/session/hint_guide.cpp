@@ -164,6 +164,11 @@ rules::SolverLevel HintGuide::StartLevel() const {
 void HintGuide::Present() {
   MainActivity* activity = mainActivity.get();
   if (!activity || !hexGrid || !startPlan_) return;
+  // The search from the level start gave up: searching again would only give up again.
+  if (startPlan_->empty()) {
+    Announce(false);
+    return;
+  }
   std::string why;
   const std::vector<Move> done =
       ReadMoveList(activity->MovesText(), why).value_or(std::vector<Move>{});
@@ -180,15 +185,18 @@ void HintGuide::Present() {
   walked_ = texts;
   if (walk_->Won()) return;
   const bool found = !walk_->Plan().empty();
-  scene().analytics().Send(
-      {"hint_shown", {{"level", std::to_string(activity->levelNb)}, {"found", found}}});
-  if (!found) {
-    SetStatus(kHintGivesUpText);
-    statusTime_ = kGiveUpTime;
-    return;
-  }
+  Announce(found);
+  if (!found) return;
   movesToWin_ = walk_->Plan().size();
   Show(walk_->Plan().front());
+}
+
+void HintGuide::Announce(bool found) {
+  scene().analytics().Send(
+      {"hint_shown", {{"level", std::to_string(mainActivity->levelNb)}, {"found", found}}});
+  if (found) return;
+  SetStatus(kHintGivesUpText);
+  statusTime_ = kGiveUpTime;
 }
 
 std::vector<std::string> HintGuide::BoardSignature() const {

@@ -61,6 +61,8 @@ class HintGuide : public ComponentOf<HintGuide> {
   rules::SolverLevel StartLevel() const;
   // Brings the walk up to the moves of the level's history and shows its next move.
   void Present();
+  // Reports the hint to the analytics and, when no move was found, says what to try.
+  void Announce(bool found);
   // Puts the glow on the island to take, the ghost on its way and the mark on the target.
   void Show(const rules::SolverMove& move);
   // Moves the ghost and pulses the glow and the mark `showTime_` seconds in; removes them at the

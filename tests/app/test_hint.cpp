@@ -11,6 +11,7 @@
 #include "app/move_script.h"
 #include "app/play_session.h"
 #include "app/solve_command.h"
+#include "rules/board_geometry.h"
 #include "rules/solver.h"
 #include "session/level_table.h"
 #include "session/main_activity.h"
@@ -62,7 +63,7 @@ class HintFollowTest : public ::testing::TestWithParam<MidLevel> {};
 TEST_P(HintFollowTest, FollowingHintsWinsTheLevel) {
   const MidLevel& mid = GetParam();
   const rules::SolverLevel start =
-      SolverLevelOf(LevelTable()[static_cast<size_t>(mid.levelNb)], GameBoardTiles());
+      SolverLevelOf(LevelTable()[static_cast<size_t>(mid.levelNb)], rules::BoardTiles());
   const rules::SolverResult known = rules::Solve(start);
   ASSERT_TRUE(known.solved);
   const std::vector<rules::SolverMove> half(known.moves.begin(),
@@ -125,7 +126,7 @@ TEST(HintCommandTest, ADropOnATakenCellChangesNothing) {
 // Without a known winning list the walk searches from the level start, and a search that gives
 // up within its bound offers no move (the command then exits 1).
 TEST(HintCommandTest, NoMoveWhenTheSearchGivesUp) {
-  const rules::SolverLevel start = SolverLevelOf(LevelTable()[42], GameBoardTiles());
+  const rules::SolverLevel start = SolverLevelOf(LevelTable()[42], rules::BoardTiles());
   const Hint hint = HintOn(start, {}, ParseMoves("path>33"), rules::SolverLimits{3000});
   EXPECT_FALSE(hint.won);
   EXPECT_FALSE(hint.found);

@@ -10,11 +10,13 @@
 #include "app/play_session.h"
 #include "app/solve_command.h"
 #include "engine/scene.h"
+#include "rules/board_geometry.h"
 #include "rules/hint_walk.h"
 #include "rules/solver.h"
 #include "session/hint_guide.h"
 #include "session/hint_walks.h"
 #include "session/level_table.h"
+#include "session/level_wins.h"
 #include "session/main_activity.h"
 #include "tests/app/part_played.h"
 
@@ -61,34 +63,37 @@ std::string FollowHints(const Level& level, std::string moves) {
   return moves;
 }
 
-// Boards where hints searched afresh each time used to lead the player round in a circle.
-TEST(HintWalkTest, BoardsWhereHintsWentRoundInCirclesAreWon) {
-  struct Board {
-    int levelNb;
-    const char* moves;
-  };
-  const Board boards[] = {
-      {14, "path>13;13>23"},
-      {14, "55>palette;path>65;path>56;65>palette;forest>72"},
-      {7, "29>30;50>1;30>38;forest>18;18>palette;river>39;39>48;river>23"},
-      {34,
-       "river>6;river>12;river>13;river>14;river>15;river>16;river>18;river>22;river>24;path>27;"
-       "river>28;river>29;path>33;path>35;path>20;6>palette;river>44;27>51;river>58;river>32;"
-       "path>8;path>71"},
-  };
-  const std::vector<rules::SnapshotTile> tiles = GameBoardTiles();
-  for (const Board& board : boards) {
-    const std::string moves = FollowHints(LevelOf(board.levelNb, tiles), board.moves);
-    PlaySession session(board.levelNb);
-    session.Play(ParseMoves(moves), kReplayTiming);
-    EXPECT_TRUE(session.LevelEnded()) << moves;
-  }
+// A board where hints searched afresh each time used to lead the player round in a circle.
+struct LoopBoard {
+  int levelNb;
+  const char* moves;
+};
+
+class HintLoopBoardTest : public ::testing::TestWithParam<LoopBoard> {};
+
+TEST_P(HintLoopBoardTest, HintsFromItWinAsAnnounced) {
+  const LoopBoard& board = GetParam();
+  const std::string moves = FollowHints(LevelOf(board.levelNb, rules::BoardTiles()), board.moves);
+  PlaySession session(board.levelNb);
+  session.Play(ParseMoves(moves), kReplayTiming);
+  EXPECT_TRUE(session.LevelEnded()) << moves;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Loops, HintLoopBoardTest,
+    ::testing::Values(LoopBoard{14, "path>13;13>23"},
+                      LoopBoard{14, "55>palette;path>65;path>56;65>palette;forest>72"},
+                      LoopBoard{7, "29>30;50>1;30>38;forest>18;18>palette;river>39;39>48;river>23"},
+                      LoopBoard{
+                          34,
+                          "river>6;river>12;river>13;river>14;river>15;river>16;river>18;river>22;"
+                          "river>24;path>27;river>28;river>29;path>33;path>35;path>20;6>palette;"
+                          "river>44;27>51;river>58;river>32;path>8;path>71"}));
 
 // From the level start the hints take no more moves than the solver's list, and they are its
 // moves.
 TEST(HintWalkTest, FromTheLevelStartTheHintsFollowTheSolversList) {
-  const std::vector<rules::SnapshotTile> tiles = GameBoardTiles();
+  const std::vector<rules::SnapshotTile> tiles = rules::BoardTiles();
   for (const int levelNb : {0, 14, 33, 47}) {
     const Level level = LevelOf(levelNb, tiles);
     const rules::SolverResult solved = rules::Solve(level.start);
@@ -105,7 +110,12 @@ class HintWalkEveryLevelTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(HintWalkEveryLevelTest, PartPlayedBoardsAreWonAndTheGameAgrees) {
   const int levelNb = GetParam();
-  const Level level = LevelOf(levelNb, GameBoardTiles());
+  const Level level = LevelOf(levelNb, rules::BoardTiles());
+  // The level's kept list is a win from its start that ends with its winning move: the walk
+  // takes it as it is.
+  ASSERT_FALSE(level.known.empty());
+  EXPECT_EQ(rules::MovesText(rules::HintWalk(level.start, level.known, {0}).Plan()),
+            KnownWin(levelNb));
   test::Draws draws(31 + static_cast<uint64_t>(levelNb));
   const std::optional<test::PartPlayed> played =
       test::DrawPartPlayed(levelNb, level.start, level.known, draws);

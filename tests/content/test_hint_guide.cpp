@@ -141,7 +141,8 @@ TEST_F(HintGuideTest, SearchesOverFramesWithoutAKnownWin) {
   EXPECT_FALSE(StatusShown());
 }
 
-// A search that gives up says what to try, counts as a hint all the same, and the line goes.
+// A search that gives up says what to try, counts as a hint all the same, and the line goes;
+// asking again does not search again.
 TEST_F(HintGuideTest, ASearchThatGivesUpSaysWhatToTry) {
   Start(42);
   WithoutKnownWin(Level());
@@ -156,6 +157,12 @@ TEST_F(HintGuideTest, ASearchThatGivesUpSaysWhatToTry) {
   EXPECT_EQ(shown[0].fields.back().second, AnalyticsValue(false));
   Run(3.5f);
   EXPECT_FALSE(StatusShown());
+  // Asked again, it gives up at once: the same search would give up again.
+  Guide().ShowHint();
+  EXPECT_FALSE(Guide().Searching());
+  EXPECT_TRUE(StatusShown());
+  EXPECT_EQ(Status().text, "Try sending some islands back");
+  EXPECT_EQ(Events("hint_shown").size(), 2u);
 }
 
 // The level ending under a running search stops it: nothing is shown.

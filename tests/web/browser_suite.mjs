@@ -2,6 +2,7 @@
 // Chromium on a phone's screen through real touch and mouse events.
 //   node tests/web/browser_suite.mjs [SITE_DIR]
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import { mkdirSync } from "node:fs";
 import path from "node:path";
 import { after, before, test } from "node:test";
@@ -293,7 +294,24 @@ test("8. without WebGL 2, or when the game's files cannot be loaded, the page sa
   assert.match(noGame, /^Tidelands could not be loaded\. Check the connection and reload the page\.$/);
 });
 
-test("9. two pages on one storage keep both's progress: a win in one outlives a later save in the other", async () => {
+test("9. the page's generator makes the same level codes as the desktop program for the same seeds", async () => {
+  const native = path.join("build", process.env.TIDELANDS_NATIVE_PRESET || "debug", "src", "app", "tidelands");
+  const cases = [[1, "easy"], [7, "normal"], [20261225, "hard"], [3, "expert"], [4294967301, "normal"]];
+  const difficulties = ["easy", "normal", "hard", "expert"];
+  const generator = await freshPage("?mute");
+  await waitForStatus(generator, (s) => s !== null, "the game to start");
+  for (const [seed, difficulty] of cases) {
+    const expected = execFileSync(native, ["generate", "--seed", String(seed), "--difficulty", difficulty]).toString().trim();
+    const high = Math.floor(seed / 2 ** 32);
+    const low = seed % 2 ** 32;
+    const made = await generator.evaluate((high, low, d) => Module.UTF8ToString(Module._tidelands_generate(high, low, d)),
+      high, low, difficulties.indexOf(difficulty));
+    assert.equal(made, expected, `seed ${seed}, ${difficulty}`);
+  }
+  await generator.browserContext().close();
+});
+
+test("10. two pages on one storage keep both's progress: a win in one outlives a later save in the other", async () => {
   const context = await browser.createBrowserContext();
   const open = async (query) => {
     const tab = await freshPage(query, context);

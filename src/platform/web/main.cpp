@@ -2,12 +2,14 @@
 // canvas once the saved progress is read, and tells the page when it cannot run.
 #include <emscripten.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "engine/preferences.h"
 #include "platform/web/save_folder.h"
 #include "platform/web/web_game.h"
+#include "rules/level_generator.h"
 
 namespace {
 
@@ -54,6 +56,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tidelands_status() {
   static std::string text;
   text = Game() ? Game()->StatusJson() : "";
   return text.c_str();
+}
+
+// The code of the level the generator makes from the seed (given as its high and low 32 bits)
+// and the difficulty (0 easy to 3 expert), so the page's tests can hold it against the desktop's.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tidelands_generate(uint32_t seedHigh, uint32_t seedLow,
+                                                               int difficulty) {
+  static std::string code;
+  const uint64_t seed = (static_cast<uint64_t>(seedHigh) << 32) | seedLow;
+  code = difficulty >= 0 && difficulty <= 3
+             ? tl::rules::GenerateLevel(seed, static_cast<tl::rules::Difficulty>(difficulty)).code
+             : "";
+  return code.c_str();
 }
 
 int main() {
