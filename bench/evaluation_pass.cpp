@@ -1,7 +1,8 @@
 // One evaluation pass with its looks (CheckAllNeighbours) on the boards players see: each level
 // right after its start, after the first half of the solver's winning list, one move before the
 // win and once won. The "lift" runs take turns holding and dropping back the island the last move
-// placed, so every pass finds a changed board, as the passes of a pick-up and a drop do.
+// placed, a second apart, so every pass finds a changed board, as the passes of a pick-up and a
+// drop do; those passes also make what a change brings (overlays, popups, effects, sounds).
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -28,6 +29,8 @@ namespace tl {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kSecondBetweenMoves = 1.0f;
+constexpr int kLiftedPasses = 400;
 
 void BM_EvaluationPassAtLevelStart(benchmark::State& state) {
   Scene scene;
@@ -76,12 +79,12 @@ void RunPlayedBoard(benchmark::State& state, const PlayedBoard& board, bool lift
   bool held = false;
   for (auto _ : state) {
     if (lifted) {
-      // Between passes the scene finishes its frame, so removed overlays and effects are gone
-      // as they are in the game.
+      // Between passes a second of the game goes by, as between a player's moves: removed
+      // overlays, popups and effects are gone, as they are in the game.
       state.PauseTiming();
       held = !held;
       Lift(*cell, *lifted, held);
-      session.scene().Frame(kFrame);
+      session.scene().Frame(kSecondBetweenMoves);
       state.ResumeTiming();
     }
     first->CheckAllNeighbours();
@@ -108,9 +111,12 @@ void RegisterPlayedBoards() {
       for (const bool lift : {false, true}) {
         const std::string name = std::string("BM_EvaluationPassPlayed/level:") + std::to_string(n) +
                                  "/" + stage + (lift ? "/lift" : "");
-        benchmark::RegisterBenchmark(name.c_str(), [board, lift](benchmark::State& state) {
-          RunPlayedBoard(state, board, lift);
-        })->Unit(benchmark::kMicrosecond);
+        auto* run = benchmark::RegisterBenchmark(
+            name.c_str(),
+            [board, lift](benchmark::State& state) { RunPlayedBoard(state, board, lift); });
+        run->Unit(benchmark::kMicrosecond);
+        // Each lifted pass waits a second of game time; a fixed count keeps the run short.
+        if (lift) run->Iterations(kLiftedPasses);
       }
     }
   }

@@ -98,11 +98,10 @@ class Object : public std::enable_shared_from_this<Object> {
     CollectInChildren<T>(found, includeHidden, true);
     return found;
   }
-  // The first of `GetInChildren`, or null.
+  // The first of `GetInChildren`, or null; the walk stops at it.
   template <class T>
   T* GetInChild(bool includeHidden = false) const {
-    auto all = GetInChildren<T>(includeHidden);
-    return all.empty() ? nullptr : all.front();
+    return FirstInChildren<T>(includeHidden, true);
   }
   const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
 
@@ -124,6 +123,15 @@ class Object : public std::enable_shared_from_this<Object> {
     for (const auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
     for (const auto& child : children_) child->CollectInChildren<T>(found, includeHidden, false);
+  }
+  template <class T>
+  T* FirstInChildren(bool includeHidden, bool self) const {
+    if (!includeHidden && !(self ? Shown() : shown_)) return nullptr;
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    for (const auto& child : children_)
+      if (T* t = child->FirstInChildren<T>(includeHidden, false)) return t;
+    return nullptr;
   }
 
   Scene* scene_;

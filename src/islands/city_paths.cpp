@@ -8,6 +8,7 @@
 #include "engine/scene.h"
 #include "engine/text3d.h"
 #include "islands/island.h"
+#include "islands/type_looks.h"
 #include "presentation/decoration.h"
 #include "presentation/sound_manager.h"
 
@@ -18,25 +19,6 @@ namespace {
 // Effects stay this long; the production popup a shorter while.
 constexpr float kPoofSeconds = 5.0f;
 constexpr float kPopupSeconds = 1.0f;
-
-void ShowChild(const Ref<Object>& parent, std::string_view name, bool shown) {
-  if (!parent) return;
-  if (Object* child = parent->Child(name)) child->Show(shown);
-}
-
-// The workshop's working look: the chimney of a lodge or mine, the crops' animation, the boats
-// of a fishing lodge.
-void SetWorkingLook(Island& island, bool on) {
-  if (island.type == rules::IslandType::Lodge) ShowChild(island.lodgeObject, "Chimney", on);
-  if (island.type == rules::IslandType::Mine) ShowChild(island.mineObject, "Chimney", on);
-  if (island.type == rules::IslandType::Crops && island.cropsObject)
-    if (auto* animation = island.cropsObject->GetInChild<AnimationSwitch>(true))
-      animation->playing = on;
-  if (island.type == rules::IslandType::Fisher)
-    for (const Ref<Prop>& piece : island.propObjects)
-      if (piece)
-        if (Object* boat = piece->object().Find("Object/Boat")) boat->Show(on);
-}
 
 // Routes are compared by the names of the islands on them; an island gone from the screen
 // matches nothing, so a route through it is always replaced.

@@ -1,4 +1,8 @@
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "board/hex_grid.h"
@@ -7,33 +11,100 @@
 #include "islands/island.h"
 #include "islands/island_snapshot.h"
 #include "islands/level_gate.h"
+#include "islands/look_pieces.h"
 #include "rules/evaluate.h"
 
 namespace tl {
 
 namespace {
 
-// A slot of the six-slot arrays: the entry `slot` names in `items`, or empty.
+// What the passes on one board keep between them: the rules core with its storage and the
+// board's cell rings, and the snapshot's storage. A copied board starts its own.
+class PassStore : public ComponentOf<PassStore> {
+ public:
+  PassStore() = default;
+  PassStore(const PassStore&) : ComponentOf<PassStore>() {}
+
+  rules::RulesCore core;
+  rules::BoardSnapshot snapshot;
+  // True while a pass runs on the store; a pass started inside it takes a store of its own.
+  bool busy = false;
+};
+
+// Makes `ring` hold the entries `slots` name in `items`, as they were filled from `from`. A ring
+// that already holds them stays as it is; one that only this island holds is filled in place;
+// any other is replaced by a new one, so a reader that kept the old one keeps what it held.
 template <class T>
-Ref<T> Pick(std::span<T* const> items, int32_t slot) {
-  return slot == rules::kEmptySlot ? Ref<T>() : Ref<T>(items[static_cast<size_t>(slot)]);
+void FillRing(std::shared_ptr<const std::vector<Ref<T>>>& ring, LinkedRing<T>& from,
+              const rules::SideSlots& slots, std::span<T* const> items) {
+  std::array<const T*, 6> wanted{};
+  for (size_t k = 0; k < 6; ++k)
+    if (slots[k] != rules::kEmptySlot) wanted[k] = items[static_cast<size_t>(slots[k])];
+  // An entry still alive at the same address is the same island or cell.
+  bool same = ring && ring.get() == from.ring && from.entries == wanted;
+  for (size_t k = 0; same && k < 6; ++k) same = !wanted[k] || !(*ring)[k].weak().expired();
+  if (same) return;
+
+  if (ring && ring.get() == from.ring && ring.use_count() == 1) {
+    // Made here as a mutable array and shared with nobody: no reader can see it change.
+    auto& entries = const_cast<std::vector<Ref<T>>&>(*ring);
+    for (size_t k = 0; k < 6; ++k) entries[k] = Ref<T>(const_cast<T*>(wanted[k]));
+  } else {
+    auto fresh = std::make_shared<std::vector<Ref<T>>>(6);
+    for (size_t k = 0; k < 6; ++k) (*fresh)[k] = Ref<T>(const_cast<T*>(wanted[k]));
+    ring = std::move(fresh);
+  }
+  from.ring = ring.get();
+  from.entries = wanted;
+}
+
+// A neighbour's flags as its neighbour's looks read them.
+uint8_t SideFlags(const Island& n) {
+  return static_cast<uint8_t>(n.isRiverConnected | n.isMountainConnected << 1 |
+                              n.isWorkShopConnected << 2 | n.isVillageConnected << 3 |
+                              n.isWorkshop << 4 | n.isPath << 5);
+}
+
+// Everything `island`'s looks read, from the pass's links and flags.
+LookInputs LookInputsOf(const Island& island, const rules::IslandLinks& links,
+                        std::span<Island* const> islands) {
+  constexpr uint8_t kNoNeighbour = 0xff;
+  LookInputs inputs;
+  inputs.type = static_cast<uint8_t>(island.type);
+  inputs.flags = static_cast<uint8_t>(island.isMountainConnected | island.isWorkShopConnected << 1 |
+                                      island.isPath << 2);
+  inputs.production = island.production;
+  for (size_t k = 0; k < 6; ++k) {
+    const int32_t side = links.neighbourIslands[k];
+    if (side == rules::kEmptySlot) {
+      inputs.sideTypes[k] = kNoNeighbour;
+    } else {
+      const Island& n = *islands[static_cast<size_t>(side)];
+      inputs.sideTypes[k] = static_cast<uint8_t>(n.type);
+      inputs.sideFlags[k] = SideFlags(n);
+    }
+    const int32_t between = links.neighbourIslands2_2[k];
+    if (between == rules::kEmptySlot) continue;
+    const Island& lake = *islands[static_cast<size_t>(between)];
+    if (lake.type == rules::IslandType::River && lake.isMountainConnected)
+      inputs.lakeCells |= static_cast<uint8_t>(1u << k);
+  }
+  return inputs;
+}
+
+PassStore& StoreOf(HexGrid& grid) {
+  if (PassStore* store = grid.object().Get<PassStore>()) return *store;
+  return grid.object().Add<PassStore>();
 }
 
 }  // namespace
 
 void Island::SetNeighbours(const rules::IslandLinks& links, std::span<Island* const> islands,
                            std::span<HexTile* const> tiles) {
-  auto ring = [&](const rules::SideSlots& slots) {
-    auto out = std::make_shared<IslandList>(6);
-    for (size_t k = 0; k < 6; ++k) (*out)[k] = Pick(islands, slots[k]);
-    return SharedIslands(std::move(out));
-  };
-  neighbourIslands = ring(links.neighbourIslands);
-  neighbourIslands2 = ring(links.neighbourIslands2);
-  neighbourIslands2_2 = ring(links.neighbourIslands2_2);
-  auto cells = std::make_shared<std::vector<Ref<HexTile>>>(6);
-  for (size_t k = 0; k < 6; ++k) (*cells)[k] = Pick(tiles, links.neighbourHexes[k]);
-  neighbourHexes = std::move(cells);
+  FillRing(neighbourIslands, linkedFrom.neighbourIslands, links.neighbourIslands, islands);
+  FillRing(neighbourIslands2, linkedFrom.neighbourIslands2, links.neighbourIslands2, islands);
+  FillRing(neighbourIslands2_2, linkedFrom.neighbourIslands2_2, links.neighbourIslands2_2, islands);
+  FillRing(neighbourHexes, linkedFrom.neighbourHexes, links.neighbourHexes, tiles);
 }
 
 void Island::CheckAllNeighbours() {
@@ -53,7 +124,12 @@ void Island::CheckAllNeighbours() {
     island->isVillageConnected = false;
   }
 
-  const rules::Evaluation result = rules::Evaluate(SnapshotOfBoard(islands, tiles));
+  PassStore& shared = StoreOf(*grid);
+  std::optional<PassStore> own;
+  PassStore& store = shared.busy ? own.emplace() : shared;
+  store.busy = true;
+  SnapshotOfBoard(islands, tiles, store.snapshot);
+  const rules::Evaluation& result = store.core.Evaluate(store.snapshot);
 
   for (size_t i = 0; i < islands.size(); ++i) {
     Island& island = *islands[i];
@@ -65,8 +141,17 @@ void Island::CheckAllNeighbours() {
     island.isVillageConnected = chains.isVillageConnected;
     island.production = result.production[i];
   }
-  for (Island* island : islands) island->CheckNeighbours();
+  // The looks are made only of these inputs and nothing else switches their pieces, so an island
+  // whose inputs did not change keeps the looks it has.
+  for (size_t i = 0; i < islands.size(); ++i) {
+    Island& island = *islands[i];
+    const LookInputs inputs = LookInputsOf(island, result.links[i], islands);
+    if (island.lookCache.applied == inputs) continue;
+    island.CheckNeighbours();
+    island.lookCache.applied = inputs;
+  }
   for (size_t i = 0; i < islands.size(); ++i) islands[i]->CheckPaths(result.routes[i], islands);
+  store.busy = false;
 
   if (LevelGate* activity = mainActivity.get()) activity->CheckRequirements();
 }

@@ -14,6 +14,7 @@
 #include "engine/component.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
+#include "islands/look_pieces.h"
 #include "rules/city_route.h"
 #include "rules/island_types.h"
 #include "rules/links.h"
@@ -34,6 +35,33 @@ using IslandList = std::vector<Ref<Island>>;
 using SharedIslands = std::shared_ptr<const IslandList>;
 // The board cells around an island, one slot per side, shared the same way.
 using SharedTiles = std::shared_ptr<const std::vector<Ref<HexTile>>>;
+
+// What one neighbour array was last filled from: the array itself and, by slot, the island or
+// cell put there. Only compared, never followed.
+template <class T>
+struct LinkedRing {
+  const void* ring = nullptr;
+  std::array<const T*, 6> entries{};
+};
+
+// What an island's four neighbour arrays were last filled from, so a pass that finds the same
+// keeps them. A copied island starts with nothing and fills its own.
+struct NeighbourSources {
+  NeighbourSources() = default;
+  NeighbourSources(const NeighbourSources&) {}
+  NeighbourSources& operator=(const NeighbourSources&) {
+    neighbourIslands = {};
+    neighbourIslands2 = {};
+    neighbourIslands2_2 = {};
+    neighbourHexes = {};
+    return *this;
+  }
+
+  LinkedRing<Island> neighbourIslands;
+  LinkedRing<Island> neighbourIslands2;
+  LinkedRing<Island> neighbourIslands2_2;
+  LinkedRing<HexTile> neighbourHexes;
+};
 
 // The record of an island piece on the board or on a palette: its type, where it stands, its links
 // to its neighbours, the flags and counters the rules compute, its looks and the carts it sent.
@@ -93,6 +121,8 @@ class Island : public ComponentOf<Island> {
   SharedIslands neighbourIslands2_2;
   // Adjacent board cells by side.
   SharedTiles neighbourHexes;
+  // What the four arrays above were last filled from.
+  NeighbourSources linkedFrom;
 
   // The chosen route to the city, without the island itself; shared with the carts on it.
   SharedIslands currentCityPath;
@@ -129,6 +159,8 @@ class Island : public ComponentOf<Island> {
   std::vector<Ref<Prop>> wallObjects;
   // Carts this island sent that may still be on their way.
   std::vector<Ref<Object>> cartObjects;
+  // The pieces of the looks, found once, and the inputs the looks were last applied from.
+  LookCache lookCache;
 
   bool locked = false;
   bool isPath = false;

@@ -46,11 +46,16 @@ std::vector<HexTile*> LiveTiles(const HexGrid& grid) {
 rules::BoardSnapshot SnapshotOfBoard(std::span<Island* const> islands,
                                      std::span<HexTile* const> tiles) {
   rules::BoardSnapshot board;
-  board.islands.reserve(islands.size());
-  for (const Island* island : islands) board.islands.push_back(SnapshotOf(*island));
-  board.tiles.reserve(tiles.size());
-  for (const HexTile* tile : tiles) board.tiles.push_back({PlaneOf(*tile), tile->qC, tile->rC});
+  SnapshotOfBoard(islands, tiles, board);
   return board;
+}
+
+void SnapshotOfBoard(std::span<Island* const> islands, std::span<HexTile* const> tiles,
+                     rules::BoardSnapshot& board) {
+  board.islands.clear();
+  for (const Island* island : islands) board.islands.push_back(SnapshotOf(*island));
+  board.tiles.clear();
+  for (const HexTile* tile : tiles) board.tiles.push_back({PlaneOf(*tile), tile->qC, tile->rC});
 }
 
 rules::PlanePosition PlaneOf(const HexTile& tile) {

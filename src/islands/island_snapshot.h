@@ -20,6 +20,9 @@ std::vector<HexTile*> LiveTiles(const HexGrid& grid);
 // flags as they stand; results of the rules refer to both lists by index.
 rules::BoardSnapshot SnapshotOfBoard(std::span<Island* const> islands,
                                      std::span<HexTile* const> tiles);
+// `SnapshotOfBoard` into `board`, reusing its storage.
+void SnapshotOfBoard(std::span<Island* const> islands, std::span<HexTile* const> tiles,
+                     rules::BoardSnapshot& board);
 
 // A cell's place on the board plane.
 rules::PlanePosition PlaneOf(const HexTile& tile);

@@ -1,30 +1,25 @@
-#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "engine/effects.h"
 #include "engine/object.h"
 #include "engine/scene.h"
 #include "islands/island.h"
+#include "islands/look_switches.h"
+#include "islands/type_looks.h"
 #include "presentation/decoration.h"
 
 namespace tl {
 
 namespace {
 
-void SetShown(const Ref<Object>& object, bool shown) {
-  if (object) object->Show(shown);
-}
-
-void ShowChild(const Ref<Object>& parent, std::string_view name, bool shown) {
-  if (!parent) return;
-  if (Object* child = parent->Child(name)) child->Show(shown);
-}
-
-void ShowChildren(const Ref<Object>& parent, bool shown) {
-  if (!parent) return;
-  for (const auto& child : parent->children()) child->Show(shown);
-}
+// The parts every island's "Mesh" holds whatever its type, by the fields that keep them.
+constexpr std::pair<Ref<Object> Island::*, std::string_view> kSharedParts[] = {
+    {&Island::plainObject, "Plain"},
+    {&Island::junctionsObject, "Junctions"},
+    {&Island::bridgesObject, "Bridges"},
+    {&Island::decoObject, "Deco"},
+    {&Island::counterObject, "Counter"}};
 
 // Every piece below `holder` (itself included), depth first, hidden ones too: the collections
 // must not depend on whether the fresh copy is shown yet.
@@ -35,151 +30,86 @@ std::vector<Ref<Prop>> PiecesBelow(const Object* holder) {
   return pieces;
 }
 
-// The pieces below the child "Props" of a look.
-std::vector<Ref<Prop>> PropsOf(const Ref<Object>& look) {
-  return look ? PiecesBelow(look->Child("Props")) : std::vector<Ref<Prop>>{};
+// Points every look field of `island` at its look among the "Mesh" children, found by name.
+void FindLooks(Island& island, const Object* mesh) {
+  auto find = [mesh](std::string_view name) {
+    return Ref<Object>(mesh ? mesh->Child(name) : nullptr);
+  };
+  for (const auto& [field, name] : kSharedParts) island.*field = find(name);
+  for (const TypeLook& looks : AllTypeLooks())
+    if (looks.look && !looks.lookName.empty()) island.*looks.look = find(looks.lookName);
 }
 
-AnimationSwitch* AnimationOf(const Ref<Object>& look) {
-  return look ? look->GetInChild<AnimationSwitch>(true) : nullptr;
+// Builds the rings of side pieces, leaves only the parts every type shares shown and collects
+// the junctions, bridges and city walls by side.
+void SetOutMesh(Island& island, Object* mesh) {
+  if (mesh)
+    for (const auto& child : mesh->children()) {
+      child->Show();
+      child->localPosition = glm::vec3(0.0f);
+    }
+  // Generators in hidden parts run too, so a copy of the hidden template gets its rings.
+  Object& self = island.object();
+  for (PropGenerator* generator : self.GetInChildren<PropGenerator>(true)) generator->Generate();
+  for (DecoGenerator* generator : self.GetInChildren<DecoGenerator>(true)) generator->Generate();
+
+  ShowChildren(mesh, false);
+  for (const Ref<Object>* shared :
+       {&island.plainObject, &island.decoObject, &island.junctionsObject, &island.bridgesObject})
+    SetShown(shared->get(), true);
+  island.junctionObjects = PiecesBelow(island.junctionsObject.get());
+  island.bridgeObjects = PiecesBelow(island.bridgesObject.get());
+  island.wallObjects =
+      PiecesBelow(island.cityObject ? island.cityObject->Find("Town/Walls") : nullptr);
+}
+
+// Shows the type's look, over the bare island where the type keeps it, collects its side props
+// and sets the flags the type starts with.
+void TakeTypeLook(Island& island) {
+  const TypeLook& looks = TypeLookOf(island.type);
+  island.propObjects = {};
+  if (looks.look) {
+    Object* look = (island.*looks.look).get();
+    if (!looks.keepsPlain) SetShown(island.plainObject.get(), false);
+    SetShown(look, true);
+    if (looks.hasProps) island.propObjects = PiecesBelow(look ? look->Child("Props") : nullptr);
+  }
+  const rules::IslandTypeInfo& info = rules::InfoOf(island.type);
+  if (info.carriesRoads) island.isPath = true;
+  if (info.isWorkshop) island.isWorkshop = true;
+  if (info.carriesWater) island.isRiver = true;
+  if (info.feedsItself) island.isMountainConnected = true;
+  if (info.alwaysLocked) island.locked = true;
+  if (looks.setUp) looks.setUp(island);
 }
 
 }  // namespace
 
 void Island::SetMesh(rules::IslandType islandType) {
   Object& self = object();
-
   oldProduction = 0;
   cartObjects = {};
   currentPosition = self.WorldPosition();
-
   columnObject = Ref<Object>(self.Child("Column"));
   if (locked) {
-    ShowChild(Ref<Object>(&self), "LockedBorder", true);
-    ShowChild(Ref<Object>(&self), "LockedBadge", true);
+    SetShown(self.Child("LockedBorder"), true);
+    SetShown(self.Child("LockedBadge"), true);
   }
 
   Object* mesh = self.Child("Mesh");
-  auto look = [mesh](std::string_view name) {
-    return Ref<Object>(mesh ? mesh->Child(name) : nullptr);
-  };
-  plainObject = look("Plain");
-  riverObject = look("River");
-  forestObject = look("Forest");
-  mountainObject = look("Mountain");
-  cropsObject = look("Crops");
-  villageObject = look("Village");
-  cityObject = look("City");
-  fisherObject = look("Fisher");
-  mineObject = look("Mine");
-  rocksObject = look("Rocks");
-  lodgeObject = look("Lodge");
-  junctionsObject = look("Junctions");
-  bridgesObject = look("Bridges");
-  decoObject = look("Deco");
-  counterObject = look("Counter");
-
-  const Ref<Object> meshRef(mesh);
-  if (mesh)
-    for (const auto& child : mesh->children()) {
-      child->Show();
-      child->localPosition = glm::vec3(0.0f);
-    }
-
-  // Generators in hidden parts run too, so a copy of the hidden template gets its rings.
-  for (PropGenerator* generator : self.GetInChildren<PropGenerator>(true)) generator->Generate();
-  for (DecoGenerator* generator : self.GetInChildren<DecoGenerator>(true)) generator->Generate();
-
-  ShowChildren(meshRef, false);
-  SetShown(plainObject, true);
-  SetShown(decoObject, true);
-  SetShown(junctionsObject, true);
-  SetShown(bridgesObject, true);
-
-  junctionObjects = PiecesBelow(junctionsObject.get());
-  bridgeObjects = PiecesBelow(bridgesObject.get());
-  wallObjects = PiecesBelow(cityObject ? cityObject->Find("Town/Walls") : nullptr);
-
+  FindLooks(*this, mesh);
+  SetOutMesh(*this, mesh);
   currentNeighbourRiverString = "";
   type = islandType;
-  propObjects = {};
+  TakeTypeLook(*this);
 
-  // Shows the type's look; the bare island under it stays only where the type keeps it.
-  auto showLook = [this](const Ref<Object>& lookObject, bool keepPlain) {
-    if (!keepPlain) SetShown(plainObject, false);
-    SetShown(lookObject, true);
-  };
-  if (type == rules::IslandType::Forest) {
-    showLook(forestObject, true);
-    propObjects = PropsOf(forestObject);
-    ShowChild(forestObject, "Tree", false);
-  }
-  if (type == rules::IslandType::River) {
-    showLook(riverObject, false);
-    isRiver = true;
-  }
-  if (type == rules::IslandType::Path) {
-    showLook(pathObject, false);
-    isPath = true;
-  }
-  if (type == rules::IslandType::Crops) {
-    showLook(cropsObject, false);
-    propObjects = PropsOf(cropsObject);
-    isWorkshop = isPath = true;
-  }
-  if (type == rules::IslandType::Village) {
-    showLook(villageObject, false);
-    propObjects = PropsOf(villageObject);
-  }
-  if (type == rules::IslandType::City) {
-    showLook(cityObject, false);
-    isPath = true;
-  }
-  if (type == rules::IslandType::Lodge) {
-    showLook(lodgeObject, false);
-    propObjects = PropsOf(lodgeObject);
-    isWorkshop = isPath = true;
-  }
-  if (type == rules::IslandType::Fisher) {
-    showLook(fisherObject, false);
-    propObjects = PropsOf(fisherObject);
-    isWorkshop = isPath = isRiver = true;
-  }
-  if (type == rules::IslandType::Mine) {
-    showLook(mineObject, false);
-    propObjects = PropsOf(mineObject);
-    isWorkshop = isPath = true;
-  }
-  if (type == rules::IslandType::Mountain) {
-    showLook(mountainObject, false);
-    propObjects = PropsOf(mountainObject);
-    isMountainConnected = isRiver = true;
-  }
-  if (type == rules::IslandType::Rocks) {
-    showLook(rocksObject, false);
-    locked = true;
-    ShowChildren(columnObject, false);
-    // Removal waits for the end of the frame: all three draws see the same pieces.
-    if (Object* pieces = rocksObject ? rocksObject->Child("Props") : nullptr) {
-      const int count = static_cast<int>(pieces->ChildCount());
-      for (int draw = 0; draw < 3 && count > 0; ++draw)
-        scene().Remove(pieces->ChildAt(scene().random().Range(0, count)));
-    }
-  }
-
+  // Every switched piece starts off; the passes switch them on.
+  lookCache.Clear();
   for (const Ref<Prop>& piece : propObjects)
     if (piece) piece->object().Hide();
-  ShowChildren(junctionsObject, false);
-  ShowChildren(bridgesObject, false);
-
-  if (type == rules::IslandType::Lodge) ShowChild(lodgeObject, "Chimney", false);
-  if (type == rules::IslandType::Mine) ShowChild(mineObject, "Chimney", false);
-  if (type == rules::IslandType::Crops)
-    if (AnimationSwitch* animation = AnimationOf(cropsObject)) animation->playing = false;
-  if (type == rules::IslandType::Fisher)
-    for (const Ref<Prop>& piece : propObjects)
-      if (piece)
-        if (Object* boat = piece->object().Find("Object/Boat")) boat->Hide();
+  ShowChildren(junctionsObject.get(), false);
+  ShowChildren(bridgesObject.get(), false);
+  SetWorkingLook(*this, false);
 }
 
 }  // namespace tl

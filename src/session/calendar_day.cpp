@@ -72,7 +72,8 @@ std::optional<CalendarDay> DayFromNumber(int64_t number) {
 
 std::string DateText(CalendarDay day) {
   const Date date = DateOf(day);
-  char text[16];
+  // Room for any three numbers, so no date is ever cut short.
+  char text[3 * 12];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", static_cast<int>(date.year),
                 static_cast<int>(date.month), static_cast<int>(date.day));
   return text;

@@ -40,8 +40,8 @@ void SetLocal(Object& object, const glm::mat4& local) {
   const glm::vec3 scale(glm::length(glm::vec3(local[0])), glm::length(glm::vec3(local[1])),
                         glm::length(glm::vec3(local[2])));
   object.localScale = scale;
-  const glm::mat3 rotation(glm::vec3(local[0]) / scale.x, glm::vec3(local[1]) / scale.y,
-                           glm::vec3(local[2]) / scale.z);
+  const glm::mat3 rotation = glm::mat3(glm::vec3(local[0]) / scale.x, glm::vec3(local[1]) / scale.y,
+                                       glm::vec3(local[2]) / scale.z);
   object.localRotation = glm::quat_cast(rotation);
 }
 

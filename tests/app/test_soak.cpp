@@ -93,7 +93,7 @@ std::vector<Move> Choices(const PlayScreen& screen) {
   const HexGrid& grid = *screen.grid;
   for (size_t i = 0; i < grid.hexTiles.size(); ++i) {
     const Island* island = grid.hexTiles[i] ? grid.hexTiles[i]->island.get() : nullptr;
-    if (island && !island->locked) moves.push_back({static_cast<int>(i), std::nullopt, ""});
+    if (island && !island->locked) moves.emplace_back(static_cast<int>(i), std::nullopt, "");
   }
   for (const Ref<Palette>& palette : screen.level->palettes)
     if (palette && palette->remaining >= 0)

@@ -109,5 +109,39 @@ TEST(EvaluationPass, EndsWithTheRequirementsCheck) {
   EXPECT_EQ(row.Child("Collected")->Get<UiText>()->text, "4");  // each village sees city + village
 }
 
+TEST(EvaluationPass, KeepsArraysThatStayTheSameAndRefillsOnesNobodyElseHolds) {
+  ScreenBoard board;
+  Island& city = board.Place("city", 0, 0);
+  Island& path = board.Place("path", 0, 1);
+  board.Evaluate();
+  const IslandList* ring = city.neighbourIslands.get();
+  const std::vector<Ref<HexTile>>* cells = city.neighbourHexes.get();
+
+  board.Evaluate();
+  EXPECT_EQ(city.neighbourIslands.get(), ring);
+  EXPECT_EQ(city.neighbourHexes.get(), cells);
+  EXPECT_EQ(Slot(city.neighbourIslands, 0), &path);
+
+  // Only the city holds its ring, so the pass after the path moves away fills it in place.
+  board.Drop(path, 0, 3);
+  EXPECT_EQ(city.neighbourIslands.get(), ring);
+  EXPECT_EQ(Slot(city.neighbourIslands, 0), nullptr);
+  EXPECT_EQ(Slot(path.neighbourIslands, 3), nullptr);
+}
+
+TEST(EvaluationPass, AnIslandRemovedAndReplacedIsLinkedAfresh) {
+  ScreenBoard board;
+  Island& city = board.Place("city", 0, 0);
+  Island& first = board.Place("path", 0, 1);
+  board.Evaluate();
+  const SharedIslands before = city.neighbourIslands;
+  board.scene.RemoveNow(first.object());
+  board.Frame();
+  Island& second = board.Place("river", 0, 1);
+  board.Evaluate();
+  EXPECT_EQ(Slot(city.neighbourIslands, 0), &second);
+  EXPECT_EQ(Slot(before, 0), nullptr);
+}
+
 }  // namespace
 }  // namespace tl::test

@@ -56,5 +56,21 @@ TEST_F(IslandFixture, FieldAtTheOriginalItselfPointsAtTheCopy) {
   EXPECT_EQ(copy.Get<Island>()->counterObject.get(), &copy);
 }
 
+TEST_F(IslandFixture, ACopyOfAnIslandSwitchesItsOwnLooks) {
+  Island& original = Make("forest");
+  original.CheckNeighbours();
+  Object& copyObject = scene.Copy(original.object());
+  Island& copy = *copyObject.Get<Island>();
+  Object* ownIcon = copy.forestObject->Child("Icon");
+  Object* originalIcon = original.forestObject->Child("Icon");
+  ASSERT_NE(ownIcon, originalIcon);
+  ownIcon->Hide();
+  originalIcon->Hide();
+
+  copy.CheckNeighbours();
+  EXPECT_TRUE(ownIcon->shownSelf());
+  EXPECT_FALSE(originalIcon->shownSelf());
+}
+
 }  // namespace
 }  // namespace tl

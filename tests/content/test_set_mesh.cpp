@@ -8,6 +8,7 @@
 #include "engine/effects.h"
 #include "island_fixture.h"
 #include "islands/island.h"
+#include "islands/type_looks.h"
 #include "presentation/decoration.h"
 
 namespace tl {
@@ -198,6 +199,21 @@ TEST_F(IslandFixture, TemplateKeepsItsSinglePieces) {
   EXPECT_EQ(Template().Find("Mesh/Junctions")->ChildCount(), 1u);
   EXPECT_EQ(Template().Find("Mesh/Forest/Props")->ChildCount(), 1u);
   EXPECT_EQ(Template().Find("Column/Beach")->ChildCount(), 1u);
+}
+
+TEST_F(IslandFixture, EveryTypeOfTheTableHasItsLookOnTheTemplate) {
+  for (const rules::IslandTypeInfo& info : rules::kIslandTypes) {
+    SCOPED_TRACE(std::string(info.name));
+    const TypeLook& looks = TypeLookOf(info.type);
+    ASSERT_NE(looks.look, nullptr);
+    Island& island = Make(std::string(info.name));
+    const Object* look = (island.*looks.look).get();
+    ASSERT_NE(look, nullptr);
+    EXPECT_TRUE(look->shownSelf());
+    EXPECT_EQ(look->parent(), island.object().Child("Mesh"));
+    EXPECT_EQ(island.plainObject->shownSelf(), looks.keepsPlain);
+  }
+  EXPECT_EQ(TypeLookOf(rules::IslandType::None).look, nullptr);
 }
 
 }  // namespace
