@@ -21,9 +21,9 @@ namespace {
 // The busiest level half played, with the next stock move's island held over its cell.
 struct HeldGame {
   HeldGame() : session(bench::BusiestLevel()) {
-    const std::vector<Move> moves = bench::StockMoves(bench::BusiestLevel());
+    const std::vector<rules::Move> moves = bench::StockMoves(bench::BusiestLevel());
     const size_t half = moves.size() / 2;
-    session.Play(std::vector<Move>(moves.begin(), moves.begin() + static_cast<long>(half)));
+    session.Play(std::vector<rules::Move>(moves.begin(), moves.begin() + static_cast<long>(half)));
     next = moves.at(half);
     PlayMove(session.screen(), next, DragTiming{}, false);
     session.scene().Frame(bench::kFrame);
@@ -36,7 +36,7 @@ struct HeldGame {
   }
 
   PlaySession session;
-  Move next;
+  rules::Move next;
   Island* held = nullptr;
 };
 

@@ -23,6 +23,7 @@
 #include "rules/solver.h"
 #include "session/level_table.h"
 #include "session/main_activity.h"
+#include "session/saved_progress.h"
 #include "session/solver_level.h"
 
 namespace tl {
@@ -50,7 +51,7 @@ BENCHMARK(BM_EvaluationPassAtLevelStart)
 // cell the last of them dropped an island on.
 struct PlayedBoard {
   int level = 0;
-  std::vector<rules::SolverMove> moves;
+  std::vector<rules::Move> moves;
   std::optional<int32_t> lastTarget;
 };
 

@@ -14,6 +14,8 @@
 #include "app/move_player.h"
 #include "app/move_script.h"
 #include "app/play_session.h"
+#include "engine/scene.h"
+#include "platform/desktop/offscreen.h"
 #include "rules/island_types.h"
 #include "session/level_table.h"
 
@@ -51,14 +53,15 @@ inline int BusiestLevel() {
 
 // The moves that take every stock island of `level` from its palette to the cell its code stands
 // on: the level's designed solution.
-inline std::vector<Move> StockMoves(int level) {
+inline std::vector<rules::Move> StockMoves(int level) {
   const LevelData data = LevelTable()[static_cast<size_t>(level)];
-  std::vector<Move> moves;
+  std::vector<rules::Move> moves;
   for (size_t p = 0; p < data.cells.size(); ++p) {
     const std::string& code = data.cells[p];
     if (!IsStockCode(code)) continue;
-    const std::string type(rules::IslandTypeName(rules::IslandTypeFromLetter(code[0])));
-    moves.push_back(Move{type, static_cast<int>(p), type + ">" + std::to_string(p)});
+    moves.push_back(rules::Move{std::nullopt,
+                                rules::PaletteOf(rules::IslandTypeFromLetter(code[0])),
+                                static_cast<int32_t>(p)});
   }
   return moves;
 }
@@ -69,8 +72,8 @@ inline constexpr DragTiming kQuickMoves{kFrame, 2, 0.3f, kFrame};
 // The designed solution of `level` without its winning move and anything after it: every stock
 // island placed up to the one that would win, so the level goes on with its workshops producing.
 // The solution is played once on a scratch session to find that move.
-inline std::vector<Move> MovesBeforeTheWin(int level) {
-  std::vector<Move> moves = StockMoves(level);
+inline std::vector<rules::Move> MovesBeforeTheWin(int level) {
+  std::vector<rules::Move> moves = StockMoves(level);
   PlaySession trial(level);
   trial.Play(moves, kQuickMoves);
   if (trial.LevelEnded()) moves.resize(static_cast<size_t>(trial.movesMade() - 1));
@@ -116,5 +119,19 @@ inline double Percentile(std::vector<double>& values, double share) {
   std::nth_element(values.begin(), values.begin() + static_cast<long>(at), values.end());
   return values[at];
 }
+
+// A level played on the real game screen as a phone of `size` pixels shows it, with an offscreen
+// renderer to draw its frames.
+struct DrawnLevel {
+  DrawnLevel(int level, glm::ivec2 screen) : size(screen), session(level) {
+    scene().SetScreenSize(glm::vec2(size));
+  }
+  Scene& scene() const { return session.scene(); }
+  void Draw() { offscreen.Draw(scene(), size); }
+
+  glm::ivec2 size;
+  OffscreenRenderer offscreen;
+  PlaySession session;
+};
 
 }  // namespace tl::bench

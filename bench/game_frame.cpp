@@ -21,6 +21,7 @@
 #include "platform/desktop/offscreen.h"
 #include "render/renderer.h"
 #include "session/main_activity.h"
+#include "session/saved_progress.h"
 #include "transport/cart.h"
 
 namespace tl {

@@ -69,12 +69,12 @@ size_t CartHandles(const Scene& scene) {
 
 // A level that keeps sending carts without being won, with the moves that make it so: the
 // busiest level first, then the others, each played up to its winning move.
-std::optional<std::pair<int, std::vector<Move>>> ProducingLevel() {
+std::optional<std::pair<int, std::vector<rules::Move>>> ProducingLevel() {
   std::vector<int> levels(kLevelCount);
   for (int l = 0; l < kLevelCount; ++l) levels[static_cast<size_t>(l)] = l;
   std::swap(levels[0], levels[static_cast<size_t>(bench::BusiestLevel())]);
   for (int level : levels) {
-    std::vector<Move> moves = bench::MovesBeforeTheWin(level);
+    std::vector<rules::Move> moves = bench::MovesBeforeTheWin(level);
     PlaySession session(level);
     session.Play(moves);
     if (session.LevelEnded()) continue;
@@ -103,7 +103,7 @@ void BM_AnHourOfPlay(benchmark::State& state) {
     OffscreenRenderer offscreen;
     PlaySession session(producing->first);
     Scene& scene = session.scene();
-    const std::vector<Move>& placed = producing->second;
+    const std::vector<rules::Move>& placed = producing->second;
     session.Play(placed);
     scene.SetScreenSize(glm::vec2(size));
     PlayScreen screen(scene);
@@ -127,7 +127,7 @@ void BM_AnHourOfPlay(benchmark::State& state) {
       if (played >= nextMove) {
         // The island goes back to the cell it came from.
         const int cell = placed[moves % placed.size()].to.value();
-        const Move back = DragMove(cell, cell);
+        const rules::Move back{cell, std::nullopt, cell};
         if (!PlayMove(screen, back, DragTiming{kFrame, 10, 0.0f, kFrame})) ++moves;
         nextMove += kMoveEvery;
       }

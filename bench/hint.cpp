@@ -48,7 +48,7 @@ std::vector<Board> DrawBoards() {
 // moves made.
 rules::HintWalk HintOf(const Board& board) {
   rules::HintWalk walk = LevelStartWalk(board.played.levelNb, board.start);
-  for (const rules::SolverMove& move : board.played.moves) walk.Take(move);
+  for (const rules::Move& move : board.played.moves) walk.Take(move);
   return walk;
 }
 

@@ -1,6 +1,8 @@
 // The web build's figures, measured by hand (not a test): the download, the time from page start
 // to the first frame, the game's own work per frame on level 47 with its board nearly solved and
-// carts on the roads, and frames per second at device scales 1, 2 and 3.
+// carts on the roads, frames drawn and the page's main-thread work on an idle board, with the
+// pause menu open and during a drag, and frames per second at device scales 1, 2 and 3.
+// Finishes in a few minutes: level 47's board is set up by resuming a saved level in progress.
 //   node bench/web_figures.mjs [SITE_DIR] [TIDELANDS_BINARY]
 import { execFileSync } from "node:child_process";
 import { readFileSync, statSync } from "node:fs";
@@ -11,7 +13,13 @@ import { launchBrowser, PHONE } from "../tests/web/browser.mjs";
 import { gameStatus, touchDrag, touchTap, waitForSettledGame, waitForStatus } from "../tests/web/game_page.mjs";
 
 const SITE = process.argv[2] || "build/web/site";
-const BINARY = process.argv[3] || "build/release/src/app/tidelands";
+const BINARY = process.argv[3] || ["build/release/src/app/tidelands", "build/debug/src/app/tidelands"].find((file) => {
+  try {
+    return statSync(file).isFile();
+  } catch {
+    return false;
+  }
+});
 // Level 47 as the game shows it.
 const LEVEL_INDEX = 46;
 
@@ -48,25 +56,40 @@ async function startTimes(browser, address, runs = 5) {
   return times;
 }
 
-// Plays the solver's moves for the level but the last, as touch drags.
-async function playMoves(page, moves) {
-  for (const move of moves) {
-    const [from, to] = move.split(">");
-    const status = await gameStatus(page);
-    const start = /^\d+$/.test(from) ? status.cells[Number(from)] : status.palettes[from];
-    await touchDrag(page, start, status.cells[Number(to)], 12);
-    await pause(400);
-  }
+// A page whose game resumes level `level` with `moves` already made (and its tutorial closed),
+// as a player coming back to it would find it: the saved data is put in the browser's storage,
+// in the form the game's save folder keeps it, before the game starts.
+async function resumedPage(browser, address, viewport, level, moves) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport(viewport);
+  // Any page of the site will do to reach its storage; the game's own page must not run yet.
+  await page.goto(address + "manifest.webmanifest");
+  const saved = [`levelNb=${level}`, `furthestLevel=${level}`, `resumeLevel=${level}`,
+                 `resumeMoves="${moves.join(";")}"`, "resumeTutorialClosed=1", ""].join("\n");
+  await page.evaluate((text) => new Promise((resolve, reject) => {
+    const open = indexedDB.open("/save", 21);
+    open.onupgradeneeded = () => open.result.createObjectStore("FILE_DATA").createIndex("timestamp", "timestamp", { unique: false });
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const db = open.result;
+      const store = db.transaction("FILE_DATA", "readwrite").objectStore("FILE_DATA");
+      store.put({ timestamp: new Date(), mode: 16877 }, "/save");
+      store.put({ timestamp: new Date(), mode: 33188, contents: new TextEncoder().encode(text) }, "/save/preferences.txt");
+      store.transaction.oncomplete = () => { db.close(); resolve(); };
+      store.transaction.onerror = () => reject(store.transaction.error);
+    };
+  }), saved);
+  await page.goto(address + "?mute");
+  return page;
 }
 
 async function levelWork(browser, address) {
   const solution = execFileSync(BINARY, ["solve", "--level", String(LEVEL_INDEX)], { encoding: "utf8" });
   const moves = /moves (\S+)/.exec(solution)[1].split(";").filter(Boolean).slice(0, -1);
-  const page = await pageOn(browser, address, PHONE, `?level=${LEVEL_INDEX}&mute`);
-  await waitForSettledGame(page);
-  const card = await gameStatus(page).then((s) => s.interface.find(([name]) => name === "Close"));
-  if (card) await touchTap(page, [card[1] + card[3] / 2, card[2] + card[4] / 2]);
-  await playMoves(page, moves);
+  const page = await resumedPage(browser, address, PHONE, LEVEL_INDEX, moves);
+  const resumed = await waitForSettledGame(page);
+  if (resumed.level !== LEVEL_INDEX) throw new Error(`the page did not resume level ${LEVEL_INDEX + 1}`);
   await pause(6000);  // the carts set out
   const work = [];
   for (let i = 0; i < 3; ++i) {
@@ -76,6 +99,43 @@ async function levelWork(browser, address) {
   const status = await gameStatus(page);
   await page.browserContext().close();
   return { movesPlayed: moves.length, onBoard: status.islands.length, work };
+}
+
+// Frames drawn per second and the page's main-thread work (milliseconds per second) over `ms`
+// while `during` runs (or the page is left alone).
+async function drawingOver(page, ms, during = () => pause(ms)) {
+  const cdp = await page.createCDPSession();
+  await cdp.send("Performance.enable");
+  const taskSeconds = async () => (await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "TaskDuration").value;
+  const [firstStatus, firstTasks, startedAt] = [await gameStatus(page), await taskSeconds(), Date.now()];
+  await during();
+  const [lastStatus, lastTasks, seconds] = [await gameStatus(page), await taskSeconds(), (Date.now() - startedAt) / 1000];
+  await cdp.detach();
+  return { fps: (lastStatus.frames - firstStatus.frames) / seconds, workMsPerSecond: ((lastTasks - firstTasks) * 1000) / seconds };
+}
+
+// The middle of the control `name` on show.
+function controlCentre(status, name) {
+  const [, x, y, w, h] = status.controls.find(([shown]) => shown === name);
+  return [x + w / 2, y + h / 2];
+}
+
+// Level 4 (no tutorial): an idle board, the pause menu open, and a drag back and forth.
+async function idleFigures(browser, address) {
+  const page = await pageOn(browser, address, PHONE, "?level=3&mute");
+  let status = await waitForSettledGame(page);
+  const idle = await drawingOver(page, 5000);
+  await touchTap(page, controlCentre(status, "PauseButton"));
+  await waitForStatus(page, (s) => s.interface.some(([name]) => name === "PauseMenu"), "the pause menu");
+  const paused = await drawingOver(page, 5000);
+  await touchTap(page, controlCentre(await gameStatus(page), "Resume"));
+  status = await waitForStatus(page, (s) => !s.interface.some(([name]) => name === "PauseMenu"), "the board again");
+  const [from, to] = [status.palettes.path, status.cells[status.cells.length >> 1]];
+  const drag = await drawingOver(page, 0, async () => {
+    for (let i = 0; i < 4; ++i) await touchDrag(page, i % 2 ? to : from, i % 2 ? from : to, 60);
+  });
+  await page.browserContext().close();
+  return { idle, paused, drag };
 }
 
 async function framesPerSecond(browser, address, scale) {
@@ -103,6 +163,10 @@ try {
   const level = await levelWork(browser, address);
   console.log(`level 47, ${level.movesPlayed} moves played, ${level.onBoard} islands: game work per frame median ` +
               `${median(level.work).toFixed(2)} ms, 90th percentile ${[...level.work].sort((a, b) => a - b)[Math.floor(level.work.length * 0.9)].toFixed(2)} ms over ${level.work.length} frames`);
+
+  const idle = await idleFigures(browser, address);
+  for (const [what, figures] of Object.entries(idle))
+    console.log(`${what}: ${figures.fps.toFixed(1)} frames drawn per second, main-thread work ${figures.workMsPerSecond.toFixed(0)} ms per second`);
 
   for (const scale of [1, 2, 3]) {
     const { canvas, fps } = await framesPerSecond(browser, address, scale);

@@ -46,8 +46,10 @@ rmSync(siteDir, { recursive: true, force: true });
 mkdirSync(path.join(siteDir, gameFolder), { recursive: true });
 mkdirSync(path.join(siteDir, "icons"), { recursive: true });
 for (const name of GAME_FILES) writeFileSync(path.join(siteDir, gameFolder, name), gameFile(name));
-for (const size of ICON_SIZES)
+for (const size of ICON_SIZES) {
   execFileSync(iconTool, [String(size), path.join(siteDir, "icons", `icon-${size}.png`)], { stdio: "inherit" });
+  execFileSync(iconTool, [String(size), path.join(siteDir, "icons", `icon-maskable-${size}.png`), "maskable"], { stdio: "inherit" });
+}
 copyFileSync(path.join(pageDir, "manifest.webmanifest"), path.join(siteDir, "manifest.webmanifest"));
 
 const bytes = (name) => statSync(path.join(gameDir, name)).size;
@@ -57,7 +59,8 @@ const page = readFileSync(path.join(pageDir, "index.html"), "utf8")
   .replaceAll("%DATA_BYTES%", String(bytes("tidelands.data")));
 writeFileSync(path.join(siteDir, "index.html"), page);
 
-const kept = ["./", "manifest.webmanifest", ...ICON_SIZES.map((size) => `icons/icon-${size}.png`),
+const kept = ["./", "manifest.webmanifest",
+              ...ICON_SIZES.flatMap((size) => [`icons/icon-${size}.png`, `icons/icon-maskable-${size}.png`]),
               ...GAME_FILES.map((name) => `${gameFolder}/${name}`)];
 const worker = readFileSync(path.join(pageDir, "sw.js"), "utf8")
   .replaceAll("%VERSION%", VERSION)

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "app/arguments.h"
@@ -15,31 +14,14 @@
 #include "session/level_model.h"
 #include "session/level_table.h"
 #include "session/move_history.h"
+#include "session/move_text.h"
 
 namespace tl {
 namespace {
 
-// The solver's form of a scripted move on `level` as it stands: a palette type names the
-// palette, a drop on the palette area names the palette of the island's type.
-std::optional<rules::SolverMove> SolverMoveOf(const rules::SolverLevel& level, const Move& move) {
-  rules::SolverMove out;
-  rules::IslandType type = rules::IslandType::None;
-  if (const int* cell = std::get_if<int>(&move.from)) {
-    out.from = *cell;
-    type = level.cells[static_cast<size_t>(*cell)].type;
-  } else {
-    type = rules::IslandTypeFromName(std::get<std::string>(move.from));
-  }
-  const std::optional<size_t> palette = rules::PaletteOf(type);
-  if (!out.from && !palette) return std::nullopt;
-  if (palette) out.palette = *palette;
-  out.to = move.to;
-  return out;
-}
-
 // True when the game takes `move` but changes nothing: a drop on an occupied cell puts the
 // island back where it came from, and so does a workshop dropped on the palette area.
-bool ChangesNothing(const rules::SolverLevel& level, const rules::SolverMove& move) {
+bool ChangesNothing(const rules::SolverLevel& level, const rules::Move& move) {
   if (move.to) return level.cells[static_cast<size_t>(*move.to)].type != rules::IslandType::None;
   return move.from && !rules::PaletteOf(level.cells[static_cast<size_t>(*move.from)].type);
 }
@@ -48,7 +30,8 @@ bool ChangesNothing(const rules::SolverLevel& level, const rules::SolverMove& mo
 // makes it: a drag that changes the board is recorded, undo, redo and restart work on the history
 // as in the game. Moves after the level is won are not made; a UsageError names the first drag
 // that cannot be made.
-std::vector<Move> HistoryAfter(const rules::SolverLevel& start, const std::vector<Move>& moves) {
+std::vector<rules::Move> HistoryAfter(const rules::SolverLevel& start,
+                                      const std::vector<rules::Move>& moves) {
   rules::SolverLevel level = start;
   MoveHistory history;
   const auto replay = [&] {
@@ -58,24 +41,23 @@ std::vector<Move> HistoryAfter(const rules::SolverLevel& start, const std::vecto
   for (size_t k = 0; k < moves.size(); ++k) {
     if (rules::MeetsRequirements(rules::TotalsOf(level), level.requirements)) break;
     switch (moves[k].action) {
-      case MoveAction::Undo:
+      case rules::MoveAction::Undo:
         if (history.Undo()) replay();
         continue;
-      case MoveAction::Redo:
+      case rules::MoveAction::Redo:
         if (history.Redo()) replay();
         continue;
-      case MoveAction::Restart:
+      case rules::MoveAction::Restart:
         history.Clear();
         level = start;
         continue;
-      case MoveAction::Drag:
+      case rules::MoveAction::Drag:
         break;
     }
-    const std::optional<rules::SolverMove> move = SolverMoveOf(level, moves[k]);
-    if (move && ChangesNothing(level, *move)) continue;
-    std::optional<rules::SolverLevel> next;
-    if (move) next = rules::ApplyMoves(level, std::span(&*move, 1));
-    if (!next) throw UsageError(MoveLabel(k + 1, moves[k]) + " cannot be made");
+    const rules::Move& move = moves[k];
+    if (ChangesNothing(level, move)) continue;
+    std::optional<rules::SolverLevel> next = rules::ApplyMoves(level, std::span(&move, 1));
+    if (!next) throw UsageError(MoveLabel(k + 1, rules::MoveText(move)) + " cannot be made");
     level = std::move(*next);
     history.Record(moves[k]);
   }
@@ -84,9 +66,9 @@ std::vector<Move> HistoryAfter(const rules::SolverLevel& start, const std::vecto
 
 }  // namespace
 
-Hint HintOn(const rules::SolverLevel& start, const std::vector<rules::SolverMove>& known,
-            const std::vector<Move>& moves, const rules::SolverLimits& limits) {
-  const std::vector<Move> done = HistoryAfter(start, moves);
+Hint HintOn(const rules::SolverLevel& start, const std::vector<rules::Move>& known,
+            const std::vector<rules::Move>& moves, const rules::SolverLimits& limits) {
+  const std::vector<rules::Move> done = HistoryAfter(start, moves);
   rules::HintWalk walk(start, known, limits);
   TakeMoves(walk, done);
   Hint hint;
@@ -97,7 +79,8 @@ Hint HintOn(const rules::SolverLevel& start, const std::vector<rules::SolverMove
   return hint;
 }
 
-Hint HintAfter(int levelNb, const std::vector<Move>& moves, const rules::SolverLimits& limits) {
+Hint HintAfter(int levelNb, const std::vector<rules::Move>& moves,
+               const rules::SolverLimits& limits) {
   const rules::SolverLevel start = rules::SolverLevelOf(StoredLevel(levelNb));
   return HintOn(start, KnownPlan(levelNb, start), moves, limits);
 }
@@ -105,7 +88,7 @@ Hint HintAfter(int levelNb, const std::vector<Move>& moves, const rules::SolverL
 int RunHint(std::span<const std::string> args, std::ostream& out) {
   Arguments flags(args, {"level", "code", "moves"}, {"json"});
   const LevelChoice choice = ChooseLevel(flags, "hint");
-  const std::vector<Move> moves = ParseMoves(flags.Value("moves").value_or(""));
+  const std::vector<rules::Move> moves = ParseMoves(flags.Value("moves").value_or(""));
 
   // A stored level's hints begin with its known winning list; a code's with what the solver finds.
   const Hint hint = choice.index ? HintAfter(*choice.index, moves)

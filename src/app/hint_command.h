@@ -18,7 +18,7 @@ struct Hint {
   // A plan to win from the board is known; its first move is the hint.
   bool found = false;
   // The moves from the board to a win, the hint first; empty when won or not found.
-  std::vector<rules::SolverMove> plan;
+  std::vector<rules::Move> plan;
   // Boards evaluated to find the plans.
   int64_t evaluations = 0;
 };
@@ -28,11 +28,12 @@ struct Hint {
 // is skipped): the plan of the hint walk that begins with `known` (a list meant to win `start`;
 // when it does not, the solver searches within `limits`) and takes the moves the level's history
 // keeps. A move that cannot be made is a UsageError naming it.
-Hint HintOn(const rules::SolverLevel& start, const std::vector<rules::SolverMove>& known,
-            const std::vector<Move>& moves, const rules::SolverLimits& limits = {});
+Hint HintOn(const rules::SolverLevel& start, const std::vector<rules::Move>& known,
+            const std::vector<rules::Move>& moves, const rules::SolverLimits& limits = {});
 
 // `HintOn` for level `levelNb` of the table, beginning with its known winning list.
-Hint HintAfter(int levelNb, const std::vector<Move>& moves, const rules::SolverLimits& limits = {});
+Hint HintAfter(int levelNb, const std::vector<rules::Move>& moves,
+               const rules::SolverLimits& limits = {});
 
 // `tidelands hint --level N | --code C [--moves "…"] [--json]`: plays the moves on the solver's
 // picture of the level and prints the next move of a winning list from there (in the play command's

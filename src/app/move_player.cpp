@@ -10,6 +10,7 @@
 #include "engine/object.h"
 #include "engine/scene.h"
 #include "islands/island.h"
+#include "rules/solver.h"
 #include "session/main_activity.h"
 #include "session/palette.h"
 #include "session/tutorial_manager.h"
@@ -79,14 +80,15 @@ void RunFor(Scene& scene, float seconds, float frame) {
   for (long i = 0; i < frames; ++i) scene.Frame(frame);
 }
 
-Island* FindMoveIsland(const PlayScreen& screen, const Move& move, std::string& why) {
-  if (const int* position = std::get_if<int>(&move.from))
-    return BoardIsland(screen, *position, why);
-  return PaletteIsland(screen, std::get<std::string>(move.from), why);
+Island* FindMoveIsland(const PlayScreen& screen, const rules::Move& move, std::string& why) {
+  if (move.from) return BoardIsland(screen, *move.from, why);
+  return PaletteIsland(
+      screen, std::string(rules::IslandTypeName(rules::kPaletteTypes[move.palette.value_or(0)])),
+      why);
 }
 
-std::optional<glm::vec3> DropPoint(const PlayScreen& screen, const Island& island, const Move& move,
-                                   std::string& why) {
+std::optional<glm::vec3> DropPoint(const PlayScreen& screen, const Island& island,
+                                   const rules::Move& move, std::string& why) {
   if (move.to) {
     const HexGrid* grid = screen.grid.get();
     const size_t index = static_cast<size_t>(*move.to);
@@ -145,10 +147,11 @@ void DragIsland(Scene& scene, const Island& island, const glm::vec3& target,
   RunFor(scene, timing.settle, timing.settleFrame);
 }
 
-std::optional<std::string> PlayMove(const PlayScreen& screen, const Move& move,
+std::optional<std::string> PlayMove(const PlayScreen& screen, const rules::Move& move,
                                     const DragTiming& timing, bool release) {
   std::string why;
-  if (move.action != MoveAction::Drag) return "undo, redo and restart are the level's, not drags";
+  if (move.action != rules::MoveAction::Drag)
+    return "undo, redo and restart are the level's, not drags";
   if (!screen.scene.mainCamera()) return "the screen has no camera";
   Island* island = FindMoveIsland(screen, move, why);
   if (!island) return why;

@@ -47,13 +47,13 @@ void RunFor(Scene& scene, float seconds, float frame);
 // The island a move's FROM names: the island on a board position, or the island on show on a
 // palette. Null with the reason in `why` when there is none the player could take (no island,
 // a locked one, an empty palette, no such palette in this level).
-Island* FindMoveIsland(const PlayScreen& screen, const Move& move, std::string& why);
+Island* FindMoveIsland(const PlayScreen& screen, const rules::Move& move, std::string& why);
 
 // The world point a move drops over: the centre of a board cell, or for the palette area the
 // slot of the island's type (the middle of the area for types without a palette). Nothing, with
 // the reason in `why`, when the screen has no such place.
-std::optional<glm::vec3> DropPoint(const PlayScreen& screen, const Island& island, const Move& move,
-                                   std::string& why);
+std::optional<glm::vec3> DropPoint(const PlayScreen& screen, const Island& island,
+                                   const rules::Move& move, std::string& why);
 
 // Taps the close control of an open tutorial panel, as a player would before moving on.
 void CloseOpenTutorialPanel(const PlayScreen& screen, float frame);
@@ -72,7 +72,7 @@ void DragIsland(Scene& scene, const Island& island, const glm::vec3& target,
 // Plays one move through the scene's pointer input; without `release` the island is left held
 // over the target. Nothing when it was made; otherwise why it could not be, with the scene left
 // as it was.
-std::optional<std::string> PlayMove(const PlayScreen& screen, const Move& move,
+std::optional<std::string> PlayMove(const PlayScreen& screen, const rules::Move& move,
                                     const DragTiming& timing, bool release = true);
 
 }  // namespace tl

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "session/move_text.h"
+#include "rules/move.h"
 
 namespace tl {
 
@@ -11,6 +11,6 @@ namespace tl {
 // parts are ignored and an empty text is no move at all. The tokens `undo`, `redo` and `restart`
 // are moves of their own. A move that is malformed or names a position off the board is a
 // UsageError that names the move by its number, counted from 1.
-std::vector<Move> ParseMoves(std::string_view script);
+std::vector<rules::Move> ParseMoves(std::string_view script);
 
 }  // namespace tl

@@ -17,6 +17,7 @@
 #include "rules/island_types.h"
 #include "session/level_table.h"
 #include "session/main_activity.h"
+#include "session/saved_progress.h"
 
 namespace tl {
 namespace {
@@ -34,7 +35,7 @@ std::string JsonReport(const PlaySession& session, std::optional<int> storedLeve
   json.Key("movesMade").Int(session.movesMade());
   json.Key("canUndo").Bool(session.level().CanUndo());
   json.Key("canRedo").Bool(session.level().CanRedo());
-  json.Key("resumeMoves").String(session.level().SavedMoves());
+  json.Key("resumeMoves").String(session.level().session().SavedMoves());
   json.Key("events").BeginArray();
   for (const AnalyticsEvent& event : session.analytics().events()) json.Raw(ToJson(event));
   json.EndArray().EndObject();
@@ -65,7 +66,7 @@ int RunPlay(std::span<const std::string> args, std::ostream& out, std::ostream& 
   const std::optional<int> levelNb = flags.Integer("level", 0, kLevelCount - 1);
   if (!levelNb)
     throw UsageError("play needs --level N (0 to " + std::to_string(kLevelCount - 1) + ")");
-  const std::vector<Move> moves = ParseMoves(flags.Required("moves"));
+  const std::vector<rules::Move> moves = ParseMoves(flags.Required("moves"));
 
   const std::optional<std::filesystem::path> dataDir = flags.Path("data-dir");
   PlaySession session(*levelNb, dataDir, &err);

@@ -10,8 +10,11 @@
 #include "engine/object.h"
 #include "engine/preferences.h"
 #include "engine/scene.h"
+#include "session/game_menus.h"
 #include "session/main_activity.h"
+#include "session/move_text.h"
 #include "session/saved_progress.h"
+#include "session/settings_store.h"
 
 namespace tl {
 
@@ -43,25 +46,27 @@ MainActivity& PlaySession::level() const {
   return *level;
 }
 
+SettingsStore& PlaySession::settings() const {
+  SettingsStore* store = scene_->FindSingle<SettingsStore>();
+  if (!store) throw std::runtime_error("the game screen has no settings store");
+  return *store;
+}
+
 bool PlaySession::LevelEnded() const {
   return level().LevelEnding();
 }
 
-void PlaySession::Play(const std::vector<Move>& moves, const DragTiming& timing) {
+void PlaySession::Play(const std::vector<rules::Move>& moves, const DragTiming& timing) {
   for (size_t i = 0; i < moves.size() && !LevelEnded(); ++i) {
-    const Move& move = moves[i];
-    if (move.action == MoveAction::Drag) {
+    const rules::Move& move = moves[i];
+    if (move.action == rules::MoveAction::Drag) {
       if (std::optional<std::string> why = PlayMove(*screen_, move, timing))
-        throw UsageError(MoveLabel(i + 1, move) + ": " + *why);
+        throw UsageError(MoveLabel(i + 1, rules::MoveText(move)) + ": " + *why);
     } else {
       MainActivity& controller = level();
-      const bool reloads = move.action == MoveAction::Restart ||
-                           (move.action == MoveAction::Undo && controller.CanUndo()) ||
-                           (move.action == MoveAction::Redo && controller.CanRedo());
-      if (move.action == MoveAction::Undo) controller.Undo();
-      if (move.action == MoveAction::Redo) controller.Redo();
-      if (move.action == MoveAction::Restart) controller.Restart();
-      if (reloads) AwaitReload(timing);
+      if (move.action == rules::MoveAction::Undo) controller.Undo();
+      if (move.action == rules::MoveAction::Redo) controller.Redo();
+      if (move.action == rules::MoveAction::Restart) controller.Restart();
       RunFor(*scene_, timing.settle, timing.settleFrame);
     }
     ++movesMade_;
@@ -74,18 +79,13 @@ bool PlaySession::SaveProgress() {
   return preferences.Save();
 }
 
-void PlaySession::AwaitReload(const DragTiming& timing) {
-  // The reload runs at the end of this frame; the new screen's level start in the next.
-  scene_->Frame(timing.frame);
-  scene_->Frame(timing.frame);
-  screen_ = std::make_unique<PlayScreen>(*scene_);
-}
-
 void PlaySession::FinishLevelEnd(float limit, float frame) {
   if (!LevelEnded()) return;
   for (float waited = 0.0f; waited < limit; waited += frame) {
     const Object* panel = level().levelCompletePanel.get();
     if (!panel || panel->Shown()) return;
+    const GameMenus* menus = scene_->FindSingle<GameMenus>();
+    if (menus && menus->Open() == MenuScreen::Finished) return;
     scene_->Frame(frame);
   }
 }

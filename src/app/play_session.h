@@ -14,6 +14,7 @@ namespace tl {
 class MainActivity;
 class MemoryAnalytics;
 class Scene;
+class SettingsStore;
 
 // One level started the way the game starts it and played by scripted moves through the pointer,
 // for the headless commands and tests. Saved progress lives in memory, or in a data folder as the
@@ -32,6 +33,8 @@ class PlaySession {
   const PlayScreen& screen() const { return *screen_; }
   // The level controller of the screen.
   MainActivity& level() const;
+  // The settings store of the screen.
+  SettingsStore& settings() const;
   // The analytics events sent so far.
   const MemoryAnalytics& analytics() const { return *analytics_; }
 
@@ -39,9 +42,10 @@ class PlaySession {
   // redo and restart call the level controller's own (with nothing to undo or redo they change
   // nothing). A move that cannot be made throws a UsageError naming it; the moves before it stay
   // made.
-  void Play(const std::vector<Move>& moves, const DragTiming& timing = {});
-  // Once the level end has begun, runs the game on until the level-complete panel is shown (at
-  // most `limit` seconds), so the celebration and the saving of the next level have happened.
+  void Play(const std::vector<rules::Move>& moves, const DragTiming& timing = {});
+  // Once the level end has begun, runs the game on until the level-complete panel, or after the
+  // last level the finished panel, is shown (at most `limit` seconds), so the celebration and the
+  // saving of the next level have happened.
   void FinishLevelEnd(float limit = 10.0f, float frame = 1.0f / 60.0f);
 
   // Writes the saved progress to the data folder, if the session has one; false (after a
@@ -54,10 +58,6 @@ class PlaySession {
   int movesMade() const { return movesMade_; }
 
  private:
-  // Runs frames until a reload asked for by the level controller has built the new screen, then
-  // finds the screen's parts again.
-  void AwaitReload(const DragTiming& timing);
-
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<PlayScreen> screen_;
   MemoryAnalytics* analytics_ = nullptr;

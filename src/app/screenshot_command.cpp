@@ -48,9 +48,9 @@ float ParseTime(const std::string& text) {
 }
 
 // The one move of `--hold`, if given.
-std::optional<Move> ParseHold(const std::optional<std::string>& text) {
+std::optional<rules::Move> ParseHold(const std::optional<std::string>& text) {
   if (!text) return std::nullopt;
-  std::vector<Move> moves = ParseMoves(*text);
+  std::vector<rules::Move> moves = ParseMoves(*text);
   if (moves.size() != 1) throw UsageError("--hold takes one move FROM>TO, not " + Quoted(*text));
   return moves.front();
 }
@@ -78,8 +78,8 @@ int RunScreenshot(std::span<const std::string> args, std::ostream& out, std::ost
   if (!outPath) throw UsageError("--out is required");
   const glm::ivec2 size = ParseSize(flags.Value("size").value_or("1080x1920"));
   const float seconds = flags.Value("time") ? ParseTime(*flags.Value("time")) : kDefaultTime;
-  const std::vector<Move> moves = ParseMoves(flags.Value("moves").value_or(""));
-  const std::optional<Move> hold = ParseHold(flags.Value("hold"));
+  const std::vector<rules::Move> moves = ParseMoves(flags.Value("moves").value_or(""));
+  const std::optional<rules::Move> hold = ParseHold(flags.Value("hold"));
   const std::optional<std::string> menu = flags.Value("menu");
   if (menu && *menu != "pause" && *menu != "levels" && *menu != "settings")
     throw UsageError("--menu must be pause, levels or settings, not " + Quoted(*menu));
@@ -100,7 +100,7 @@ int RunScreenshot(std::span<const std::string> args, std::ostream& out, std::ost
     const float drag = static_cast<float>(timing.dragFrames + 2) * timing.frame;
     while (scene.time() + drag + kFrame * 0.5f < seconds) scene.Frame(kFrame);
     if (std::optional<std::string> why = PlayMove(session.screen(), *hold, timing, false))
-      throw UsageError("--hold " + hold->text + ": " + *why);
+      throw UsageError("--hold " + rules::MoveText(*hold) + ": " + *why);
   }
   while (scene.time() + kFrame * 0.5f < seconds) scene.Frame(kFrame);
   if (menu) {

@@ -16,10 +16,14 @@ constexpr float kDistance = 40.0f;
 // The board and the palette row span about 5.5 units either side of the board's middle line;
 // this keeps a little sea beside them on the narrowest phones.
 constexpr float kMinHalfWidth = 6.1f;
-// Board cells reach from z = -9.5 to 9.5 and the palette counters to about z = 14; in landscape
-// the camera looks between them so the whole scene is centred. In portrait it looks at the board
-// centre, which leaves the top of the screen for the level label and the requirements.
-constexpr glm::vec3 kLandscapeFocus{0.0f, 0.0f, 1.9f};
+// Board cells reach from z = -9.5 to 9.5 and the palette names to about z = 14; in landscape the
+// camera looks between them so the whole scene is centred in the height, and a little right of
+// the board, so it stands in the middle of the room the side columns leave (the level label and
+// the goals on the left, the wider cards on the right). In portrait it looks at the board centre,
+// which leaves the top of the screen for the level label and the requirements.
+constexpr glm::vec3 kLandscapeFocus{1.4f, 0.0f, 1.9f};
+// In landscape the scene is short and wide: the view comes nearer, so it fills the height.
+constexpr float kLandscapeZoom = 0.885f;
 
 }  // namespace
 
@@ -49,6 +53,7 @@ Object& BuildCamera(Scene& scene) {
   camera.nearPlane = 0.5f;
   camera.farPlane = 100.0f;
   camera.minHalfWidth = kMinHalfWidth;
+  camera.landscapeZoom = kLandscapeZoom;
   camera.background = glm::vec4(0.55f, 0.8f, 0.9f, 1.0f);
   object.Add<PanZoom>();
   return object;

@@ -49,13 +49,14 @@ synth::Tone Grunt(float start, int note) {
 }  // namespace
 
 void BuildIslandSigns(Scene& scene, Object& island) {
-  // The padlock sits over the front right of the island, clear of the counter in the middle, and
-  // large enough to read at phone size.
+  // The padlock sits low on the island's front right corner, clear of the counter in the middle
+  // and of the look itself, still large enough to read at phone size; the crossed road floats
+  // above the look's back left, clear of the padlock.
   Picture(scene, island, "LockedBadge", "icon_locked",
-          glm::vec3(0.4f, looks::kIslandTop + 0.7f, 0.4f), 0.8f, 3)
+          glm::vec3(0.55f, looks::kIslandTop + 0.35f, 0.55f), 0.6f, 3)
       .Hide();
-  Picture(scene, island, "NoRoad", "icon_no_road", glm::vec3(0.0f, looks::kIslandTop + 1.3f, 0.0f),
-          1.0f, 3)
+  Picture(scene, island, "NoRoad", "icon_no_road",
+          glm::vec3(-0.25f, looks::kIslandTop + 1.4f, -0.25f), 0.9f, 3)
       .Hide();
 }
 
@@ -84,7 +85,8 @@ void BuildFeedback(Scene& scene, HexGrid& grid, MainActivity& level, Object& req
   // The tick sits on the lower right of the row's icon, like a badge on an app.
   for (const auto& row : requirementsPanel.children()) {
     Object& tick = scene.Create("Tick", row.get());
-    Place(tick, UiPlacement{{0.0f, 0.5f}, {0.0f, 0.5f}, {52.0f, 22.0f}, {34.0f, 34.0f}});
+    // It ends left of where the two-digit count begins.
+    Place(tick, UiPlacement{{0.0f, 0.5f}, {0.0f, 0.5f}, {46.0f, 26.0f}, {28.0f, 28.0f}});
     tick.Add<UiImage>().sprite = Sprite{"icon_tick"};
     tick.Hide();
   }

@@ -14,15 +14,16 @@
 #include "content/island_template.h"
 #include "content/menu_content.h"
 #include "content/menu_parts.h"
+#include "content/palette_signs.h"
 #include "content/sound_content.h"
 #include "engine/collider.h"
 #include "engine/object.h"
 #include "engine/scene.h"
-#include "engine/text3d.h"
 #include "islands/island.h"
 #include "session/game_menus.h"
 #include "session/main_activity.h"
 #include "session/palette.h"
+#include "session/settings_store.h"
 #include "session/tutorial_manager.h"
 
 namespace tl {
@@ -51,11 +52,7 @@ void BuildPaletteSlot(Scene& scene, Object& area, const Object& tileTemplate, si
 
   Object& stand = scene.Create("Palette", &cell);
   stand.Add<Palette>().type = rules::kPaletteTypes[k];
-  Object& counter = scene.Create("Counter", &stand);
-  counter.localPosition = glm::vec3(0.0f, 0.05f, 1.3f);
-  auto& text = counter.Add<Text3D>();
-  text.text = "0";
-  text.size = 0.8f;
+  BuildPaletteSign(scene, cell, stand, rules::kPaletteTypes[k]);
 }
 
 // The palette area: a trigger over the whole row (an island dragged onto it goes back to its
@@ -96,6 +93,9 @@ void BuildGameScreen(Scene& scene) {
   const GameInterface ui = BuildInterface(scene, tutorials);
 
   BuildFireworks(scene);
+
+  // Before the level controller, which reads the grid setting from the first frame on.
+  scene.Create("SettingsStore").Add<SettingsStore>();
 
   // Last, so its start handler runs after the palettes have found their cells and counters.
   Object& controllerObject = scene.Create("MainActivity");

@@ -19,13 +19,14 @@ HintGuide& BuildHintControl(Scene& scene, Object& canvas, MainActivity& level, H
   guide.hexGrid = &grid;
 
   Object& button = scene.Create("HintButton", &canvas);
-  PlaceShaped(button, {{1.0f, 0.0f}, {1.0f, 0.0f}, {-40.0f, 24.0f}, {190.0f, 88.0f}},
-              {{1.0f, 0.0f}, {0.5f, 0.0f}, {-310.0f, 24.0f}, {240.0f, 88.0f}});
-  AddRoundedLook(button, kUiButtonColour, 44.0f);
+  Object& face =
+      PlaceTouchArea(scene, button, {{1.0f, 0.0f}, {1.0f, 0.0f}, {-40.0f, 24.0f}, {190.0f, 88.0f}},
+                     {{1.0f, 0.0f}, {0.5f, 0.0f}, {-310.0f, 24.0f}, {240.0f, 88.0f}});
+  AddRoundedLook(face, kUiButtonColour, 44.0f);
   button.Add<UiButton>().onClick = [target = Ref<HintGuide>(&guide)] {
     if (HintGuide* live = target.get()) live->ShowHint();
   };
-  Object& label = scene.Create("Label", &button);
+  Object& label = scene.Create("Label", &face);
   Place(label, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {190.0f, 88.0f}});
   AddMenuText(label, "Hint", 52.0f).colour = kUiButtonTextColour;
 

@@ -142,7 +142,7 @@ Object& BuildLevelCompletePanel(Scene& scene, Object& canvas, GameInterface& wir
   wiring.timerText->colour = glm::vec4(1.0f, 0.86f, 0.45f, 1.0f);
 
   Object& next = scene.Create("Next", &panel);
-  place(next, 416.0f, {500.0f, 130.0f}, 0.0f, 460.0f, {420.0f, 130.0f}, 0.0f);
+  place(next, 416.0f, {500.0f, 150.0f}, 0.0f, 460.0f, {420.0f, 130.0f}, 0.0f);
   AddRoundedLook(next, kUiButtonColour, 40.0f);
   wiring.nextButton = &next.Add<UiButton>();
   Object& label = scene.Create("Label", &next);

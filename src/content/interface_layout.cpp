@@ -32,6 +32,28 @@ UiRect& Place(Object& object, const UiPlacement& placement) {
   return PlaceShaped(object, placement, placement);
 }
 
+UiPlacement GrownAbout(const UiPlacement& placement, float least) {
+  UiPlacement grown = placement;
+  grown.size = glm::max(placement.size, glm::vec2(least));
+  // The centre lies (0.5 - pivot) * size from the pivot point: keep it where it was.
+  grown.offset += (glm::vec2(0.5f) - placement.pivot) * (placement.size - grown.size);
+  return grown;
+}
+
+Object& PlaceTouchArea(Scene& scene, Object& button, const UiPlacement& portrait,
+                       const UiPlacement& landscape) {
+  PlaceShaped(button, GrownAbout(portrait, kPortraitTouchSize),
+              GrownAbout(landscape, kLandscapeTouchSize));
+  // A see-through panel: the area itself is not drawn, only its face.
+  button.Add<UiPanel>().colour = glm::vec4(0.0f);
+  Object& face = scene.Create("Face", &button);
+  auto centred = [](const UiPlacement& look) {
+    return UiPlacement{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, look.size, look.fontSize};
+  };
+  PlaceShaped(face, centred(portrait), centred(landscape));
+  return face;
+}
+
 void AddRoundedLook(Object& object, glm::vec4 colour, float radius) {
   auto& image = object.Add<UiImage>();
   image.colour = colour;

@@ -9,12 +9,19 @@
 namespace tl {
 
 class Object;
+class Scene;
 class UiRect;
 
 // The colours the interface's panels and buttons share.
 inline constexpr glm::vec4 kUiPanelColour{0.06f, 0.15f, 0.23f, 1.0f};
 inline constexpr glm::vec4 kUiButtonColour{0.98f, 0.76f, 0.28f, 1.0f};
 inline constexpr glm::vec4 kUiButtonTextColour{0.12f, 0.12f, 0.14f, 1.0f};
+
+// The least width and height of a control a finger presses, in reference pixels: on portrait
+// screens (1080 wide) 48 CSS pixels on a 390-wide phone and 44 on a 360-wide one; on landscape
+// ones (900 high) 48 CSS pixels on a 390-high phone and 44 on a 360-high one.
+inline constexpr float kPortraitTouchSize = 136.0f;
+inline constexpr float kLandscapeTouchSize = 112.0f;
 
 // Where an interface element lies on one shape of screen: the fields of its `UiRect`, in
 // reference pixels, and optionally the letter height of its text.
@@ -93,6 +100,14 @@ bool IsLandscape(glm::vec2 screenSize);
 // Gives `object` a `UiRect` placed by `portrait` on portrait screens and by `landscape` on
 // landscape ones; it starts in the portrait place.
 UiRect& PlaceShaped(Object& object, const UiPlacement& portrait, const UiPlacement& landscape);
+// `placement` grown about its centre to at least `least` reference pixels each way.
+UiPlacement GrownAbout(const UiPlacement& placement, float least);
+// For a control whose look is smaller than a finger: places `button` over the look's place
+// (`portrait`, `landscape`) grown to the touch size, so a press a little beside the look still
+// counts, and returns its new child "Face", placed centred on it at the look's own size, to carry
+// the look.
+Object& PlaceTouchArea(Scene& scene, Object& button, const UiPlacement& portrait,
+                       const UiPlacement& landscape);
 // Gives `object` a `UiRect` placed by `placement` on every screen.
 UiRect& Place(Object& object, const UiPlacement& placement);
 // Gives `object` a rounded background picture tinted `colour`, with corners of `radius`

@@ -12,27 +12,30 @@
 namespace tl {
 namespace {
 
-// Portrait: ten rows of five levels on a tall card. Landscape: five rows of ten on a wide one, so
-// the cards stay big enough for a finger.
-constexpr glm::vec2 kCard{1000.0f, 1700.0f};
-constexpr glm::vec2 kLevelSize{168.0f, 112.0f};
-constexpr glm::vec2 kLevelGap{24.0f, 22.0f};
-constexpr float kLevelsTop = 170.0f;
+// Portrait: ten rows of five levels on a tall card. Landscape: five rows of ten on a wide one.
+// Either way every level card is as large as a finger needs.
+constexpr glm::vec2 kCard{1000.0f, 1840.0f};
+constexpr glm::vec2 kLevelSize{176.0f, kPortraitTouchSize};
+constexpr glm::vec2 kLevelGap{20.0f, 12.0f};
+constexpr float kLevelsTop = 150.0f;
 constexpr float kNumberFont = 56.0f;
-const UiPlacement kBack{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -50.0f}, {400.0f, 130.0f}};
+const UiPlacement kBack{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -40.0f}, {400.0f, 150.0f}};
 
-constexpr glm::vec2 kSideCard{1500.0f, 850.0f};
-constexpr glm::vec2 kSideLevelSize{118.0f, 100.0f};
-constexpr glm::vec2 kSideLevelGap{16.0f, 16.0f};
-constexpr float kSideLevelsTop = 110.0f;
+constexpr glm::vec2 kSideCard{1500.0f, 860.0f};
+constexpr glm::vec2 kSideLevelSize{124.0f, kLandscapeTouchSize};
+constexpr glm::vec2 kSideLevelGap{12.0f, 10.0f};
+constexpr float kSideLevelsTop = 100.0f;
 constexpr float kSideNumberFont = 46.0f;
-const UiPlacement kSideTitle{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 20.0f}, {1400.0f, 80.0f}, 56.0f};
-const UiPlacement kSideBack{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -36.0f}, {300.0f, 100.0f}};
+const UiPlacement kSideTitle{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 16.0f}, {1400.0f, 80.0f}, 56.0f};
+const UiPlacement kSideBack{
+    {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -24.0f}, {300.0f, kLandscapeTouchSize}};
 
 const glm::vec4 kOpenLevelColour{0.16f, 0.34f, 0.48f, 1.0f};
 const glm::vec4 kLockedLevelColour{0.09f, 0.19f, 0.27f, 1.0f};
 
 constexpr glm::vec2 kFinishedCard{960.0f, 640.0f};
+// Broken where a reader pauses, so no word is left alone on a line.
+constexpr const char* kFinishedTitle = "You finished\nall 50 levels";
 constexpr glm::vec2 kFinishedButton{400.0f, 150.0f};
 
 // Gives an element laid out for portrait cards its own landscape place.
@@ -87,7 +90,7 @@ void BuildLevelScreen(Scene& scene, Object& canvas, GameMenus& menus) {
 // After the last level is won: the game does not start over by itself.
 void BuildFinishedPanel(Scene& scene, Object& canvas, GameMenus& menus) {
   const MenuCard finished =
-      BuildMenuCard(scene, canvas, "Finished", "You finished all 50 levels", kFinishedCard, 300.0f);
+      BuildMenuCard(scene, canvas, "Finished", kFinishedTitle, kFinishedCard, 300.0f);
   AddMenuButton(scene, finished.card, "Levels", "Levels",
                 GridCell(0, 2, kFinishedButton, {40.0f, 0.0f}, 400.0f),
                 MenuCall(menus, &GameMenus::OpenLevelSelect));

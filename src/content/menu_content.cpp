@@ -6,6 +6,7 @@
 #include "session/game_menus.h"
 #include "session/hint_guide.h"
 #include "session/main_activity.h"
+#include "session/settings_store.h"
 
 namespace tl {
 
@@ -14,6 +15,7 @@ GameMenus& BuildMenus(Scene& scene, Object& canvas, MainActivity& level, HintGui
   GameMenus& menus = holder.Add<GameMenus>();
   menus.mainActivity = &level;
   menus.hintGuide = &hints;
+  menus.settingsStore = scene.FindSingle<SettingsStore>();
   BuildPauseMenu(scene, canvas, menus);
   BuildLevelSelect(scene, canvas, menus);
   BuildSettings(scene, canvas, menus);

@@ -43,12 +43,13 @@ constexpr glm::vec2 kAnswerSize{380.0f, 150.0f};
 // ones in the top right corner beside the Hint button.
 void BuildPauseButton(Scene& scene, Object& canvas, GameMenus& menus) {
   Object& button = scene.Create("PauseButton", &canvas);
-  PlaceShaped(button, {{0.0f, 0.0f}, {0.0f, 0.0f}, {40.0f, 18.0f}, {100.0f, 100.0f}},
-              {{1.0f, 0.0f}, {1.0f, 0.0f}, {-40.0f, 24.0f}, {96.0f, 96.0f}});
-  AddRoundedLook(button, kUiButtonColour, 48.0f);
+  Object& face =
+      PlaceTouchArea(scene, button, {{0.0f, 0.0f}, {0.0f, 0.0f}, {40.0f, 18.0f}, {100.0f, 100.0f}},
+                     {{1.0f, 0.0f}, {1.0f, 0.0f}, {-40.0f, 24.0f}, {96.0f, 96.0f}});
+  AddRoundedLook(face, kUiButtonColour, 48.0f);
   button.Add<UiButton>().onClick = MenuCall(menus, &GameMenus::OpenPause);
   for (float side : {-1.0f, 1.0f}) {
-    Object& bar = scene.Create("Bar", &button);
+    Object& bar = scene.Create("Bar", &face);
     Place(bar, {{0.5f, 0.5f}, {0.5f, 0.5f}, {side * 14.0f, 0.0f}, {16.0f, 48.0f}});
     bar.Add<UiPanel>().colour = kUiButtonTextColour;
   }
@@ -74,7 +75,7 @@ void BuildPauseScreen(Scene& scene, Object& canvas, GameMenus& menus) {
 // Asked before a restart throws moves away.
 void BuildRestartQuestion(Scene& scene, Object& canvas, GameMenus& menus) {
   const MenuCard question =
-      BuildMenuCard(scene, canvas, "RestartQuestion", "restart this level?", kQuestionCard, 200.0f);
+      BuildMenuCard(scene, canvas, "RestartQuestion", "Restart this level?", kQuestionCard, 200.0f);
   AddMenuButton(scene, question.card, "Restart", "Restart",
                 GridCell(0, 2, kAnswerSize, kActionGap, 260.0f),
                 MenuCall(menus, &GameMenus::ConfirmRestart));

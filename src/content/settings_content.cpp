@@ -11,18 +11,19 @@
 namespace tl {
 namespace {
 
-// One setting a row: its name on the left, its controls on the right.
-constexpr glm::vec2 kCard{960.0f, 1000.0f};
+// One setting a row: its name on the left, its controls on the right. Rows are as tall as a
+// finger needs on landscape screens too, where menus are drawn smaller.
+constexpr glm::vec2 kCard{960.0f, 1120.0f};
 constexpr float kRowsTop = 190.0f;
-constexpr float kRowStep = 150.0f;
-constexpr float kRowHeight = 120.0f;
+constexpr float kRowStep = 175.0f;
+constexpr float kRowHeight = kLandscapeTouchSize / kLandscapeMenuScale;
 constexpr float kEdge = 50.0f;
 constexpr float kNameFont = 48.0f;
-constexpr float kStepWidth = 120.0f;
-constexpr float kValueWidth = 200.0f;
+constexpr float kStepWidth = kRowHeight;
+constexpr float kValueWidth = 180.0f;
 constexpr float kToggleWidth = 250.0f;
 constexpr int kVolumeStep = 10;
-const UiPlacement kBack{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -50.0f}, {400.0f, 130.0f}};
+const UiPlacement kBack{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -50.0f}, {400.0f, kRowHeight}};
 
 float RowTop(int row) {
   return kRowsTop + kRowStep * static_cast<float>(row);

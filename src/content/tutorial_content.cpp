@@ -22,9 +22,10 @@ const UiPlacement kImageLandscape{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 30.0f}, {50
 const UiPlacement kTextPortrait{
     {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 668.0f}, {900.0f, 210.0f}, 46.0f};
 const UiPlacement kTextLandscape{
-    {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 378.0f}, {500.0f, 240.0f}, 36.0f};
-const UiPlacement kClosePortrait{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -40.0f}, {380.0f, 120.0f}};
-const UiPlacement kCloseLandscape{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -30.0f}, {300.0f, 100.0f}};
+    {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 378.0f}, {500.0f, 232.0f}, 36.0f};
+const UiPlacement kClosePortrait{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -40.0f}, {380.0f, 140.0f}};
+const UiPlacement kCloseLandscape{
+    {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -30.0f}, {300.0f, kLandscapeTouchSize}};
 const UiPlacement kLabelPortrait{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}, 56.0f};
 const UiPlacement kLabelLandscape{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}, 46.0f};
 

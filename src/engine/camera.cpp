@@ -25,7 +25,8 @@ glm::mat4 Camera::ViewMatrix() const {
 }
 
 float Camera::HalfHeight(glm::vec2 screenSize) const {
-  return std::max(size, minHalfWidth / Aspect(screenSize));
+  const float aspect = Aspect(screenSize);
+  return std::max(aspect > 1.0f ? size * landscapeZoom : size, minHalfWidth / aspect);
 }
 
 glm::mat4 Camera::ProjectionMatrix(glm::vec2 screenSize) const {

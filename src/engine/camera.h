@@ -18,9 +18,12 @@ class Camera : public ComponentOf<Camera> {
   // On a screen too narrow to show this many world units from the centre to each side edge at
   // `size`, the view widens, keeping its shape, until they fit; 0 never widens.
   float minHalfWidth = 0.0f;
+  // On a screen wider than it is tall the view shows this share of `size` from the centre to the
+  // top edge: below 1 it comes nearer, where the scene is short and wide.
+  float landscapeZoom = 1.0f;
 
-  // Half the visible height in world units on a screen of `screenSize` pixels: `size`, or more
-  // where `minHalfWidth` asks for it.
+  // Half the visible height in world units on a screen of `screenSize` pixels: `size` (times
+  // `landscapeZoom` on a landscape screen), or more where `minHalfWidth` asks for it.
   float HalfHeight(glm::vec2 screenSize) const;
 
   glm::mat4 ViewMatrix() const;

@@ -34,6 +34,17 @@ constexpr float kPassDelay = 0.2f;
 // An island going back to its palette glides for this long before it is removed.
 constexpr float kReturnDelay = 0.5f;
 
+// Ends a drag's look of the board: puts every cell back to its plain outline (the grid setting
+// may keep the board shown between drags), hides it and removes the drag's markers.
+void PutBoardAway(Scene& scene, HexGrid& grid) {
+  // A cell finds its picture only while shown: the outlines go back before the board hides.
+  for (const Ref<HexTile>& tile : grid.hexTiles)
+    if (tile) tile->SetOutline();
+  grid.object().Hide();
+  if (const Object* helpers = grid.helpers.get())
+    for (const auto& marker : helpers->children()) scene.Remove(*marker);
+}
+
 // Places a copy of `original` at `position` and removes it `seconds` later.
 void ShowFor(Scene& scene, const Ref<Object>& original, const glm::vec3& position, float seconds) {
   const Object* source = original.get();
@@ -148,11 +159,7 @@ Routine Island::MouseUpRoutine() {
   isDragging = false;
   CheckIntersections();
   ShowFor(scene(), splashObject, currentPosition, kSplashLife);
-  if (HexGrid* grid = hexGrid.get()) {
-    grid->object().Hide();
-    if (const Object* helpers = grid->helpers.get())
-      for (const auto& marker : helpers->children()) scene().Remove(*marker);
-  }
+  if (HexGrid* grid = hexGrid.get()) PutBoardAway(scene(), *grid);
   if (!placed) StartRoutine(DestroyRoutine(palette));
   RecordDrop(hexTile.get());
 
@@ -168,7 +175,7 @@ Routine Island::DestroyRoutine(Ref<IslandStock> returnPalette) {
   RecordDrop(nullptr);
   if (HexGrid* grid = hexGrid.get()) {
     std::erase_if(grid->islands, [this](const Ref<Island>& entry) { return entry == this; });
-    grid->object().Hide();
+    PutBoardAway(scene(), *grid);
   }
 
   co_await Wait{kReturnDelay};

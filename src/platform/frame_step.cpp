@@ -4,12 +4,11 @@
 
 #include "engine/audio.h"
 #include "engine/scene.h"
-#include "render/renderer.h"
 
 namespace tl {
 
-float StepFrame(Scene& scene, Renderer& renderer, glm::ivec2 framebufferSize, double elapsed,
-                bool paused, float maxFrameTime) {
+float AdvanceFrame(Scene& scene, glm::ivec2 framebufferSize, double elapsed, bool paused,
+                   float maxFrameTime) {
   if (framebufferSize.x <= 0 || framebufferSize.y <= 0) return 0.0f;
   float dt = std::clamp(static_cast<float>(elapsed), 0.0f, maxFrameTime);
   float gameTime = paused ? 0.0f : dt;
@@ -17,7 +16,6 @@ float StepFrame(Scene& scene, Renderer& renderer, glm::ivec2 framebufferSize, do
   scene.Frame(gameTime);
   // Lets the sound device let go of finished sounds even when no source ran this frame.
   scene.audio().Tick(scene.frameCount(), gameTime);
-  renderer.Render(scene, framebufferSize);
   return gameTime;
 }
 

@@ -139,6 +139,7 @@ void Renderer::Render(Scene& scene, glm::ivec2 framebufferSize) {
   stats_.quadDrawCalls = batch_.drawCalls();
   meshes_.Sweep();
   fonts_.EndFrame();
+  sprites_.EndFrame();
 }
 
 void Renderer::DrawWorld(const Frame& frame, const SeaArea& sea, float halfHeight, float time) {

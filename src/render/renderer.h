@@ -64,6 +64,8 @@ class Renderer {
   void RegisterSprite(const std::string& name, std::function<Image()> make);
   // Meshes that have GPU buffers now.
   size_t cachedMeshCount() const { return meshes_.size(); }
+  // The sprite textures held now.
+  size_t cachedSpriteCount() const { return sprites_.size(); }
   // Why no text is drawn, or empty when the fonts loaded.
   const std::string& fontError() const { return fonts_.error(); }
   // What the last frame drew.

@@ -82,6 +82,13 @@ const RoundedShape* SpriteImages::Rounded(const std::string& name) {
   return found && found->rounded ? &*found->rounded : nullptr;
 }
 
+void SpriteImages::Forget(const std::string& name) {
+  auto found = entries_.find(name);
+  if (found == entries_.end() || !found->second.make) return;
+  found->second.image = Image();
+  found->second.made = false;
+}
+
 const Image& SpriteImages::Get(const std::string& name) {
   Entry* found = Find(name);
   if (!found) return fallback_;

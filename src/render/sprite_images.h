@@ -35,6 +35,8 @@ class SpriteImages {
   // The shape of the picture `name` when it is a "rounded_WxH_R" rectangle made from its name,
   // which is white and fully opaque inside its rounded corners; null for any other picture.
   const RoundedShape* Rounded(const std::string& name);
+  // Lets go of the picture made for `name`; it is made again when next asked for.
+  void Forget(const std::string& name);
   // The picture drawn for unknown names: a white rounded square.
   const Image& Fallback() const { return fallback_; }
 

@@ -20,8 +20,8 @@ Image HalveImage(const Image& image) {
 }
 
 SpriteTextures::~SpriteTextures() {
-  for (auto& [name, texture] : textures_)
-    if (texture != fallback_) glDeleteTextures(1, &texture);
+  for (auto& [name, uploaded] : textures_)
+    if (uploaded.texture != fallback_) glDeleteTextures(1, &uploaded.texture);
   if (fallback_) glDeleteTextures(1, &fallback_);
 }
 
@@ -29,23 +29,40 @@ void SpriteTextures::RegisterSprite(const std::string& name, std::function<Image
   images_.RegisterSprite(name, std::move(make));
   auto found = textures_.find(name);
   if (found == textures_.end()) return;
-  if (found->second != fallback_) glDeleteTextures(1, &found->second);
+  if (found->second.texture != fallback_) glDeleteTextures(1, &found->second.texture);
   textures_.erase(found);
 }
 
 GLuint SpriteTextures::Texture(const std::string& name) {
   auto found = textures_.find(name);
-  if (found != textures_.end()) return found->second;
+  if (found != textures_.end()) {
+    found->second.lastUsed = frame_;
+    return found->second.texture;
+  }
   const Image& image = images_.Get(name);
-  GLuint texture = 0;
+  Uploaded uploaded;
+  uploaded.lastUsed = frame_;
   if (&image == &images_.Fallback()) {
     if (!fallback_) fallback_ = Upload(image);
-    texture = fallback_;
+    uploaded.texture = fallback_;
   } else {
-    texture = Upload(image);
+    uploaded.texture = Upload(image);
+    uploaded.large = static_cast<size_t>(image.width) * image.height >= kLargePicture;
+    // The texture holds the pixels now; a large picture is made again if it is ever let go.
+    if (uploaded.large) images_.Forget(name);
   }
-  textures_.emplace(name, texture);
-  return texture;
+  textures_.emplace(name, uploaded);
+  return uploaded.texture;
+}
+
+void SpriteTextures::EndFrame() {
+  ++frame_;
+  std::erase_if(textures_, [this](const auto& entry) {
+    const Uploaded& uploaded = entry.second;
+    if (!uploaded.large || frame_ - uploaded.lastUsed <= kUnusedFrames) return false;
+    glDeleteTextures(1, &uploaded.texture);
+    return true;
+  });
 }
 
 GLuint SpriteTextures::Upload(const Image& image) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -16,7 +17,9 @@ Image HalveImage(const Image& image);
 
 // The GPU textures of the sprite pictures, uploaded with mipmaps the first time each is drawn.
 // The mipmaps are made here rather than by the GL: a software rasteriser builds them with shaders
-// it must first compile, which made the first frame several times slower.
+// it must first compile, which made the first frame several times slower. A large picture (a
+// tutorial's, a big card's) keeps no copy of its pixels once uploaded, and its texture goes when
+// it has not been drawn for a while, so a long session holds only the large pictures in use.
 class SpriteTextures {
  public:
   SpriteTextures() = default;
@@ -30,13 +33,28 @@ class SpriteTextures {
   GLuint Texture(const std::string& name);
   // The pictures behind the textures.
   SpriteImages& images() { return images_; }
+  // Counts a drawn frame and lets go of the large textures not drawn for `kUnusedFrames` frames.
+  void EndFrame();
+  // Textures held now.
+  size_t size() const { return textures_.size(); }
+
+  // Pictures of at least this many pixels are large.
+  static constexpr size_t kLargePicture = 256 * 256;
+  // Drawn frames a large texture may go unused before it is let go.
+  static constexpr uint64_t kUnusedFrames = 600;
 
  private:
+  struct Uploaded {
+    GLuint texture = 0;
+    bool large = false;
+    uint64_t lastUsed = 0;
+  };
   static GLuint Upload(const Image& image);
 
   SpriteImages images_;
-  std::unordered_map<std::string, GLuint> textures_;
+  std::unordered_map<std::string, Uploaded> textures_;
   GLuint fallback_ = 0;
+  uint64_t frame_ = 0;
 };
 
 }  // namespace tl

@@ -7,14 +7,14 @@ namespace tl::rules {
 
 using solving::Layout;
 
-HintWalk::HintWalk(SolverLevel start, const std::vector<SolverMove>& plan,
+HintWalk::HintWalk(SolverLevel start, const std::vector<Move>& plan,
                    const SolverLimits& limits)
     : board_(std::move(start)), limits_(limits) {
   won_ = Wins(solving::StartLayout(board_));
   if (!won_ && !Adopt(plan)) Search();
 }
 
-bool HintWalk::Take(const SolverMove& move) {
+bool HintWalk::Take(const Move& move) {
   const Layout before = solving::StartLayout(board_);
   Layout after = before;
   if (won_ || !solving::Play(board_, after, move)) return false;
@@ -39,7 +39,7 @@ bool HintWalk::Wins(const Layout& layout) {
   return MeetsRequirements(TotalsOf(solving::WithLayout(board_, layout)), board_.requirements);
 }
 
-bool HintWalk::Adopt(std::vector<SolverMove> moves) {
+bool HintWalk::Adopt(std::vector<Move> moves) {
   std::optional<SolverLevel> end = ApplyMoves(board_, moves);
   if (moves.empty() || !end || !Wins(solving::StartLayout(*end))) return false;
   plan_ = solving::UntilWon(board_, std::move(moves));
@@ -55,8 +55,8 @@ void HintWalk::Search() {
   if (found.solved) Adopt(found.moves);
 }
 
-std::optional<std::vector<SolverMove>> HintWalk::MovesTo(const Layout& goal) const {
-  std::vector<SolverMove> moves = solving::PlanMoves(board_, goal);
+std::optional<std::vector<Move>> HintWalk::MovesTo(const Layout& goal) const {
+  std::vector<Move> moves = solving::PlanMoves(board_, goal);
   const std::optional<SolverLevel> end = ApplyMoves(board_, moves);
   if (!end || solving::StartLayout(*end).cells != goal.cells) return std::nullopt;
   return moves;
@@ -123,14 +123,14 @@ std::vector<Layout> HintWalk::Keeping(const Layout& goal, size_t cell) const {
   return out;
 }
 
-void HintWalk::Replan(const SolverMove& made) {
+void HintWalk::Replan(const Move& made) {
   if (!goal_) {
     Search();
     return;
   }
   const Layout now = solving::StartLayout(board_);
   Layout goal = *goal_;
-  std::optional<std::vector<SolverMove>> plan = MovesTo(goal);
+  std::optional<std::vector<Move>> plan = MovesTo(goal);
   if (!plan) {
     Search();
     return;
@@ -146,7 +146,7 @@ void HintWalk::Replan(const SolverMove& made) {
     for (size_t cell : order) {
       if (now.cells[cell] == goal.cells[cell]) continue;
       for (const Layout& candidate : Keeping(goal, cell)) {
-        std::optional<std::vector<SolverMove>> moves = MovesTo(candidate);
+        std::optional<std::vector<Move>> moves = MovesTo(candidate);
         if (!moves || moves->size() >= plan->size() || !Wins(candidate)) continue;
         goal = candidate;
         plan = std::move(moves);

@@ -18,11 +18,11 @@ class HintWalk {
  public:
   // Starts on the board of `start` with `plan`, a list meant to win it from there. A list that
   // does not (or none) is replaced by what the solver finds within `limits`.
-  HintWalk(SolverLevel start, const std::vector<SolverMove>& plan, const SolverLimits& limits = {});
+  HintWalk(SolverLevel start, const std::vector<Move>& plan, const SolverLimits& limits = {});
 
   // Makes `move` on the board and keeps or renews the plan; false, with nothing changed, when the
   // player could not make it or the board is already won (the level has ended).
-  bool Take(const SolverMove& move);
+  bool Take(const Move& move);
 
   // The board as it stands.
   const SolverLevel& Board() const { return board_; }
@@ -30,7 +30,7 @@ class HintWalk {
   bool Won() const { return won_; }
   // The moves from the board to a win, the next one first; empty once won, or when the solver
   // found no win.
-  const std::vector<SolverMove>& Plan() const { return plan_; }
+  const std::vector<Move>& Plan() const { return plan_; }
   // Boards evaluated for the plans so far.
   int64_t Evaluations() const { return evaluations_; }
 
@@ -38,20 +38,20 @@ class HintWalk {
   // True when the board of `layout` meets every requirement.
   bool Wins(const solving::Layout& layout);
   // Takes `moves` as the plan when they can be made and win; false otherwise.
-  bool Adopt(std::vector<SolverMove> moves);
+  bool Adopt(std::vector<Move> moves);
   // A new plan for the board after `made` left the old one.
-  void Replan(const SolverMove& made);
+  void Replan(const Move& made);
   // The plan the solver finds from the board, or none.
   void Search();
   // The moves that turn the board into `goal`, cut at the win; nothing when they cannot be made.
-  std::optional<std::vector<SolverMove>> MovesTo(const solving::Layout& goal) const;
+  std::optional<std::vector<Move>> MovesTo(const solving::Layout& goal) const;
   // Winning boards like `goal` with the island on `cell` as it stands on the board now.
   std::vector<solving::Layout> Keeping(const solving::Layout& goal, size_t cell) const;
 
   SolverLevel board_;
   SolverLimits limits_;
   bool won_ = false;
-  std::vector<SolverMove> plan_;
+  std::vector<Move> plan_;
   // The board the plan ends on.
   std::optional<solving::Layout> goal_;
   int64_t evaluations_ = 0;

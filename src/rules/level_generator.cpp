@@ -59,7 +59,7 @@ bool WonByFewDrops(const SolverLevel& start, LevelRandom& random) {
       for (size_t cell = 0; cell < layout.cells.size(); ++cell)
         if (layout.cells[cell] == IslandType::None) free.push_back(static_cast<int32_t>(cell));
       if (palettes.empty() || free.empty()) break;
-      const SolverMove move{std::nullopt, random.Pick(palettes), random.Pick(free)};
+      const Move move{std::nullopt, random.Pick(palettes), random.Pick(free)};
       if (!solving::Play(start, layout, move)) break;
       if (MeetsRequirements(TotalsOf(solving::WithLayout(start, layout)), start.requirements))
         return true;
@@ -95,7 +95,7 @@ int32_t GradeScore(int64_t boardsSearched, bool searchWon, int32_t movesNeeded, 
 }
 
 LevelGrade GradeLevel(const SolverLevel& level, const SolverResult& search,
-                      const std::vector<SolverMove>& winning,
+                      const std::vector<Move>& winning,
                       const std::array<int32_t, kTotalCount>& best) {
   LevelGrade grade;
   grade.boardsSearched = search.evaluations;
@@ -121,7 +121,7 @@ LevelGrade GradeAnyLevel(const Level& level) {
   SolverLevel bare = start;
   bare.designedStock.clear();
   const SolverResult search = Solve(bare, {kGradingBoards});
-  std::vector<SolverMove> winning = full.moves;
+  std::vector<Move> winning = full.moves;
   if (search.solved && (!full.solved || search.moves.size() < winning.size()))
     winning = search.moves;
   const std::array<int32_t, kTotalCount> best =
@@ -153,7 +153,7 @@ struct LevelGeneration::State {
   // Grades the candidate whose search has ended; true when it is the level to keep.
   bool Judge() {
     const SolverResult& found = search->Result();
-    std::vector<SolverMove> winning = proof.moves;
+    std::vector<Move> winning = proof.moves;
     if (found.solved && found.moves.size() < winning.size()) winning = found.moves;
     GeneratedLevel made;
     made.best = Larger(Larger(DesignTotals(start), proof.totals), found.totals);

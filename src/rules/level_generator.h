@@ -41,7 +41,7 @@ int32_t GradeScore(int64_t boardsSearched, bool searchWon, int32_t movesNeeded, 
 // What the search from the level start and a winning list say about `level`; `winning` are the
 // moves that win it and `best` the best totals found by any search of it.
 LevelGrade GradeLevel(const SolverLevel& level, const SolverResult& search,
-                      const std::vector<SolverMove>& winning,
+                      const std::vector<Move>& winning,
                       const std::array<int32_t, kTotalCount>& best);
 
 // Grades a level of any origin: solves it in full for its winning list and best totals, and
@@ -52,7 +52,7 @@ LevelGrade GradeAnyLevel(const Level& level);
 struct GeneratedLevel {
   Level level;
   std::string code;
-  std::vector<SolverMove> moves;
+  std::vector<Move> moves;
   LevelGrade grade;
   // The best totals found: those of the design, or of a search that went past it.
   std::array<int32_t, kTotalCount> best = {};

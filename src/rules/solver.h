@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "rules/board_snapshot.h"
+#include "rules/move.h"
 
 namespace tl::rules {
 
@@ -38,23 +39,6 @@ struct SolverLevel {
   std::array<int32_t, kPaletteCount> startStock = {};
 };
 
-// One player move: an island taken from a board cell or a palette and dropped on a free board
-// cell or back on its palette.
-struct SolverMove {
-  // The board cell the island is taken from, or nothing for the island on show on `palette`.
-  std::optional<int32_t> from;
-  // The palette taken from (when `from` is empty) or returned to (when `to` is empty).
-  size_t palette = kForestPalette;
-  // The free board cell it is dropped on, or nothing for its palette.
-  std::optional<int32_t> to;
-};
-
-// The move in the `FROM>TO` form of the play command ("path>37", "60>46", "38>palette").
-std::string MoveText(const SolverMove& move);
-
-// All moves as one `;`-separated script.
-std::string MovesText(std::span<const SolverMove> moves);
-
 // Limits on the work of one search; a level the search cannot win within them is given up.
 struct SolverLimits {
   // Boards evaluated, over all searches of one level.
@@ -67,7 +51,7 @@ struct SolverLimits {
 struct SolverResult {
   bool solved = false;
   // The moves from the level start, in the order to play them; empty when not solved.
-  std::vector<SolverMove> moves;
+  std::vector<Move> moves;
   // The totals the board reaches after the moves (after the best board found when not solved).
   std::array<int32_t, 5> totals = {};
   // Boards evaluated.
@@ -77,7 +61,7 @@ struct SolverResult {
 // The level's board after playing `moves`, or nothing when a move is not one the player can make
 // (a locked or missing island, an occupied or unknown cell, an empty or missing palette, a type
 // sent to a palette that does not hold it).
-std::optional<SolverLevel> ApplyMoves(const SolverLevel& level, std::span<const SolverMove> moves);
+std::optional<SolverLevel> ApplyMoves(const SolverLevel& level, std::span<const Move> moves);
 
 // The board of `level` as the rules see it: one island per occupied cell, in board order.
 BoardSnapshot SnapshotOf(const SolverLevel& level);

@@ -40,11 +40,11 @@ Layout StartLayout(const SolverLevel& level) {
   return layout;
 }
 
-bool Play(const SolverLevel& level, Layout& layout, const SolverMove& move) {
+bool Play(const SolverLevel& level, Layout& layout, const Move& move) {
   const auto cellOk = [&](int32_t cell) {
     return cell >= 0 && static_cast<size_t>(cell) < layout.cells.size();
   };
-  if (!move.from && !move.to) return false;
+  if (move.action != MoveAction::Drag || (!move.from && !move.to)) return false;
   IslandType type = IslandType::None;
   if (move.from) {
     if (!cellOk(*move.from)) return false;
@@ -53,10 +53,11 @@ bool Play(const SolverLevel& level, Layout& layout, const SolverMove& move) {
     if (type == IslandType::None || level.cells[from].locked) return false;
     layout.cells[from] = IslandType::None;
   } else {
-    if (move.palette >= kPaletteCount || !level.hasPalette[move.palette]) return false;
-    if (layout.stock[move.palette] < 1) return false;
-    layout.stock[move.palette] -= 1;
-    type = kPaletteTypes[move.palette];
+    const size_t from = move.palette.value_or(kPaletteCount);
+    if (from >= kPaletteCount || !level.hasPalette[from]) return false;
+    if (layout.stock[from] < 1) return false;
+    layout.stock[from] -= 1;
+    type = kPaletteTypes[from];
   }
   if (move.to) {
     if (!cellOk(*move.to) || layout.cells[static_cast<size_t>(*move.to)] != IslandType::None)
@@ -65,7 +66,8 @@ bool Play(const SolverLevel& level, Layout& layout, const SolverMove& move) {
     return true;
   }
   const std::optional<size_t> palette = PaletteOf(type);
-  if (!palette || *palette != move.palette || !level.hasPalette[*palette]) return false;
+  if (!palette || (move.palette && *move.palette != *palette) || !level.hasPalette[*palette])
+    return false;
   layout.stock[*palette] += 1;
   return true;
 }
@@ -81,7 +83,7 @@ SolverLevel WithLayout(const SolverLevel& level, const Layout& layout) {
 // islands going back to their palette first (they free cells and refill stock), then islands
 // moved or taken onto cells that are free, and an island whose cell another island is waiting
 // for moved aside to a free cell when nothing else can go.
-std::vector<SolverMove> PlanMoves(const SolverLevel& level, const Layout& goal) {
+std::vector<Move> PlanMoves(const SolverLevel& level, const Layout& goal) {
   Layout now = StartLayout(level);
   struct Need {
     IslandType type;
@@ -97,8 +99,8 @@ std::vector<SolverMove> PlanMoves(const SolverLevel& level, const Layout& goal) 
       targets.push_back({goal.cells[i], static_cast<int32_t>(i)});
   }
 
-  std::vector<SolverMove> moves;
-  const auto play = [&](const SolverMove& move) {
+  std::vector<Move> moves;
+  const auto play = [&](const Move& move) {
     Play(level, now, move);
     moves.push_back(move);
   };
@@ -150,7 +152,7 @@ std::vector<SolverMove> PlanMoves(const SolverLevel& level, const Layout& goal) 
   return moves;
 }
 
-std::vector<SolverMove> UntilWon(const SolverLevel& level, std::vector<SolverMove> moves) {
+std::vector<Move> UntilWon(const SolverLevel& level, std::vector<Move> moves) {
   Layout now = StartLayout(level);
   for (size_t k = 0; k < moves.size(); ++k) {
     if (!Play(level, now, moves[k])) break;
@@ -214,26 +216,9 @@ using solving::Play;
 using solving::StartLayout;
 using solving::WithLayout;
 
-std::string MoveText(const SolverMove& move) {
-  std::string text = move.from ? std::to_string(*move.from)
-                               : std::string(IslandTypeName(kPaletteTypes[move.palette]));
-  text += '>';
-  text += move.to ? std::to_string(*move.to) : std::string("palette");
-  return text;
-}
-
-std::string MovesText(std::span<const SolverMove> moves) {
-  std::string text;
-  for (const SolverMove& move : moves) {
-    if (!text.empty()) text += ';';
-    text += MoveText(move);
-  }
-  return text;
-}
-
-std::optional<SolverLevel> ApplyMoves(const SolverLevel& level, std::span<const SolverMove> moves) {
+std::optional<SolverLevel> ApplyMoves(const SolverLevel& level, std::span<const Move> moves) {
   Layout layout = StartLayout(level);
-  for (const SolverMove& move : moves) {
+  for (const Move& move : moves) {
     if (!Play(level, layout, move)) return std::nullopt;
   }
   return WithLayout(level, layout);

@@ -28,17 +28,17 @@ CellRing CellNeighbours(const std::vector<SnapshotTile>& tiles);
 Layout StartLayout(const SolverLevel& level);
 
 // Plays one move on `layout`; false (with `layout` unspecified) when the player could not make it.
-bool Play(const SolverLevel& level, Layout& layout, const SolverMove& move);
+bool Play(const SolverLevel& level, Layout& layout, const Move& move);
 
 // `level` with its cells and stock replaced by those of `layout`.
 SolverLevel WithLayout(const SolverLevel& level, const Layout& layout);
 
 // Moves that turn the layout of `level` into `goal`, each one a player could make at its turn.
-std::vector<SolverMove> PlanMoves(const SolverLevel& level, const Layout& goal);
+std::vector<Move> PlanMoves(const SolverLevel& level, const Layout& goal);
 
 // `moves` from the board of `level` up to and with the first that leaves a winning board (the
 // level ends there); all of them when none does.
-std::vector<SolverMove> UntilWon(const SolverLevel& level, std::vector<SolverMove> moves);
+std::vector<Move> UntilWon(const SolverLevel& level, std::vector<Move> moves);
 
 // The designed layout: every stock island on the cell its stock code stands on, where free.
 Layout DesignedLayout(const SolverLevel& level);

@@ -229,7 +229,7 @@ void AddChains(const SolverLevel& level, const Layout& layout, const CellRing& a
 std::vector<Layout> Successors(const SolverLevel& level, const Layout& layout,
                                const CellRing& around) {
   std::vector<Layout> next;
-  const auto play = [&](const SolverMove& move) {
+  const auto play = [&](const Move& move) {
     next.push_back(layout);
     Play(level, next.back(), move);
   };

@@ -10,6 +10,7 @@
 #include "session/level_table.h"
 #include "session/main_activity.h"
 #include "session/saved_progress.h"
+#include "session/settings_store.h"
 #include "session/tutorial_manager.h"
 
 namespace tl {
@@ -76,29 +77,29 @@ void GameMenus::ChooseRestart() {
     Show(MenuScreen::ConfirmRestart);
     return;
   }
-  leaving_ = true;
   level->Restart();
+  Resume();
 }
 
 void GameMenus::ConfirmRestart() {
   MainActivity* level = LevelToChange();
   if (!level || level->LevelEnding()) return;
-  leaving_ = true;
   level->Restart();
+  Resume();
 }
 
 void GameMenus::Undo() {
   MainActivity* level = LevelToChange();
   if (!level || !level->CanUndo()) return;
-  leaving_ = true;
   level->Undo();
+  Refresh();
 }
 
 void GameMenus::Redo() {
   MainActivity* level = LevelToChange();
   if (!level || !level->CanRedo()) return;
-  leaving_ = true;
   level->Redo();
+  Refresh();
 }
 
 void GameMenus::Hint() {
@@ -114,8 +115,8 @@ void GameMenus::OpenLevelSelect() {
 }
 
 bool GameMenus::LevelOpen(int level) const {
-  const MainActivity* activity = mainActivity.get();
-  return activity && level >= 0 && level < kLevelCount && level <= activity->FurthestLevel();
+  return mainActivity && level >= 0 && level < kLevelCount &&
+         level <= ReadFurthestLevel(scene().preferences());
 }
 
 void GameMenus::PickLevel(int level) {
@@ -141,40 +142,40 @@ void GameMenus::Back() {
 }
 
 void GameMenus::StepMusic(int step) {
-  MainActivity* level = mainActivity.get();
-  if (!level) return;
-  level->SetMusicVolume(std::clamp(level->settings().musicVolume + step, 0, 100));
+  SettingsStore* settings = settingsStore.get();
+  if (!settings) return;
+  settings->SetMusicVolume(std::clamp(settings->Current().musicVolume + step, 0, 100));
   RefreshSettings();
 }
 
 void GameMenus::StepEffects(int step) {
-  MainActivity* level = mainActivity.get();
-  if (!level) return;
-  level->SetEffectsVolume(std::clamp(level->settings().effectsVolume + step, 0, 100));
+  SettingsStore* settings = settingsStore.get();
+  if (!settings) return;
+  settings->SetEffectsVolume(std::clamp(settings->Current().effectsVolume + step, 0, 100));
   RefreshSettings();
 }
 
 void GameMenus::ToggleMute() {
-  MainActivity* level = mainActivity.get();
-  if (!level) return;
-  level->SetMute(!level->settings().mute);
+  SettingsStore* settings = settingsStore.get();
+  if (!settings) return;
+  settings->SetMute(!settings->Current().mute);
   RefreshSettings();
 }
 
 void GameMenus::ToggleGrid() {
-  MainActivity* level = mainActivity.get();
-  if (!level) return;
-  level->SetShowGrid(!level->settings().showGrid);
+  SettingsStore* settings = settingsStore.get();
+  if (!settings) return;
+  settings->SetShowGrid(!settings->Current().showGrid);
   RefreshSettings();
+}
+
+void GameMenus::ShowFinished() {
+  Show(MenuScreen::Finished);
 }
 
 void GameMenus::Next() {
   MainActivity* level = LevelToChange();
   if (!level) return;
-  if (level->LevelEnding() && level->levelNb == kLevelCount - 1) {
-    Show(MenuScreen::Finished);
-    return;
-  }
   leaving_ = true;
   level->ResetScene();
 }
@@ -194,7 +195,7 @@ void GameMenus::Refresh() {
 void GameMenus::RefreshLevels() {
   const MainActivity* activity = mainActivity.get();
   if (!activity) return;
-  const std::set<int> won = activity->WonLevels();
+  const std::set<int> won = ReadWonLevels(scene().preferences());
   for (size_t k = 0; k < levelButtons.size(); ++k) {
     const LevelButton& button = levelButtons[k];
     const int level = static_cast<int>(k);
@@ -213,9 +214,9 @@ void GameMenus::RefreshLevels() {
 }
 
 void GameMenus::RefreshSettings() {
-  const MainActivity* level = mainActivity.get();
-  if (!level) return;
-  const Settings settings = level->settings();
+  const SettingsStore* store = settingsStore.get();
+  if (!store) return;
+  const Settings settings = store->Current();
   if (UiText* text = settingsTexts.music.get())
     text->text = std::to_string(settings.musicVolume) + " %";
   if (UiText* text = settingsTexts.effects.get())

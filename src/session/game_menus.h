@@ -13,6 +13,7 @@ class HintGuide;
 class MainActivity;
 class Object;
 class Scene;
+class SettingsStore;
 
 // The menu screens over the game, at most one open at a time.
 enum class MenuScreen { None, Pause, ConfirmRestart, LevelSelect, Settings, Finished };
@@ -41,6 +42,8 @@ class GameMenus : public ComponentOf<GameMenus> {
  public:
   Ref<MainActivity> mainActivity;
   Ref<HintGuide> hintGuide;
+  // The settings the settings screen shows and changes.
+  Ref<SettingsStore> settingsStore;
   // The screens, indexed by `MenuScreen` (None has no object).
   std::array<Ref<Object>, 6> screens;
   // The on-screen button that opens the pause menu.
@@ -70,10 +73,12 @@ class GameMenus : public ComponentOf<GameMenus> {
   // Escape on the desktop: goes back one screen, or opens the pause menu when none is open.
   void Escape();
   // Restarts the level, asking first when there are moves to lose; nothing once the level ended.
+  // The menu closes on the level started afresh.
   void ChooseRestart();
   // Restarts the level after the question was answered yes.
   void ConfirmRestart();
-  // Takes the last move back or makes the last undone one again (the screen is built anew).
+  // Takes the last move back or makes the last undone one again on the board; the menu stays
+  // open, so either can be pressed again.
   void Undo();
   void Redo();
   // Closes the menu and asks the hint guide for the next move.
@@ -94,9 +99,10 @@ class GameMenus : public ComponentOf<GameMenus> {
   // Asks for the game to close; the window reads `QuitChosen`.
   void Quit() { quitChosen_ = true; }
   bool QuitChosen() const { return quitChosen_; }
-  // The level-complete panel's control: the next level, or after the last level the
-  // "You finished all 50 levels" panel.
+  // The level-complete panel's control: reloads the screen for the level stored next.
   void Next();
+  // Shows the panel that the last level's win brings up in place of the level-complete panel.
+  void ShowFinished();
 
   // True for a level index the level select lets the player start.
   bool LevelOpen(int level) const;
@@ -108,8 +114,8 @@ class GameMenus : public ComponentOf<GameMenus> {
   void RefreshLevels();
   void RefreshSettings();
 
-  // The level controller, unless this screen is already on its way out: a second undo, level
-  // or restart asked for before the new screen is built (two keys in one frame) is ignored.
+  // The level controller, unless this screen is already on its way out: a level or the next one
+  // asked for again before the new screen is built (two keys in one frame) is ignored.
   MainActivity* LevelToChange();
 
   MenuScreen open_ = MenuScreen::None;

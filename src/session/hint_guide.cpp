@@ -15,6 +15,7 @@
 #include "session/hint_walks.h"
 #include "session/level_table.h"
 #include "session/main_activity.h"
+#include "session/move_text.h"
 #include "session/palette.h"
 #include "session/solver_level.h"
 
@@ -99,9 +100,8 @@ void HintGuide::ShowHint() {
   }
   if (!startPlan_) {
     const rules::SolverLevel start = StartLevel();
-    std::vector<rules::SolverMove> known = activity->customLevel
-                                               ? std::vector<rules::SolverMove>{}
-                                               : KnownPlan(activity->levelNb, start);
+    std::vector<rules::Move> known =
+        activity->customLevel ? std::vector<rules::Move>{} : KnownPlan(activity->levelNb, start);
     const std::optional<rules::SolverLevel> end = rules::ApplyMoves(start, known);
     if (known.empty() || !end ||
         !rules::MeetsRequirements(rules::TotalsOf(*end), end->requirements)) {
@@ -129,7 +129,7 @@ void HintGuide::OnFrame(float dt) {
       const rules::SolverResult result = run_->Result();
       run_.reset();
       SetStatus("");
-      startPlan_ = result.solved ? result.moves : std::vector<rules::SolverMove>{};
+      startPlan_ = result.solved ? result.moves : std::vector<rules::Move>{};
       Present();
     }
   }
@@ -170,17 +170,18 @@ void HintGuide::Present() {
     return;
   }
   std::string why;
-  const std::vector<Move> done =
-      ReadMoveList(activity->MovesText(), why).value_or(std::vector<Move>{});
+  const std::vector<rules::Move> done =
+      ReadMoves(activity->session().MovesText(), why).value_or(std::vector<rules::Move>{});
   std::vector<std::string> texts;
-  for (const Move& move : done) texts.push_back(move.text);
+  for (const rules::Move& move : done) texts.push_back(rules::MoveText(move));
   const bool continues = walk_ && walked_.size() <= texts.size() &&
                          std::equal(walked_.begin(), walked_.end(), texts.begin());
   if (!continues) {
     walk_.emplace(StartLevel(), *startPlan_, limits);
     walked_.clear();
   }
-  const std::span<const Move> fresh(done.data() + walked_.size(), done.size() - walked_.size());
+  const std::span<const rules::Move> fresh(done.data() + walked_.size(),
+                                           done.size() - walked_.size());
   TakeMoves(*walk_, fresh);
   walked_ = texts;
   if (walk_->Won()) return;
@@ -214,7 +215,7 @@ std::vector<std::string> HintGuide::BoardSignature() const {
   return signature;
 }
 
-void HintGuide::Show(const rules::SolverMove& move) {
+void HintGuide::Show(const rules::Move& move) {
   const MainActivity* activity = mainActivity.get();
   const HexGrid* grid = hexGrid.get();
   if (!activity || !grid) return;
@@ -222,9 +223,10 @@ void HintGuide::Show(const rules::SolverMove& move) {
     const HexTile* tile = grid->hexTiles[static_cast<size_t>(cell)].get();
     return tile ? &tile->object() : nullptr;
   };
-  const auto paletteCell = [&](size_t slot) -> const HexTile* {
+  const auto paletteCell = [&](std::optional<size_t> slot) -> const HexTile* {
+    if (!slot) return nullptr;
     for (const Ref<Palette>& palette : activity->palettes)
-      if (palette && palette->type == rules::kPaletteTypes[slot]) return palette->hexTile.get();
+      if (palette && palette->type == rules::kPaletteTypes[*slot]) return palette->hexTile.get();
     return nullptr;
   };
   const Island* island = nullptr;

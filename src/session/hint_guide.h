@@ -47,7 +47,7 @@ class HintGuide : public ComponentOf<HintGuide> {
   // True from `ShowHint` until the search from the level start has ended.
   bool Searching() const { return run_ != nullptr; }
   // The move being shown, while its glow and ghost are on the board.
-  const std::optional<rules::SolverMove>& ShownMove() const { return shown_; }
+  const std::optional<rules::Move>& ShownMove() const { return shown_; }
   // How many moves the plan of the last hint shown takes to win, the shown one included.
   size_t MovesToWin() const { return movesToWin_; }
 
@@ -64,7 +64,7 @@ class HintGuide : public ComponentOf<HintGuide> {
   // Reports the hint to the analytics and, when no move was found, says what to try.
   void Announce(bool found);
   // Puts the glow on the island to take, the ghost on its way and the mark on the target.
-  void Show(const rules::SolverMove& move);
+  void Show(const rules::Move& move);
   // Moves the ghost and pulses the glow and the mark `showTime_` seconds in; removes them at the
   // end.
   void Animate();
@@ -74,12 +74,12 @@ class HintGuide : public ComponentOf<HintGuide> {
   // The search from the level start, for a level without a known winning list.
   std::shared_ptr<rules::SolverRun> run_;
   // The list the walk begins with, once known.
-  std::optional<std::vector<rules::SolverMove>> startPlan_;
+  std::optional<std::vector<rules::Move>> startPlan_;
   std::optional<rules::HintWalk> walk_;
   // The moves the walk has taken.
   std::vector<std::string> walked_;
   std::vector<std::string> shownBoard_;
-  std::optional<rules::SolverMove> shown_;
+  std::optional<rules::Move> shown_;
   size_t movesToWin_ = 0;
   Ref<Object> glow_;
   Ref<Object> ghost_;

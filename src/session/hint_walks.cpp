@@ -5,21 +5,21 @@
 
 #include "session/level_model.h"
 #include "session/level_wins.h"
+#include "session/move_text.h"
 
 namespace tl {
 
-std::vector<rules::SolverMove> KnownPlan(int levelNb, const rules::SolverLevel& start) {
+std::vector<rules::Move> KnownPlan(int levelNb, const rules::SolverLevel& start) {
   std::string why;
-  const std::optional<std::vector<Move>> listed = ReadMoveList(KnownWin(levelNb), why);
+  const std::optional<std::vector<rules::Move>> listed = ReadMoves(KnownWin(levelNb), why);
   if (!listed) return {};
-  std::vector<rules::SolverMove> plan;
+  std::vector<rules::Move> plan;
   rules::SolverLevel board = start;
-  for (const Move& move : *listed) {
-    const std::optional<rules::SolverMove> step = ModelMove(board, move);
-    std::optional<rules::SolverLevel> next;
-    if (step) next = rules::ApplyMoves(board, std::span(&*step, 1));
+  for (const rules::Move& move : *listed) {
+    const rules::Move step = ModelMove(board, move);
+    std::optional<rules::SolverLevel> next = rules::ApplyMoves(board, std::span(&step, 1));
     if (!next) return {};
-    plan.push_back(*step);
+    plan.push_back(step);
     board = std::move(*next);
   }
   return plan;
@@ -30,11 +30,9 @@ rules::HintWalk LevelStartWalk(int levelNb, const rules::SolverLevel& start,
   return rules::HintWalk(start, KnownPlan(levelNb, start), limits);
 }
 
-bool TakeMoves(rules::HintWalk& walk, std::span<const Move> moves) {
-  for (const Move& move : moves) {
-    const std::optional<rules::SolverMove> step = ModelMove(walk.Board(), move);
-    if (!step || !walk.Take(*step)) return false;
-  }
+bool TakeMoves(rules::HintWalk& walk, std::span<const rules::Move> moves) {
+  for (const rules::Move& move : moves)
+    if (!walk.Take(ModelMove(walk.Board(), move))) return false;
   return true;
 }
 

@@ -5,13 +5,13 @@
 
 #include "rules/hint_walk.h"
 #include "rules/solver.h"
-#include "session/move_text.h"
+#include "rules/move.h"
 
 namespace tl {
 
 // The known winning list of table level `levelNb` as moves on `start`, its board at the level
 // start; empty when the list names no such moves there.
-std::vector<rules::SolverMove> KnownPlan(int levelNb, const rules::SolverLevel& start);
+std::vector<rules::Move> KnownPlan(int levelNb, const rules::SolverLevel& start);
 
 // The hint walk of table level `levelNb` from `start`, begun with the level's known winning list
 // (or, when that no longer wins, what the solver finds within `limits`).
@@ -19,6 +19,6 @@ rules::HintWalk LevelStartWalk(int levelNb, const rules::SolverLevel& start,
                                const rules::SolverLimits& limits = {});
 
 // Takes the drags `moves` on `walk` in turn; false at the first one the player could not make.
-bool TakeMoves(rules::HintWalk& walk, std::span<const Move> moves);
+bool TakeMoves(rules::HintWalk& walk, std::span<const rules::Move> moves);
 
 }  // namespace tl

@@ -12,14 +12,15 @@
 #include "engine/float_text.h"
 #include "engine/log.h"
 #include "engine/object.h"
-#include "engine/preferences.h"
 #include "engine/scene.h"
 #include "islands/island.h"
 #include "presentation/fireworks_generator.h"
 #include "presentation/sound_manager.h"
-#include "session/level_carry.h"
+#include "session/game_menus.h"
 #include "session/level_table.h"
 #include "session/palette.h"
+#include "session/pan_zoom.h"
+#include "session/settings_store.h"
 #include "session/tutorial_manager.h"
 #include "transport/cart_sending.h"
 
@@ -28,7 +29,7 @@ namespace {
 
 // Seconds between two rounds of carts.
 constexpr float kCartPeriod = 5.0f;
-// Delay before the level's tutorial opens.
+// The least delay before the level's tutorial opens.
 constexpr float kTutorialDelay = 2.0f;
 // Waits of the level end between its three steps.
 constexpr float kFireworksDelay = 1.0f;
@@ -73,17 +74,6 @@ std::string LevelLabel(int32_t levelNb) {
   return "Level " + std::to_string(levelNb + 1) + " of " + std::to_string(kLevelCount);
 }
 
-int32_t MainActivity::ReadLevelNb() {
-  const std::optional<int> stored = scene().preferences().GetInt(kLevelNbKey);
-  if (!stored) return 0;
-  if (*stored < 0 || *stored >= kLevelCount) {
-    scene().log().Warning("saved level number " + std::to_string(*stored) +
-                          " names no level; starting the first level");
-    return 0;
-  }
-  return *stored;
-}
-
 void MainActivity::OnStart() {
   canClick = true;
   islandNb = 0;
@@ -104,31 +94,19 @@ void MainActivity::OnStart() {
   for (Palette* palette : scene().root().GetInChildren<Palette>(true)) found.emplace_back(palette);
   palettes = std::move(found);
 
-  levelNb = ReadLevelNb();
-  // An undo or redo builds the screen again for the same level: the clock and the history go on
-  // and no new game is reported.
-  LevelCarry* carry = scene().FindSingle<LevelCarry>();
-  const bool continuing = carry && carry->levelNb == levelNb && !customLevel;
-  if (continuing) {
-    history_.Restore(carry->done, carry->undone);
-    timer = carry->timer;
-  } else {
-    scene().analytics().Send(GameStartedEvent(levelNb));
-  }
-  if (carry) scene().RemoveNow(carry->object());
+  settingsStore_ = scene().FindSingle<SettingsStore>();
+  levelNb = StoredLevelNb(scene().preferences(), scene().log());
+  scene().analytics().Send(GameStartedEvent(levelNb));
   if (levelText) levelText->text = LevelLabel(levelNb);
 
   tutorialManager->LoadAllLevels();
 
   const std::vector<std::string> cells =
-      customLevel ? std::vector<std::string>(customLevel->cells.begin(), customLevel->cells.end())
-                  : ResumedCells(tutorialManager->levelHexes.at(levelNb), continuing);
+      session_.Begin(PlayedLevel{levelNb, customLevel}, scene().preferences(), scene().log());
   StartRoutine(LevelStartRoutine());
-  ApplySettings();
-  const std::vector<std::string> requirements =
-      customLevel ? std::vector<std::string>(customLevel->requirements.begin(),
-                                             customLevel->requirements.end())
-                  : tutorialManager->levelRequirements.at(levelNb);
+  const LevelData played = session_.level().Data();
+  const std::vector<std::string> requirements(played.requirements.begin(),
+                                              played.requirements.end());
   // Islands of each palette's type the level names, by palette slot, the order of `palettes`.
   std::array<int32_t, rules::kPaletteCount> paletteCounts{};
   for (size_t i = 0; i < static_cast<size_t>(kBoardCells) && i < cells.size(); ++i) {
@@ -165,13 +143,18 @@ void MainActivity::OnStart() {
   }
 
   if (islandObject) islandObject->Hide();
+  EvaluateBoard();
+  board.Hide();
+}
+
+void MainActivity::EvaluateBoard() {
   // A board without islands still gets its requirements checked, as the pass would end with.
-  if (!grid.islands.empty() && grid.islands.front()) {
-    grid.islands.front()->CheckAllNeighbours();
+  const HexGrid* grid = hexGrid.get();
+  if (grid && !grid->islands.empty() && grid->islands.front()) {
+    grid->islands.front()->CheckAllNeighbours();
   } else {
     CheckRequirements();
   }
-  board.Hide();
 }
 
 void MainActivity::PlaceIsland(rules::IslandType type, Object& hexTileTransform, bool locked) {
@@ -198,7 +181,15 @@ void MainActivity::OnFrame(float dt) {
   timer += dt;
   SplitLevelTime(timer, minutes, seconds);
   // With the grid setting on, the board's cell outlines stay shown between drags too.
-  if (showGrid_ && hexGrid) hexGrid->object().Show();
+  const SettingsStore* settings = settingsStore_.get();
+  if (settings && settings->ShowGrid() && hexGrid) hexGrid->object().Show();
+}
+
+bool MainActivity::OpeningOver() const {
+  if (const PanZoom* zoom = scene().FindSingle<PanZoom>(); zoom && !zoom->ZoomEnded()) return false;
+  return !hexGrid ||
+         std::none_of(hexGrid->islands.begin(), hexGrid->islands.end(),
+                      [](const Ref<Island>& island) { return island && island->isDragging; });
 }
 
 void MainActivity::ResetScene() {
@@ -235,6 +226,7 @@ void MainActivity::CheckRequirements() {
   // not report, store or celebrate the level again.
   if (!met || levelEnding_) return;
   levelEnding_ = true;
+  session_.Won();
   StartRoutine(LevelEndRoutine());
 }
 
@@ -275,30 +267,25 @@ Routine MainActivity::LevelEndRoutine() {
   if (SoundManager* sound = scene().FindSingle<SoundManager>()) sound->LevelWin();
   co_await Wait{kPanelDelay};
 
-  Preferences& preferences = scene().preferences();
-  preferences.SetInt(kLevelNbKey, levelNb + 1);
-  if (levelNb == kLevelCount - 1) preferences.SetInt(kLevelNbKey, 0);
-  // The saved level number stays 0 to 49; that every level was finished is kept beside it.
-  if (levelNb == kLevelCount - 1) preferences.SetInt(kAllLevelsFinishedKey, 1);
-  // One save: a kill leaves either the won level's moves or the next level, never neither.
-  if (!customLevel) {
-    AddWonLevel(preferences, levelNb);
-    RaiseFurthestLevel(preferences, std::min(levelNb + 1, kLevelCount - 1));
-    if (std::optional<LevelInProgress> saved = ReadLevelInProgress(preferences);
-        saved && saved->level == levelNb)
-      ClearLevelInProgress(preferences);
-  }
-  preferences.Save();
+  session_.SaveWin();
   // The level-complete panel stands alone: a tutorial that opened after a quick win closes.
   if (tutorialManager) tutorialManager->CloseTutorial();
-  if (levelCompletePanel) levelCompletePanel->Show();
+  // After the last level the finished panel takes the level-complete panel's place.
+  GameMenus* menus = levelNb == kLevelCount - 1 ? scene().FindSingle<GameMenus>() : nullptr;
+  if (menus)
+    menus->ShowFinished();
+  else if (levelCompletePanel)
+    levelCompletePanel->Show();
   scene().log().Write("WIN");
 }
 
 Routine MainActivity::LevelStartRoutine() {
   co_await Wait{kTutorialDelay};
+  // The card waits for the opening zoom to end, so the player sees the board arrive before it is
+  // covered, and for the island in hand to be let go, so no drag is cut off.
+  while (!OpeningOver()) co_await Wait{0.0f};
   // A tutorial the player already closed in this level stays closed when the level resumes.
-  if (tutorialClosed_) co_return;
+  if (session_.TutorialClosed()) co_return;
   if (TutorialManager* holder = scene().FindSingle<TutorialManager>())
     holder->CheckTutorial(levelNb);
 }

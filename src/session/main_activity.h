@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,22 +13,23 @@
 #include "engine/routine.h"
 #include "islands/level_gate.h"
 #include "rules/island_types.h"
+#include "session/level_session.h"
 #include "session/level_table.h"
-#include "session/move_history.h"
-#include "session/move_text.h"
-#include "session/saved_progress.h"
 
 namespace tl {
 
 class FireWorksGenerator;
 class HexGrid;
 class HexTile;
+class Island;
 class Object;
 class Palette;
+class SettingsStore;
 class TutorialManager;
 
-// The level controller, one per game screen: builds the stored level on the board at start, keeps
-// the level clock, checks the requirements after every evaluation pass and ends the level.
+// The level controller, one per game screen: builds the level session's board at start, keeps
+// the level clock, checks the requirements after every evaluation pass and ends the level, and
+// carries the session's undo, redo and restart over to the scene.
 class MainActivity : public ComponentOf<MainActivity, LevelGate> {
  public:
   // The island object every new island is copied from; hidden by the level start.
@@ -93,67 +93,49 @@ class MainActivity : public ComponentOf<MainActivity, LevelGate> {
   const std::array<int64_t, kRequirementCount>& Totals() const { return totals_; }
 
   // --- the level in progress: moves, undo, redo, restart, level select ---
-  // Records a move the player completed and saves the level's move list at once.
-  void RecordMove(Move move);
+  // The level being played and its move log.
+  const LevelSession& session() const { return session_; }
   // Remembers that the player closed this level's tutorial, so a resumed level keeps it closed.
-  void TutorialDismissed();
-  // True while the level is played and has a move to take back.
-  bool CanUndo() const;
-  // True while the level is played and has an undone move to make again.
-  bool CanRedo() const;
-  // Takes the last move back: the screen is built again from the shorter move list at the end of
-  // the frame. Does nothing when `CanUndo` is false.
+  void TutorialDismissed() { session_.TutorialDismissed(); }
+  // True while the level is played, no island is held or on its way back to a palette, and there
+  // is a move to take back.
+  bool CanUndo() const { return session_.CanUndo() && IslandsSettled(); }
+  // The same, with an undone move to make again.
+  bool CanRedo() const { return session_.CanRedo() && IslandsSettled(); }
+  // Takes the last move back on the board as a move of its own: the island glides back to its
+  // cell or palette (at once while game time is held) and a pass runs. Nothing when `CanUndo` is
+  // false.
   void Undo();
-  // Makes the last undone move again the same way. Does nothing when `CanRedo` is false.
+  // Makes the last undone move again the same way. Nothing when `CanRedo` is false.
   void Redo();
-  // Starts the level afresh: its saved moves are forgotten and the screen is built again.
+  // Starts the level afresh on the same screen: every move is taken back on the board the same
+  // way, its saved moves are forgotten, the clock starts again and a new game is reported.
   void Restart();
   // Makes level index `level` (0 to 49) the one to play and builds the screen for it; a level
   // with saved moves in progress resumes them. Other indices are ignored.
   void StartLevel(int level);
-  // The moves of the level from its start, in the `play --moves` form.
-  std::string MovesText() const { return JoinMoves(history_.done()); }
-  // The saved list of the level in progress, empty when none is saved.
-  std::string SavedMoves() const;
-  // The furthest level reached (0 to 49) and the levels won, for a level select.
-  int FurthestLevel() const;
-  std::set<int> WonLevels() const;
-  // True once the last level has been won (the level number then starts over at 0).
-  bool AllLevelsFinished() const;
   // The board position (0 to 72) of `tile`, or nothing for a cell that is not on the board.
   std::optional<int> BoardPosition(const HexTile* tile) const override;
-  // Records the drag as a move, as `RecordMove` does.
+  // Records the drag as a move of the level session, which saves it at once.
   void RecordDrag(std::variant<int, std::string> from, std::optional<int> to) override;
 
-  // --- settings, kept in the preferences ---
-  // The saved settings.
-  Settings settings() const;
-  // Stores `settings`, saves them and applies the volumes and the grid at once.
-  void SetSettings(const Settings& settings);
-  void SetMusicVolume(int percent);
-  void SetEffectsVolume(int percent);
-  void SetMute(bool mute);
-  void SetShowGrid(bool show);
-
  private:
-  // The saved level index, or 0 (with a warning) when the stored value names no level.
-  int32_t ReadLevelNb();
-  // The level's cells after replaying its saved moves in progress, or the history `carried`
-  // across an undo or redo; the level's own cells when there is none, or when the saved list no
-  // longer replays (then it is dropped with one warning).
-  std::vector<std::string> ResumedCells(const std::vector<std::string>& cells, bool carried);
-  // Writes the current move list as the level in progress and saves the preferences.
-  void SaveProgress();
-  // Keeps the history and the clock for the next screen, then reloads it.
-  void ReloadKeepingHistory();
-  // Applies the settings' volumes to the sound manager and the grid setting to the background.
-  void ApplySettings();
+  // True when no island is held and none is on its way back to a palette after a drag.
+  bool IslandsSettled() const;
+  // Makes `move` on the board's objects (the island taken from its cell or palette, put on its
+  // cell or sent back to its palette); false when the board does not allow it.
+  bool MakeOnBoard(const rules::Move& move);
+  // Runs the evaluation pass over the board, or the requirements check on an empty one.
+  void EvaluateBoard();
+  // True once the opening zoom has ended and no island is held: the tutorial card may open.
+  bool OpeningOver() const;
 
   bool levelEnding_ = false;
   std::array<int64_t, kRequirementCount> totals_{};
-  MoveHistory history_;
-  bool tutorialClosed_ = false;
-  bool showGrid_ = false;
+  LevelSession session_;
+  Ref<SettingsStore> settingsStore_;
+  // Islands our own moves sent back to a palette, still gliding there.
+  std::vector<Ref<Island>> leaving_;
 };
 
 // The level pill's text for level index `levelNb`: "Level 13 of 50".

@@ -2,7 +2,7 @@
 
 namespace tl {
 
-void MoveHistory::Record(Move move) {
+void MoveHistory::Record(rules::Move move) {
   done_.push_back(std::move(move));
   undone_.clear();
 }
@@ -26,7 +26,7 @@ void MoveHistory::Clear() {
   undone_.clear();
 }
 
-void MoveHistory::Restore(std::vector<Move> done, std::vector<Move> undone) {
+void MoveHistory::Restore(std::vector<rules::Move> done, std::vector<rules::Move> undone) {
   done_ = std::move(done);
   undone_ = std::move(undone);
 }

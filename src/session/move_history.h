@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "session/move_text.h"
+#include "rules/move.h"
 
 namespace tl {
 
@@ -11,7 +11,7 @@ namespace tl {
 class MoveHistory {
  public:
   // Appends a move the player made; nothing is left to redo.
-  void Record(Move move);
+  void Record(rules::Move move);
   // Takes the last move back onto the redo list; false when there is none.
   bool Undo();
   // Makes the last undone move again; false when there is none.
@@ -22,15 +22,15 @@ class MoveHistory {
   bool CanUndo() const { return !done_.empty(); }
   bool CanRedo() const { return !undone_.empty(); }
   // The moves from the level start, in order.
-  const std::vector<Move>& done() const { return done_; }
+  const std::vector<rules::Move>& done() const { return done_; }
   // The undone moves, the next one to redo last.
-  const std::vector<Move>& undone() const { return undone_; }
+  const std::vector<rules::Move>& undone() const { return undone_; }
   // Starts from `done` with `undone` still to redo (a history carried across a screen reload).
-  void Restore(std::vector<Move> done, std::vector<Move> undone);
+  void Restore(std::vector<rules::Move> done, std::vector<rules::Move> undone);
 
  private:
-  std::vector<Move> done_;
-  std::vector<Move> undone_;
+  std::vector<rules::Move> done_;
+  std::vector<rules::Move> undone_;
 };
 
 }  // namespace tl

@@ -1,6 +1,7 @@
 #include "session/pan_zoom.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/camera.h"
 #include "engine/scene.h"
@@ -13,6 +14,8 @@ constexpr float kWideSize = 25.0f;
 constexpr float kPlaySize = 12.0f;
 // The share of the remaining distance covered per second of frame time.
 constexpr float kEaseRate = 5.0f;
+// How near the playing distance the ease counts as ended.
+constexpr float kEndedWithin = 0.05f;
 
 }  // namespace
 
@@ -27,6 +30,11 @@ void PanZoom::OnStart() {
 Routine PanZoom::LevelStartRoutine() {
   co_await Wait{2.0f};
   size = kPlaySize;
+}
+
+bool PanZoom::ZoomEnded() const {
+  const Camera* camera = scene().mainCamera();
+  return size == kPlaySize && (!camera || std::fabs(camera->size - kPlaySize) <= kEndedWithin);
 }
 
 void PanZoom::OnFrame(float dt) {

@@ -15,6 +15,9 @@ class PanZoom : public ComponentOf<PanZoom> {
   Routine LevelStartRoutine();
   // Moves the camera's size toward the target by 5 x the frame time of the remaining distance.
   void OnFrame(float dt) override;
+  // True once the camera has eased in to within a twentieth of a unit of its playing distance,
+  // where what is left of the ease no longer shows.
+  bool ZoomEnded() const;
 
  private:
   // The orthographic size the camera moves toward.

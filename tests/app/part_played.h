@@ -30,7 +30,7 @@ class Draws {
 // One move a careless player might make on `level`: mostly a palette island dropped on a free
 // cell, otherwise a free island moved to a free cell or sent back to its palette. Nothing when
 // the player can make no move at all.
-inline std::optional<rules::SolverMove> CarelessMove(const rules::SolverLevel& level,
+inline std::optional<rules::Move> CarelessMove(const rules::SolverLevel& level,
                                                      Draws& draws) {
   std::vector<int32_t> free;
   std::vector<int32_t> movable;
@@ -48,27 +48,27 @@ inline std::optional<rules::SolverMove> CarelessMove(const rules::SolverLevel& l
   if (free.empty()) return std::nullopt;
   const size_t kind = draws.Below(10);
   if (kind < 6 && !palettes.empty())
-    return rules::SolverMove{std::nullopt, palettes[draws.Below(palettes.size())],
+    return rules::Move{std::nullopt, palettes[draws.Below(palettes.size())],
                              free[draws.Below(free.size())]};
   if (movable.empty()) return std::nullopt;
   const int32_t from = movable[draws.Below(movable.size())];
   const std::optional<size_t> home = rules::PaletteOf(level.cells[static_cast<size_t>(from)].type);
   if (kind >= 8 && home && level.hasPalette[*home])
-    return rules::SolverMove{from, *home, std::nullopt};
-  return rules::SolverMove{from, rules::kForestPalette, free[draws.Below(free.size())]};
+    return rules::Move{from, *home, std::nullopt};
+  return rules::Move{from, rules::kForestPalette, free[draws.Below(free.size())]};
 }
 
 // A level played part way: its number and the moves made from its start.
 struct PartPlayed {
   int levelNb;
-  std::vector<rules::SolverMove> moves;
+  std::vector<rules::Move> moves;
 };
 
 // A board of level `levelNb` not yet won, drawn from `draws`: a share of `known` (a winning
 // list from the level start, possibly empty) followed by two to eight careless moves. Nothing
 // when every draw of moves won the level.
 inline std::optional<PartPlayed> DrawPartPlayed(int levelNb, const rules::SolverLevel& start,
-                                                std::span<const rules::SolverMove> known,
+                                                std::span<const rules::Move> known,
                                                 Draws& draws) {
   for (int attempt = 0; attempt < 8; ++attempt) {
     PartPlayed played{levelNb, {}};
@@ -78,7 +78,7 @@ inline std::optional<PartPlayed> DrawPartPlayed(int levelNb, const rules::Solver
     const size_t careless = 2 + draws.Below(7);
     bool won = false;
     for (size_t k = 0; k < careless && !won; ++k) {
-      const std::optional<rules::SolverMove> move = CarelessMove(board, draws);
+      const std::optional<rules::Move> move = CarelessMove(board, draws);
       if (!move) break;
       board = *rules::ApplyMoves(board, std::span(&*move, 1));
       played.moves.push_back(*move);

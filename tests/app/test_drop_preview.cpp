@@ -105,7 +105,7 @@ TEST_P(DropPreviewTest, PendingTotalsAgreeWithTheBoardAfterTheDrop) {
 
   const DropHint& hint = *session.scene().FindSingle<DropHint>();
   ASSERT_TRUE(hint.pending().has_value());
-  const Move move = ParseMoves(c.held).front();
+  const rules::Move move = ParseMoves(c.held).front();
   EXPECT_EQ(hint.target(), session.screen().grid->hexTiles.at(static_cast<size_t>(*move.to)).get());
   const DropOutcome pending = *hint.pending();
   const Totals whileHeld = session.level().Totals();

@@ -73,7 +73,7 @@ TEST_F(Menus, ThePauseButtonOpensTheMenuAndHoldsGameTimeUntilResume) {
 
   Tap("PauseMenu/Card/Resume");
   EXPECT_EQ(Game().Open(), MenuScreen::None);
-  EXPECT_FALSE(Control("PauseButton").Find("Bar") == nullptr);
+  EXPECT_FALSE(Control("PauseButton").Find("Face/Bar") == nullptr);
   EXPECT_FALSE(scene().Find("Canvas/PauseMenu")->Shown());
   Frames(30);
   EXPECT_GT(scene().time(), held);
@@ -83,7 +83,7 @@ TEST_F(Menus, TheShadeKeepsTheBoardFromThePointerWhileAMenuIsOpen) {
   Tap("PauseButton");
   // A drag under the menu moves no island.
   Play(kMove);
-  EXPECT_EQ(Level().MovesText(), "");
+  EXPECT_EQ(Level().session().MovesText(), "");
 }
 
 TEST_F(Menus, RestartAsksOnceWhenThereAreMovesToLose) {
@@ -92,15 +92,15 @@ TEST_F(Menus, RestartAsksOnceWhenThereAreMovesToLose) {
   Tap("PauseMenu/Card/Restart");
   ASSERT_EQ(Game().Open(), MenuScreen::ConfirmRestart);
   EXPECT_EQ(scene().Find("Canvas/RestartQuestion/Card/Title")->Get<UiText>()->text,
-            "restart this level?");
+            "Restart this level?");
   Tap("RestartQuestion/Card/Cancel");
   EXPECT_EQ(Game().Open(), MenuScreen::Pause);
-  EXPECT_EQ(Level().MovesText(), kMove);
+  EXPECT_EQ(Level().session().MovesText(), kMove);
 
   Tap("PauseMenu/Card/Restart");
   Tap("RestartQuestion/Card/Restart");
-  EXPECT_EQ(Level().MovesText(), "");
-  EXPECT_EQ(Level().SavedMoves(), "");
+  EXPECT_EQ(Level().session().MovesText(), "");
+  EXPECT_EQ(Level().session().SavedMoves(), "");
   EXPECT_EQ(Game().Open(), MenuScreen::None);
   EXPECT_FALSE(scene().timeHeld());
 }
@@ -109,7 +109,7 @@ TEST_F(Menus, RestartWithoutMovesStartsAfreshWithoutAsking) {
   const Ref<MainActivity> before = &Level();
   Tap("PauseButton");
   Tap("PauseMenu/Card/Restart");
-  EXPECT_FALSE(before) << "the screen was not built again";
+  EXPECT_EQ(before.get(), &Level()) << "the screen was built again";
   EXPECT_EQ(Game().Open(), MenuScreen::None);
 }
 
@@ -117,28 +117,30 @@ TEST_F(Menus, UndoAndRedoTakeTheMoveBackAndMakeItAgain) {
   Play(kMove);
   Tap("PauseButton");
   Tap("PauseMenu/Card/Undo");
-  EXPECT_EQ(Level().MovesText(), "");
+  EXPECT_EQ(Level().session().MovesText(), "");
   EXPECT_TRUE(Level().CanRedo());
   Tap("PauseButton");
   Tap("PauseMenu/Card/Redo");
-  EXPECT_EQ(Level().MovesText(), kMove);
+  EXPECT_EQ(Level().session().MovesText(), kMove);
   EXPECT_FALSE(Level().CanRedo());
   // Nothing left to redo: the control is dimmed and does nothing.
   Tap("PauseButton");
   EXPECT_LT(Control("PauseMenu/Card/Redo").Get<UiImage>()->colour.a, 1.0f);
   EXPECT_EQ(Control("PauseMenu/Card/Undo").Get<UiImage>()->colour.a, 1.0f);
   Tap("PauseMenu/Card/Redo");
-  EXPECT_EQ(Level().MovesText(), kMove);
+  EXPECT_EQ(Level().session().MovesText(), kMove);
 }
 
-// Two undo keys in one frame, before the new screen is built, take back one move, not two.
-TEST_F(Menus, ASecondUndoBeforeTheNewScreenIsIgnored) {
+// Undo works on the screen in play: two undo keys in one frame take back two moves.
+TEST_F(Menus, TwoUndoKeysInOneFrameTakeBackTwoMoves) {
   Play("path>26;river>27");
+  const Ref<MainActivity> before = &Level();
   UndoShortcut(scene(), false);
   UndoShortcut(scene(), false);
   Frames(2);
-  EXPECT_EQ(Level().MovesText(), "path>26");
-  EXPECT_EQ(Level().SavedMoves(), "path>26");
+  EXPECT_EQ(before.get(), &Level()) << "the screen was built again";
+  EXPECT_EQ(Level().session().MovesText(), "");
+  EXPECT_EQ(Level().session().SavedMoves(), "");
   EXPECT_TRUE(Level().CanRedo());
 }
 
@@ -227,14 +229,15 @@ TEST_F(Menus, EscapeGoesBackOneScreenAndOpensThePauseMenu) {
   EXPECT_FALSE(scene().timeHeld());
 }
 
-// Level 1 opens its tutorial two seconds in; Escape closes it before it opens any menu.
+// Level 1 opens its tutorial once the opening zoom has ended, about three seconds in; Escape
+// closes it before it opens any menu.
 class MenusWithTutorial : public Menus {
  protected:
   MenusWithTutorial() : Menus(0) {}
 };
 
 TEST_F(MenusWithTutorial, EscapeClosesAnOpenTutorialFirst) {
-  Frames(150);
+  Frames(240);
   const TutorialManager& tutorials = *scene().FindSingle<TutorialManager>();
   ASSERT_TRUE(tutorials.panel->Shown());
   EXPECT_TRUE(EscapePressed(scene()));
@@ -244,7 +247,8 @@ TEST_F(MenusWithTutorial, EscapeClosesAnOpenTutorialFirst) {
   EXPECT_EQ(Game().Open(), MenuScreen::Pause);
 }
 
-// The last level, won: its Next control shows the finished panel instead of starting over.
+// The last level, won: the finished panel stands in place of the level-complete panel, and the
+// game does not start over by itself.
 class LastLevel : public Menus {
  protected:
   LastLevel() : Menus(49) {}
@@ -256,10 +260,10 @@ TEST_F(LastLevel, WinningItShowsTheFinishedPanelInsteadOfStartingOver) {
       "forest>35;forest>36;path>37;path>45;path>47;path>56;path>57");
   ASSERT_TRUE(Level().LevelEnding());
   session.FinishLevelEnd();
-  Tap("LevelComplete/Next");
   ASSERT_EQ(Game().Open(), MenuScreen::Finished);
+  EXPECT_FALSE(Level().levelCompletePanel->Shown());
   EXPECT_EQ(Level().levelNb, 49) << "the game started over by itself";
-  EXPECT_EQ(Control("Finished/Card/Title").Get<UiText>()->text, "You finished all 50 levels");
+  EXPECT_EQ(Control("Finished/Card/Title").Get<UiText>()->text, "You finished\nall 50 levels");
   // Escape leaves the panel standing.
   EXPECT_TRUE(EscapePressed(scene()));
   EXPECT_EQ(Game().Open(), MenuScreen::Finished);

@@ -66,8 +66,8 @@ TEST_P(HintFollowTest, FollowingHintsWinsTheLevel) {
       SolverLevelOf(LevelTable()[static_cast<size_t>(mid.levelNb)], rules::BoardTiles());
   const rules::SolverResult known = rules::Solve(start);
   ASSERT_TRUE(known.solved);
-  const std::vector<rules::SolverMove> half(known.moves.begin(),
-                                            known.moves.begin() + known.moves.size() / 2);
+  const std::vector<rules::Move> half(known.moves.begin(),
+                                      known.moves.begin() + known.moves.size() / 2);
   std::string moves = Joined(
       rules::MovesText(half),
       mid.wrong ? rules::MovesText(test::WrongMoves(*rules::ApplyMoves(start, half), half)) : "");

@@ -30,12 +30,12 @@ constexpr DragTiming kReplayTiming{1.0f / 60.0f, 3, 1.0f, 0.1f};
 struct Level {
   int levelNb;
   rules::SolverLevel start;
-  std::vector<rules::SolverMove> known;
+  std::vector<rules::Move> known;
 };
 
 Level LevelOf(int levelNb, const std::vector<rules::SnapshotTile>& tiles) {
   rules::SolverLevel start = SolverLevelOf(LevelTable()[static_cast<size_t>(levelNb)], tiles);
-  std::vector<rules::SolverMove> known = KnownPlan(levelNb, start);
+  std::vector<rules::Move> known = KnownPlan(levelNb, start);
   return {levelNb, std::move(start), std::move(known)};
 }
 
@@ -128,7 +128,8 @@ TEST_P(HintWalkEveryLevelTest, PartPlayedBoardsAreWonAndTheGameAgrees) {
   for (int followed = 0; followed <= 2; ++followed) {
     session.Play(ParseMoves(moves), kReplayTiming);
     if (session.LevelEnded()) break;
-    const Hint hint = HintOn(level.start, level.known, ParseMoves(session.level().MovesText()));
+    const Hint hint =
+        HintOn(level.start, level.known, ParseMoves(session.level().session().MovesText()));
     ASSERT_TRUE(hint.found) << moves;
     HintGuide& guide = *session.scene().FindSingle<HintGuide>();
     guide.ShowHint();

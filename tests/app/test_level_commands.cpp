@@ -15,6 +15,7 @@
 #include "session/level_table.h"
 #include "session/main_activity.h"
 #include "session/saved_progress.h"
+#include "session/settings_store.h"
 #include "tests/app/command_outcome.h"
 
 namespace tl {
@@ -180,12 +181,14 @@ TEST(SavedFiles, TodaysFileLoadsWithItsLevelProgressAndSettings) {
   ASSERT_NE(level, nullptr);
   EXPECT_TRUE(warnings.empty()) << warnings.front();
   EXPECT_EQ(level->levelNb, 12);
-  EXPECT_EQ(level->MovesText(), "45>15;56>16;river>25");
-  EXPECT_EQ(level->WonLevels(), (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
-  EXPECT_EQ(level->FurthestLevel(), 12);
-  EXPECT_EQ(level->settings().musicVolume, 70);
-  EXPECT_EQ(level->settings().effectsVolume, 40);
-  EXPECT_TRUE(level->settings().showGrid);
+  EXPECT_EQ(level->session().MovesText(), "45>15;56>16;river>25");
+  EXPECT_EQ(ReadWonLevels(scene.preferences()),
+            (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+  EXPECT_EQ(ReadFurthestLevel(scene.preferences()), 12);
+  const Settings settings = scene.FindSingle<SettingsStore>()->Current();
+  EXPECT_EQ(settings.musicVolume, 70);
+  EXPECT_EQ(settings.effectsVolume, 40);
+  EXPECT_TRUE(settings.showGrid);
   fs::remove_all(folder);
 }
 

@@ -49,7 +49,7 @@ TEST_P(LookPassTest, LooksKeptFromPassToPassEqualLooksAppliedAfresh) {
   const rules::SolverResult known =
       rules::Solve(SolverLevelOf(LevelTable()[static_cast<size_t>(levelNb)], BoardTiles(grid)));
   ASSERT_TRUE(known.solved);
-  const std::span<const rules::SolverMove> beforeWin(known.moves.data(), known.moves.size() - 1);
+  const std::span<const rules::Move> beforeWin(known.moves.data(), known.moves.size() - 1);
   // The moves a player makes, then the first placed island lifted and put back where it was.
   session.Play(ParseMoves(rules::MovesText(beforeWin)));
   ASSERT_FALSE(session.LevelEnded());

@@ -19,8 +19,10 @@
 #include "engine/scene.h"
 #include "islands/island.h"
 #include "presentation/fireworks_generator.h"
+#include "rules/solver.h"
 #include "session/main_activity.h"
 #include "session/palette.h"
+#include "session/saved_progress.h"
 #include "session/tutorial_manager.h"
 #include "tests/app/command_outcome.h"
 #include "transport/cart.h"
@@ -50,15 +52,17 @@ Palette* PaletteOf(const PlaySession& session, const std::string& type) {
 }
 
 TEST(MoveScript, ReadsPositionsPalettesAndThePaletteArea) {
-  const std::vector<Move> moves = ParseMoves(" path>37; 60 > 46 ;72>palette;village>0");
+  const std::vector<rules::Move> moves = ParseMoves(" path>37; 60 > 46 ;72>palette;village>0");
   ASSERT_EQ(moves.size(), 4u);
-  EXPECT_EQ(std::get<std::string>(moves[0].from), "path");
+  EXPECT_FALSE(moves[0].from.has_value());
+  EXPECT_EQ(moves[0].palette, rules::kPathPalette);
   EXPECT_EQ(moves[0].to, 37);
-  EXPECT_EQ(std::get<int>(moves[1].from), 60);
+  EXPECT_EQ(moves[1].from, 60);
   EXPECT_EQ(moves[1].to, 46);
-  EXPECT_EQ(std::get<int>(moves[2].from), 72);
+  EXPECT_EQ(moves[2].from, 72);
   EXPECT_FALSE(moves[2].to.has_value());
-  EXPECT_EQ(std::get<std::string>(moves[3].from), "village");
+  EXPECT_FALSE(moves[3].from.has_value());
+  EXPECT_EQ(moves[3].palette, rules::kVillagePalette);
   EXPECT_EQ(moves[3].to, 0);
   EXPECT_TRUE(ParseMoves("").empty());
   EXPECT_TRUE(ParseMoves("  ").empty());
@@ -233,9 +237,11 @@ TEST(Play, BoardIslandsMoveFallBackAndReturnToTheirPalette) {
       session.scene().FindSingle<HexGrid>()->hexTiles[10]->object().WorldPosition();
   EXPECT_NEAR(glm::distance(path->object().WorldPosition(), cell), 0.0f, 1e-3f);
 
-  // Two seconds in, the tutorial is open; the next move closes it first.
+  // Once the opening zoom has ended the tutorial is open; the next move closes it first.
   const TutorialManager* tutorials = session.scene().FindSingle<TutorialManager>();
   ASSERT_TRUE(tutorials && tutorials->panel);
+  for (int frame = 0; frame < 120 && !tutorials->panel->Shown(); ++frame)
+    session.scene().Frame(1.0f / 60.0f);
   EXPECT_TRUE(tutorials->panel->Shown());
   session.Play(ParseMoves("10>palette"));
   EXPECT_FALSE(tutorials->panel->Shown());

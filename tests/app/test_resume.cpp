@@ -23,7 +23,9 @@
 #include "session/main_activity.h"
 #include "session/palette.h"
 #include "session/saved_progress.h"
+#include "session/settings_store.h"
 #include "session/tutorial_manager.h"
+#include "tests/app/board_print.h"
 #include "tests/app/command_outcome.h"
 
 namespace tl {
@@ -33,19 +35,9 @@ namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-// Everything a player sees of the board: every island with its rule state, the totals, and what
-// each palette still holds.
+// Everything a player sees of the board of `session`.
 std::string BoardPrint(const PlaySession& session) {
-  JsonWriter json;
-  json.BeginObject();
-  WriteBoardState(session.scene(), json);
-  json.Key("palettes").BeginArray();
-  for (const Ref<Palette>& palette : session.level().palettes)
-    if (palette)
-      json.String(std::string(rules::IslandTypeName(palette->type)) + " " +
-                  std::to_string(palette->remaining));
-  json.EndArray().EndObject();
-  return json.str();
+  return test::BoardPrint(session.scene());
 }
 
 std::string BoardAfter(int level, const std::string& moves) {
@@ -120,7 +112,7 @@ TEST(UndoRedo, OfferedOnlyWhileTheLevelIsPlayedAndHasMoves) {
   session.Play(ParseMoves("undo"));
   EXPECT_TRUE(session.level().CanUndo());
   EXPECT_TRUE(session.level().CanRedo());
-  EXPECT_EQ(session.level().MovesText(), "river>27");
+  EXPECT_EQ(session.level().session().MovesText(), "river>27");
   // The rebuilt screen goes on with the same game: no second game start is reported.
   EXPECT_EQ(session.analytics().events().size(), 1u);
 
@@ -167,7 +159,7 @@ TEST_F(DataFolder, AHalfPlayedLevelResumesWithTheSameBoard) {
 
     PlaySession resumed(c.level, folder);
     EXPECT_EQ(BoardPrint(resumed), BoardAfter(c.level, c.firstHalf));
-    EXPECT_EQ(resumed.level().SavedMoves(), resumed.level().MovesText());
+    EXPECT_EQ(resumed.level().session().SavedMoves(), resumed.level().session().MovesText());
     EXPECT_TRUE(resumed.level().CanUndo());
 
     const CommandOutcome rest = Play(c.level, c.secondHalf);
@@ -208,45 +200,47 @@ TEST_F(DataFolder, AMoveThatCannotBeMadeWritesNothing) {
 }
 
 TEST_F(DataFolder, AClosedTutorialStaysClosedWhenTheLevelResumes) {
+  // The tutorial opens once the opening zoom has ended, a little after three seconds.
+  constexpr float kPastTheOpening = 3.5f;
   const auto tutorialShown = [](const PlaySession& session) {
     const TutorialManager* tutorials = session.scene().FindSingle<TutorialManager>();
     return tutorials && tutorials->panel && tutorials->panel->Shown();
   };
   {
     PlaySession session(1, folder);
-    RunFor(session.scene(), 2.5f, 1.0f / 60.0f);
+    RunFor(session.scene(), kPastTheOpening, 1.0f / 60.0f);
     ASSERT_TRUE(tutorialShown(session));
     CloseOpenTutorialPanel(PlayScreen(session.scene()), 1.0f / 60.0f);
     EXPECT_FALSE(tutorialShown(session));
     ASSERT_TRUE(session.SaveProgress());
   }
   PlaySession resumed(1, folder);
-  RunFor(resumed.scene(), 2.5f, 1.0f / 60.0f);
+  RunFor(resumed.scene(), kPastTheOpening, 1.0f / 60.0f);
   EXPECT_FALSE(tutorialShown(resumed));
   // A restart forgets the moves, not the closed tutorial.
   resumed.Play(ParseMoves("river>27;restart"));
-  RunFor(resumed.scene(), 2.5f, 1.0f / 60.0f);
+  RunFor(resumed.scene(), kPastTheOpening, 1.0f / 60.0f);
   EXPECT_FALSE(tutorialShown(resumed));
-  EXPECT_EQ(resumed.level().SavedMoves(), "");
+  EXPECT_EQ(resumed.level().session().SavedMoves(), "");
 
   PlaySession other(2, folder);
-  RunFor(other.scene(), 2.5f, 1.0f / 60.0f);
+  RunFor(other.scene(), kPastTheOpening, 1.0f / 60.0f);
   EXPECT_TRUE(tutorialShown(other));
 }
 
 TEST_F(DataFolder, SettingsSurviveARestartAndScaleTheMix) {
   {
     PlaySession session(0, folder);
-    MainActivity& level = session.level();
-    EXPECT_EQ(level.settings().musicVolume, 100);
-    EXPECT_FALSE(level.settings().showGrid);
-    level.SetMusicVolume(30);
-    level.SetEffectsVolume(140);
-    level.SetShowGrid(true);
+    SettingsStore& store = session.settings();
+    EXPECT_EQ(store.Current().musicVolume, 100);
+    EXPECT_FALSE(store.Current().showGrid);
+    store.SetMusicVolume(30);
+    store.SetEffectsVolume(140);
+    store.SetShowGrid(true);
     ASSERT_TRUE(session.SaveProgress());
   }
   PlaySession again(0, folder);
-  const Settings settings = again.level().settings();
+  const Settings settings = again.settings().Current();
   EXPECT_EQ(settings.musicVolume, 30);
   EXPECT_EQ(settings.effectsVolume, 100);
   EXPECT_FALSE(settings.mute);
@@ -256,7 +250,7 @@ TEST_F(DataFolder, SettingsSurviveARestartAndScaleTheMix) {
   ASSERT_NE(grid, nullptr);
   again.scene().Frame(1.0f / 60.0f);
   EXPECT_TRUE(grid->object().Shown());
-  again.level().SetShowGrid(false);
+  again.settings().SetShowGrid(false);
   again.Play(ParseMoves("path>10"));
   EXPECT_FALSE(grid->object().Shown());
 
@@ -266,7 +260,7 @@ TEST_F(DataFolder, SettingsSurviveARestartAndScaleTheMix) {
   AudioSource effect;
   EXPECT_FLOAT_EQ(again.scene().audio().EffectiveVolume(music), 0.15f);
   EXPECT_FLOAT_EQ(again.scene().audio().EffectiveVolume(effect), 1.0f);
-  again.level().SetMute(true);
+  again.settings().SetMute(true);
   EXPECT_FLOAT_EQ(again.scene().audio().EffectiveVolume(music), 0.0f);
   EXPECT_FLOAT_EQ(again.scene().audio().EffectiveVolume(effect), 0.0f);
 }
@@ -280,9 +274,10 @@ TEST_F(DataFolder, WinningTheLastLevelRecordsThatAllWereFinished) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_THAT(run.out, HasSubstr(R"("storedLevel":0,)"));
   PlaySession next(0, folder);
-  EXPECT_TRUE(next.level().AllLevelsFinished());
-  EXPECT_EQ(next.level().WonLevels(), std::set<int>{49});
-  EXPECT_EQ(next.level().FurthestLevel(), 49);
+  const Preferences& saved = next.scene().preferences();
+  EXPECT_TRUE(ReadAllLevelsFinished(saved));
+  EXPECT_EQ(ReadWonLevels(saved), std::set<int>{49});
+  EXPECT_EQ(ReadFurthestLevel(saved), 49);
 }
 
 // A file edited on Windows and strewn with keys the game never wrote: the level resumes, the

@@ -17,6 +17,7 @@
 #include "engine/object.h"
 #include "engine/scene.h"
 #include "islands/island.h"
+#include "rules/solver.h"
 #include "session/level_table.h"
 #include "session/main_activity.h"
 #include "session/palette.h"
@@ -88,33 +89,31 @@ Census Count(const Scene& scene) {
 
 // Every move a player could make now: each free island on the board and each palette with an
 // island to take, dropped on a random cell or, now and then, on the palette area.
-std::vector<Move> Choices(const PlayScreen& screen) {
-  std::vector<Move> moves;
+std::vector<rules::Move> Choices(const PlayScreen& screen) {
+  std::vector<rules::Move> moves;
   const HexGrid& grid = *screen.grid;
   for (size_t i = 0; i < grid.hexTiles.size(); ++i) {
     const Island* island = grid.hexTiles[i] ? grid.hexTiles[i]->island.get() : nullptr;
-    if (island && !island->locked) moves.emplace_back(static_cast<int>(i), std::nullopt, "");
+    if (island && !island->locked)
+      moves.push_back({static_cast<int32_t>(i), std::nullopt, std::nullopt});
   }
   for (const Ref<Palette>& palette : screen.level->palettes)
     if (palette && palette->remaining >= 0)
-      moves.push_back({std::string(rules::IslandTypeName(palette->type)), std::nullopt, ""});
+      moves.push_back({std::nullopt, rules::PaletteOf(palette->type), std::nullopt});
   return moves;
 }
 
 // A random move, or nothing when no island can be taken (an island on its way back to an empty
 // palette is counted back in only half a second after its release).
-std::optional<Move> RandomMove(const PlayScreen& screen, std::mt19937& random) {
-  std::vector<Move> choices = Choices(screen);
+std::optional<rules::Move> RandomMove(const PlayScreen& screen, std::mt19937& random) {
+  std::vector<rules::Move> choices = Choices(screen);
   if (choices.empty()) {
     RunFor(screen.scene, 1.0f, kQuick.frame);
     choices = Choices(screen);
   }
   if (choices.empty()) return std::nullopt;
-  Move move = choices[random() % choices.size()];
+  rules::Move move = choices[random() % choices.size()];
   if (random() % 8 != 0) move.to = static_cast<int>(random() % kBoardCells);
-  move.text = (std::holds_alternative<int>(move.from) ? std::to_string(std::get<int>(move.from))
-                                                      : std::get<std::string>(move.from)) +
-              ">" + (move.to ? std::to_string(*move.to) : "palette");
   return move;
 }
 
@@ -172,14 +171,14 @@ void CheckObjects(const Census& start, size_t stock, const Scene& scene, const s
 
 // The first level is won by its one path on 37 (every other island there is locked): the move that
 // puts it there from wherever it stands now.
-Move FirstLevelWin(const PlayScreen& screen) {
+rules::Move FirstLevelWin(const PlayScreen& screen) {
   const HexGrid& grid = *screen.grid;
   for (size_t i = 0; i < grid.hexTiles.size(); ++i) {
     const Island* island = grid.hexTiles[i] ? grid.hexTiles[i]->island.get() : nullptr;
     if (island && island->type == rules::IslandType::Path)
-      return {static_cast<int>(i), 37, "path to 37"};
+      return {static_cast<int32_t>(i), std::nullopt, 37};
   }
-  return {std::string("path"), 37, "path to 37"};
+  return {std::nullopt, rules::kPathPalette, 37};
 }
 
 // At least a thousand random moves across every level (at the default length), through the
@@ -206,10 +205,10 @@ TEST(Soak, RandomMovesOnEveryLevelKeepTheBoardSoundAndObjectsBounded) {
       if (palette) stock += static_cast<size_t>(palette->remaining + 1);
 
     for (int n = 0; n < movesPerLevel && !session.LevelEnded(); ++n) {
-      const std::optional<Move> move = RandomMove(screen, random);
+      const std::optional<rules::Move> move = RandomMove(screen, random);
       if (!move) break;
-      const std::string where =
-          "level " + std::to_string(levelNb) + ", move " + std::to_string(n + 1) + " " + move->text;
+      const std::string where = "level " + std::to_string(levelNb) + ", move " +
+                                std::to_string(n + 1) + " " + rules::MoveText(*move);
       const auto refused = PlayMove(screen, *move, n % kSteadyEvery == 0 ? kSteady : kQuick);
       ASSERT_FALSE(refused.has_value()) << where << ": " << *refused;
       ++moves;

@@ -76,7 +76,7 @@ TEST_P(SolveEveryLevelTest, SolutionPlayedThroughTheInputWinsTheLevel) {
   ASSERT_TRUE(result.solved) << "level " << levelNb;
   ASSERT_TRUE(rules::MeetsRequirements(result.totals, level.requirements));
   // The level ends with the winning move, so the list stops there too.
-  const std::span<const rules::SolverMove> beforeLast(result.moves.data(), result.moves.size() - 1);
+  const std::span<const rules::Move> beforeLast(result.moves.data(), result.moves.size() - 1);
   EXPECT_FALSE(rules::MeetsRequirements(rules::TotalsOf(*rules::ApplyMoves(level, beforeLast)),
                                         level.requirements))
       << rules::MovesText(result.moves);

@@ -72,7 +72,7 @@ TEST_F(WindowHint, FollowingTheHintsWinsTheLevel) {
     ASSERT_TRUE(window->Step());
     EXPECT_NE(ghost->WorldPosition(), ghostStart);
 
-    const Move move = ParseMoves(rules::MoveText(*Guide()->ShownMove())).front();
+    const rules::Move move = ParseMoves(rules::MoveText(*Guide()->ShownMove())).front();
     std::string why;
     const Island* island = FindMoveIsland(screen, move, why);
     ASSERT_NE(island, nullptr) << why;

@@ -12,6 +12,7 @@
 #include "engine/preferences.h"
 #include "islands/island.h"
 #include "session/main_activity.h"
+#include "session/saved_progress.h"
 #include "session/tutorial_manager.h"
 #include "window_play_fixture.h"
 

@@ -22,6 +22,7 @@
 #include "islands/island.h"
 #include "platform/desktop/window_game.h"
 #include "session/main_activity.h"
+#include "session/saved_progress.h"
 #include "tests/platform/window_harness.h"
 
 namespace tl {
@@ -134,7 +135,7 @@ class WindowPlayFixture : public ::testing::Test {
   // Makes `text` (one move in the `play --moves` form) with the mouse, as a player drags it.
   void DragMove(const std::string& text) {
     PlayScreen screen(scene);
-    const Move move = ParseMoves(text).front();
+    const rules::Move move = ParseMoves(text).front();
     std::string why;
     const Island* island = FindMoveIsland(screen, move, why);
     ASSERT_NE(island, nullptr) << why;

@@ -13,6 +13,7 @@
 #include "content/game_screen.h"
 #include "engine/audio.h"
 #include "engine/camera.h"
+#include "engine/display.h"
 #include "engine/object.h"
 #include "engine/preferences.h"
 #include "engine/scene.h"
@@ -22,6 +23,8 @@
 #include "session/level_table.h"
 #include "session/main_activity.h"
 #include "session/palette.h"
+#include "session/saved_progress.h"
+#include "session/settings_store.h"
 
 namespace tl {
 namespace {
@@ -436,6 +439,50 @@ TEST_P(PaletteArea, TakesBackOnlyPaletteTypes) {
 INSTANTIATE_TEST_SUITE_P(Types, PaletteArea,
                          ::testing::Values(PaletteAreaCase{"Village", kFreeVillage, true},
                                            PaletteAreaCase{"Mine", kFreeMine, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// With the board grid kept shown between drags, the cells a drag lit must go back to plain
+// outlines once the island is let go, whether it lands on a cell or goes back to its palette.
+struct ClearedHighlightCase {
+  const char* name;
+  bool toPalette;
+};
+
+class ClearedHighlights : public DragTest,
+                          public ::testing::WithParamInterface<ClearedHighlightCase> {
+ protected:
+  // Board cells showing the filled picture of a cell where the held island would work.
+  size_t LitCells() const {
+    size_t lit = 0;
+    for (const Ref<HexTile>& tile : Grid().hexTiles)
+      if (const SpriteDisplay* display = tile->object().GetInChild<SpriteDisplay>();
+          display && display->sprite == tile->filledSprite)
+        ++lit;
+    return lit;
+  }
+};
+
+TEST_P(ClearedHighlights, NoCellStaysLitAfterTheDrop) {
+  Start(MainBoard(1));
+  scene.FindSingle<SettingsStore>()->SetShowGrid(true);
+  RunFor(0.1f);
+  ASSERT_EQ(LitCells(), 0u);
+
+  // A village lights the free cells beside the city.
+  Press(At(kFreeVillage));
+  DragTo(At(kFreeCell));
+  EXPECT_GT(LitCells(), 0u);
+  if (GetParam().toPalette) DragTo(SlotPosition(kVillageSlot));
+  Release();
+  RunFor(1.0f);
+  EXPECT_TRUE(Board().Shown());
+  EXPECT_EQ(LitCells(), 0u);
+  EXPECT_EQ(Grid().helpers->ChildCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drops, ClearedHighlights,
+                         ::testing::Values(ClearedHighlightCase{"OnAFreeCell", false},
+                                           ClearedHighlightCase{"BackToItsPalette", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DragTest, PressingThePaletteBesideItsIslandPutsOutNothing) {

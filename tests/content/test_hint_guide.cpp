@@ -19,6 +19,7 @@
 #include "session/level_table.h"
 #include "session/main_activity.h"
 #include "session/palette.h"
+#include "session/saved_progress.h"
 #include "session/solver_level.h"
 
 namespace tl {
@@ -64,7 +65,7 @@ void WithoutKnownWin(MainActivity& level) {
 // ghost, fully visible, glides to the target, and the target is marked for five seconds.
 TEST_F(HintGuideTest, ShowsTheNextMoveAtOnceAndMarksItsTargetForFiveSeconds) {
   Start(10);
-  const std::vector<rules::SolverMove> known =
+  const std::vector<rules::Move> known =
       KnownPlan(10, CurrentSolverLevel(Level(), *Level().hexGrid));
   ASSERT_FALSE(known.empty());
   Guide().ShowHint();

@@ -14,6 +14,7 @@
 #include "engine/preferences.h"
 #include "engine/scene.h"
 #include "session/main_activity.h"
+#include "session/saved_progress.h"
 #include "session/tutorial_manager.h"
 
 namespace tl {
@@ -124,6 +125,22 @@ TEST(InterfaceLayout, LabelAndRequirementsFitAndStayOffTheBoard) {
               << elements[a]->name() << " and " << elements[b]->name();
       }
     }
+}
+
+// On a landscape screen the scene is short and wide: the board and the palettes, as far as they
+// reach up and down, fill most of the screen's height, from a 16:9 window to a 19.5:9 phone.
+TEST(InterfaceLayout, InLandscapeTheBoardAndPalettesFillMostOfTheHeight) {
+  for (glm::vec2 size : {glm::vec2(1920.0f, 1080.0f), glm::vec2(1688.0f, 780.0f)}) {
+    SCOPED_TRACE(Describe(size));
+    LaidOutScreen screen(10, size);
+    float top = size.y;
+    float bottom = 0.0f;
+    for (const PixelRect& area : screen.BoardAreas()) {
+      top = std::min(top, area.y);
+      bottom = std::max(bottom, area.y + area.h);
+    }
+    EXPECT_GT((bottom - top) / size.y, 0.9f);
+  }
 }
 
 TEST(InterfaceLayout, PortraitRowsRunAcrossAndLandscapeRowsDown) {

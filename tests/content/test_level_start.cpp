@@ -17,6 +17,8 @@
 #include "board/hex_tile.h"
 #include "content/game_screen.h"
 #include "engine/analytics.h"
+#include "engine/camera.h"
+#include "engine/display.h"
 #include "engine/interface.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -30,6 +32,8 @@
 #include "session/level_table.h"
 #include "session/main_activity.h"
 #include "session/palette.h"
+#include "session/pan_zoom.h"
+#include "session/saved_progress.h"
 #include "session/tutorial_manager.h"
 
 namespace tl {
@@ -42,6 +46,9 @@ const std::map<char, std::string> kTypeByLetter = {
     {'P', "path"},  {'W', "river"},   {'F', "forest"}, {'M', "mountain"},
     {'K', "rocks"}, {'R', "crops"},   {'G', "lodge"},  {'S', "fisher"},
     {'N', "mine"},  {'V', "village"}, {'C', "city"}};
+
+// The name each palette shows under its island, in palette order.
+constexpr std::array<std::string_view, 4> kPaletteNames = {"Forest", "Path", "River", "Village"};
 
 // Tutorial picture by level index.
 const std::map<int, size_t> kTutorialPictures = {{0, 0}, {1, 1},  {2, 2},  {5, 3},  {6, 4},
@@ -205,6 +212,16 @@ TEST_P(EveryLevelStart, BuildsTheLevelFromItsCellCodes) {
     ASSERT_NE(palette, nullptr);
     EXPECT_EQ(palette->type, rules::kPaletteTypes[k]);
     EXPECT_EQ(palette->object().parent()->name(), rules::IslandTypeName(rules::kPaletteTypes[k]));
+    // The slot says what it holds: its name under the island, the type's icon over it.
+    const Object& slot = *palette->object().parent();
+    const Object* name = slot.Child("Name");
+    const Object* sign = slot.Child("Sign");
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(sign, nullptr);
+    EXPECT_TRUE(name->Shown() && sign->Shown());
+    EXPECT_EQ(name->Get<Text3D>()->text, kPaletteNames[k]);
+    EXPECT_EQ(sign->Get<SpriteDisplay>()->sprite.name,
+              "icon_" + std::string(rules::IslandTypeName(rules::kPaletteTypes[k])));
     EXPECT_EQ(palette->textMeshPro->text, std::to_string(expected.stock[k]));
     EXPECT_EQ(palette->remaining, expected.stock[k] - 1);
     Island& island = *grid.islands[next];
@@ -254,12 +271,20 @@ TEST_P(EveryLevelStart, BuildsTheLevelFromItsCellCodes) {
   for (size_t i = 0; i < grid.hexTiles.size(); ++i)
     EXPECT_EQ(grid.hexTiles[i].get(), &screen.Cell(i));
 
-  // The tutorial opens two seconds after the start, for the tutorial levels only.
+  // The tutorial card stays closed while the board holds still and while the camera zooms in,
+  // and opens once the zoom has ended, for the tutorial levels only.
   TutorialManager& tutorials = *screen.scene.FindSingle<TutorialManager>();
-  screen.scene.Frame(1.0f);
-  screen.scene.Frame(0.95f);
-  EXPECT_FALSE(tutorials.panel->shownSelf());
-  screen.scene.Frame(0.1f);
+  const PanZoom& zoom = *screen.scene.FindSingle<PanZoom>();
+  constexpr float kOpeningStep = 0.05f;
+  float elapsed = 0.0f;
+  while (!zoom.ZoomEnded() && elapsed < 10.0f) {
+    ASSERT_FALSE(tutorials.panel->shownSelf()) << elapsed << " s in";
+    screen.scene.Frame(kOpeningStep);
+    elapsed += kOpeningStep;
+  }
+  EXPECT_GT(elapsed, 2.5f);
+  EXPECT_NEAR(screen.scene.mainCamera()->size, 12.0f, 0.05f);
+  screen.scene.Frame(kOpeningStep);
   const auto picture = kTutorialPictures.find(index);
   EXPECT_EQ(tutorials.panel->shownSelf(), picture != kTutorialPictures.end());
   if (picture != kTutorialPictures.end()) {
@@ -292,6 +317,50 @@ TEST(LevelStart, FirstLevelShowsOnePathAndAnExhaustedRiverPalette) {
   EXPECT_EQ(river.textMeshPro->text, "0");
   EXPECT_EQ(screen.Grid().islands.size(), islands);
   EXPECT_EQ(controller.islandNb, static_cast<int32_t>(islands));
+}
+
+// A drag started during the opening zoom is never cut off: the tutorial card waits for the
+// island to be let go, and the island lands where it was let go.
+TEST(LevelStart, ADragDuringTheOpeningCompletesBeforeTheTutorialOpens) {
+  constexpr size_t kFreeCell = 10;
+  GameScreenFixture screen(0);
+  screen.Start();
+  Scene& scene = screen.scene;
+  const PanZoom& zoom = *scene.FindSingle<PanZoom>();
+  const Object& card = *scene.FindSingle<TutorialManager>()->panel;
+  auto screenOf = [&](glm::vec3 world) {
+    return scene.mainCamera()->WorldToScreenPoint(world, scene.screenSize());
+  };
+  const glm::vec3 cell = screen.Cell(kFreeCell).object().WorldPosition();
+  const glm::vec3 palette = screen.Controller().palettes[1]->hexTile->object().WorldPosition();
+
+  // Two and a half seconds in, the camera is zooming: the finger goes down on the path palette.
+  screen.Run(2.5f, kStep);
+  ASSERT_FALSE(zoom.ZoomEnded());
+  scene.PointerDown(screenOf(palette));
+  scene.Frame(kStep);
+  Island* held = nullptr;
+  for (const Ref<Island>& island : screen.Grid().islands)
+    if (island->isDragging) held = island.get();
+  ASSERT_NE(held, nullptr);
+
+  // The finger travels to the cell and rests there until well after the zoom has ended, following
+  // the cell's screen point as the camera moves.
+  for (int frame = 1; frame <= 120; ++frame) {
+    const float t = std::min(1.0f, frame / 60.0f);
+    scene.PointerMove(screenOf(palette + (cell - palette) * t));
+    scene.Frame(kStep);
+    ASSERT_FALSE(card.shownSelf()) << "frame " << frame << " of the drag";
+  }
+  ASSERT_TRUE(zoom.ZoomEnded());
+  ASSERT_TRUE(held->isDragging);
+  scene.PointerUp(screenOf(cell));
+  scene.Frame(kStep);
+
+  EXPECT_FALSE(held->isDragging);
+  EXPECT_EQ(screen.Cell(kFreeCell).island.get(), held);
+  screen.Run(0.2f, kStep);
+  EXPECT_TRUE(card.shownSelf());
 }
 
 TEST(LevelStart, ReadsCodesByTheirExactLetters) {
@@ -498,17 +567,18 @@ TEST(LevelEnd, StoresTheNextLevelAndTheLastWrapsToTheFirst) {
     EXPECT_EQ(screen.scene.preferences().GetInt(kLevelNbKey), stored);
 
     // The panel's control reloads the screen, which starts the stored level; after the last
-    // level it shows the finished panel first, whose "Start over" does that.
-    screen.Controller().levelCompletePanel->Child("Next")->Get<UiButton>()->onClick();
-    screen.scene.Frame(kStep);
+    // level the finished panel stands in the panel's place, and its "Start over" does that.
     if (won == kLevelCount - 1) {
       Object* finished = screen.scene.Find("Canvas/Finished");
       ASSERT_NE(finished, nullptr);
       EXPECT_TRUE(finished->Shown());
+      EXPECT_FALSE(screen.Controller().levelCompletePanel->Shown());
       EXPECT_EQ(screen.Controller().levelNb, won) << "the game started over by itself";
       finished->Find("Card/StartOver")->Get<UiButton>()->onClick();
-      screen.scene.Frame(kStep);
+    } else {
+      screen.Controller().levelCompletePanel->Child("Next")->Get<UiButton>()->onClick();
     }
+    screen.scene.Frame(kStep);
     screen.scene.Frame(kStep);
     EXPECT_EQ(screen.scene.root().GetInChildren<MainActivity>(true).size(), 1u);
     EXPECT_EQ(screen.scene.root().GetInChildren<SoundManager>(true).size(), 1u);

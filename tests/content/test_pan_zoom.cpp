@@ -41,6 +41,8 @@ TEST_F(PanZoomTest, StaysWideForTwoSecondsThenEasesIn) {
   EXPECT_EQ(frames, 122);
   EXPECT_NEAR(camera->size, 25.0f - 13.0f * 5.0f / 60.0f, 1e-4f);
   EXPECT_NEAR(camera->size, 23.9f, 0.02f);
+  const PanZoom& zoom = *camera->object().Get<PanZoom>();
+  EXPECT_FALSE(zoom.ZoomEnded());
 
   float previous = camera->size;
   for (int n = 0; n < 600; ++n) {
@@ -50,6 +52,7 @@ TEST_F(PanZoomTest, StaysWideForTwoSecondsThenEasesIn) {
     previous = camera->size;
   }
   EXPECT_NEAR(camera->size, 12.0f, 1e-3f);
+  EXPECT_TRUE(zoom.ZoomEnded());
 }
 
 TEST_F(PanZoomTest, AFrameLongerThanAFifthOfASecondJumpsToTheTarget) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "render/font.h"
 #include "render/text_layout.h"
 #include "session/main_activity.h"
+#include "session/saved_progress.h"
 
 namespace tl {
 namespace {
@@ -18,6 +20,15 @@ namespace {
 constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 // Room left between the letters and the pill's rounded ends, in reference pixels.
 constexpr float kEndRoom = 20.0f;
+
+// Builds the game screen on a screen of `size` pixels at the last level and runs its first frame.
+void StartLastLevel(Scene& scene, glm::vec2 size) {
+  scene.SetScreenSize(size);
+  scene.preferences().SetInt(kLevelNbKey, kLevelCount - 1);
+  scene.SetBuilder(BuildGameScreen);
+  scene.Build();
+  scene.Frame(1.0f / 60.0f);
+}
 
 // The widest level label, set in the label's own letter height, fits inside its pill on portrait
 // phones and landscape windows alike.
@@ -27,11 +38,7 @@ TEST(LevelLabel, TheWidestLabelFitsItsPillOnEveryScreen) {
                          glm::vec2(1920.0f, 1080.0f), glm::vec2(1280.0f, 720.0f)}) {
     SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
     Scene scene;
-    scene.SetScreenSize(size);
-    scene.preferences().SetInt(kLevelNbKey, kLevelCount - 1);
-    scene.SetBuilder(BuildGameScreen);
-    scene.Build();
-    scene.Frame(1.0f / 60.0f);
+    StartLastLevel(scene, size);
     const UiText& label = *scene.FindSingle<MainActivity>()->levelText;
     ASSERT_EQ(label.text, "Level 50 of 50");
     const UiRect& pill = *label.object().Get<UiRect>();
@@ -45,6 +52,43 @@ TEST(LevelLabel, TheWidestLabelFitsItsPillOnEveryScreen) {
         layout.Layout(atlas, label.text, {0.0f, 0.0f, 0.0f, 0.0f}, style, glyphs);
     EXPECT_LE(extent.size.x + 2.0f * kEndRoom, pill.size.x);
     EXPECT_LE(extent.size.y, pill.size.y);
+  }
+}
+
+// Winning the last level brings up the finished panel in place of the level-complete panel, and
+// its title keeps the lines it was written in (no word wrapped alone) inside its box.
+TEST(FinishedPanel, ReplacesTheLevelCompletePanelAndItsTitleFits) {
+  const FontFace face(kBoldFont);
+  for (glm::vec2 size : {glm::vec2(1080.0f, 1920.0f), glm::vec2(1920.0f, 1080.0f)}) {
+    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+    Scene scene;
+    StartLastLevel(scene, size);
+    MainActivity& level = *scene.FindSingle<MainActivity>();
+    for (const auto& row : level.requirementsPanel->children())
+      if (Object* required = row->Child("Required")) required->Get<UiText>()->text = "0";
+    level.CheckRequirements();
+    for (int frame = 0; frame < 300; ++frame) scene.Frame(1.0f / 60.0f);
+
+    const Object* finished = scene.Find("Canvas/Finished");
+    ASSERT_NE(finished, nullptr);
+    EXPECT_TRUE(finished->Shown());
+    EXPECT_FALSE(level.levelCompletePanel->Shown());
+
+    const Object& title = *finished->Find("Card/Title");
+    const UiText& text = *title.Get<UiText>();
+    const UiRect& box = *title.Get<UiRect>();
+    GlyphAtlas atlas(face, static_cast<int>(text.fontSize));
+    TextLayout layout;
+    TextStyle style;
+    style.pixelSize = text.fontSize;
+    style.wrap = text.wrap;
+    std::vector<PlacedGlyph> glyphs;
+    const TextExtent extent =
+        layout.Layout(atlas, text.text, {0.0f, 0.0f, box.size.x, box.size.y}, style, glyphs);
+    const int written = 1 + static_cast<int>(std::count(text.text.begin(), text.text.end(), '\n'));
+    EXPECT_EQ(extent.lines, written) << text.text;
+    EXPECT_LE(extent.size.x, box.size.x);
+    EXPECT_LE(extent.size.y, box.size.y);
   }
 }
 

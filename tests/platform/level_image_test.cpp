@@ -13,6 +13,7 @@
 #include "islands/island.h"
 #include "render_fixture.h"
 #include "session/main_activity.h"
+#include "session/saved_progress.h"
 
 namespace tl::testing {
 namespace {

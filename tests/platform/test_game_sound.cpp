@@ -19,7 +19,7 @@
 #include "engine/scene.h"
 #include "platform/openal_audio.h"
 #include "presentation/sound_manager.h"
-#include "session/main_activity.h"
+#include "session/settings_store.h"
 #include "wave_file.h"
 
 namespace tl {
@@ -170,8 +170,8 @@ TEST_F(GameSoundTest, PopAndLevelWinSoundFromTheDeviceForTheirLength) {
 // The settings' volumes scale what the device plays: effects at 0 % are silent, at 50 % half as
 // loud as at 100 %, and the music volume leaves the effects alone.
 TEST_F(GameSoundTest, TheVolumeSettingsScaleTheMixAndZeroIsSilent) {
-  MainActivity* level = scene.FindSingle<MainActivity>();
-  ASSERT_NE(level, nullptr);
+  SettingsStore* settings = scene.FindSingle<SettingsStore>();
+  ASSERT_NE(settings, nullptr);
   struct Case {
     int effects;
     int music;
@@ -185,7 +185,7 @@ TEST_F(GameSoundTest, TheVolumeSettingsScaleTheMixAndZeroIsSilent) {
     auto backend = OpenAlAudioBackend::Open(reason);
     EXPECT_TRUE(backend) << reason;
     scene.SetAudio(std::move(backend));
-    level->SetSettings({c.music, c.effects, c.mute, false});
+    settings->Set({c.music, c.effects, c.mute, false});
     manager->Pop();
     RunUntilQuiet(0.2f);
     return Peak(CloseAndListen());

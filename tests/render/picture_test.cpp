@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "render/app_icon.h"
 #include "render/picture_canvas.h"
 #include "render/picture_icons.h"
 #include "render/picture_tutorials.h"
@@ -153,6 +154,30 @@ TEST(PictureCanvasTest, EdgesAreAntiAliasedAndShapesCombine) {
   EXPECT_EQ(image.At(12, 5).a, 128) << "inside the second box";
   EXPECT_EQ(image.At(15, 5).a, 0) << "inside the hole";
   EXPECT_EQ(image.At(15, 5).g, 255) << "empty pixels take the matte colour";
+}
+
+// How far from the middle the badge's outline reaches, as a share of the icon's width.
+float BadgeReach(const Image& icon) {
+  float reach = 0.0f;
+  const glm::vec2 middle(icon.width * 0.5f, icon.height * 0.5f);
+  for (int y = 0; y < icon.height; ++y)
+    for (int x = 0; x < icon.width; ++x)
+      if (IsInk(icon.At(x, y)))
+        reach = std::max(reach, glm::length(glm::vec2(x + 0.5f, y + 0.5f) - middle));
+  return reach / static_cast<float>(icon.width);
+}
+
+// A launcher may cut a maskable icon down to the circle of four fifths of its width: the badge
+// keeps inside it; the icon shown whole gives the badge more of the picture.
+TEST(AppIcon, TheMaskableBadgeKeepsInsideTheSafeCircle) {
+  for (int size : {192, 512}) {
+    SCOPED_TRACE(size);
+    const float whole = BadgeReach(pictures::AppIcon(size));
+    const float maskable = BadgeReach(pictures::AppIcon(size, true));
+    EXPECT_LE(maskable, 0.4f);
+    EXPECT_GT(whole, maskable + 0.05f);
+    EXPECT_LE(whole, 0.5f);
+  }
 }
 
 }  // namespace

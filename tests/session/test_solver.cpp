@@ -106,7 +106,7 @@ TEST(SolverTest, TakesPathsFromThePaletteToJoinAMillToTheCity) {
   const SolverResult result = Solve(level);
   ExpectWinningMoves(level, result);
   ASSERT_EQ(result.moves.size(), 2u);
-  for (const SolverMove& move : result.moves) {
+  for (const Move& move : result.moves) {
     EXPECT_FALSE(move.from.has_value());
     EXPECT_EQ(move.palette, kPathPalette);
   }
@@ -146,7 +146,7 @@ TEST(SolverTest, ApplyMovesRefusesWhatThePlayerCannotDo) {
   const int32_t free = CellOf(level.tiles, 2, 0);
   struct Case {
     const char* name;
-    std::vector<SolverMove> moves;
+    std::vector<Move> moves;
     bool allowed;
   };
   const Case cases[] = {
@@ -171,9 +171,9 @@ TEST(SolverTest, ApplyMovesRefusesWhatThePlayerCannotDo) {
 }
 
 TEST(SolverTest, MoveTextIsThePlayCommandForm) {
-  EXPECT_EQ(MovesText(std::vector<SolverMove>{{std::nullopt, kPathPalette, 37},
-                                              {60, kForestPalette, 46},
-                                              {38, kVillagePalette, std::nullopt}}),
+  EXPECT_EQ(MovesText(std::vector<Move>{{std::nullopt, kPathPalette, 37},
+                                        {60, kForestPalette, 46},
+                                        {38, kVillagePalette, std::nullopt}}),
             "path>37;60>46;38>palette");
 }
 

@@ -311,7 +311,61 @@ test("9. the page's generator makes the same level codes as the desktop program 
   await generator.browserContext().close();
 });
 
-test("10. two pages on one storage keep both's progress: a win in one outlives a later save in the other", async () => {
+// The controls on show that are smaller than a finger needs (44 by 44 CSS pixels), as text.
+const MIN_TOUCH = 44;
+const smallControls = (status) => status.controls
+  .filter(([, , , w, h]) => w < MIN_TOUCH || h < MIN_TOUCH)
+  .map(([name, , , w, h]) => `${name} ${w.toFixed(1)}x${h.toFixed(1)}`);
+
+test("10. every control a finger presses is at least 44 by 44 CSS pixels, upright and on its side", async () => {
+  const shapes = { portrait: PHONE, landscape: { ...PHONE, width: PHONE.height, height: PHONE.width, isLandscape: true } };
+  for (const [shape, viewport] of Object.entries(shapes)) {
+    const context = await browser.createBrowserContext();
+    const phone = await context.newPage();
+    await phone.setViewport(viewport);
+    await phone.goto(address + "?level=0&mute");
+    const seen = new Set();
+    const check = (status, screen) => {
+      assert.ok(status.controls.length > 0, `${shape}, ${screen}: controls are reported`);
+      status.controls.forEach(([name]) => seen.add(name));
+      assert.deepEqual(smallControls(status), [], `${shape}, ${screen}: controls too small for a finger`);
+    };
+    const tapAndWait = async (name, holds, what) => {
+      await touchTap(phone, centreOf(await gameStatus(phone), name));
+      return waitForStatus(phone, holds, what);
+    };
+    const shows = (name) => (s) => s.interface.some(([shown]) => shown === name);
+    const hides = (name) => (s) => !shows(name)(s);
+
+    await waitForSettledGame(phone);
+    check(await waitForCard(phone), "the tutorial card");
+    let status = await closeCard(phone);
+    check(status, "the board");
+    // A path on another free cell first, so restarting has a move to lose.
+    const free = status.cells.findIndex((_, cell) => cell !== WINNING_CELL && !status.islands.some(([taken]) => taken === cell));
+    await touchDrag(phone, status.palettes.path, status.cells[free]);
+    await waitForStatus(phone, (s) => s.islands.some(([cell]) => cell === free), "the path on its cell");
+
+    check(await tapAndWait("PauseButton", shows("PauseMenu"), "the pause menu"), "the pause menu");
+    check(await tapAndWait("Restart", shows("RestartQuestion"), "the restart question"), "the restart question");
+    // The settings card shares its name with the pause menu's button: its rows tell it apart.
+    await tapAndWait("Cancel", hides("RestartQuestion"), "the pause menu again");
+    check(await tapAndWait("Levels", shows("LevelSelect"), "the level select"), "the level select");
+    await tapAndWait("Back", hides("LevelSelect"), "the pause menu after the levels");
+    check(await tapAndWait("Settings", shows("Music Up"), "the settings"), "the settings");
+    await tapAndWait("Back", hides("Music Up"), "the pause menu after the settings");
+    status = await tapAndWait("Resume", hides("PauseMenu"), "the board again");
+
+    // Moving the path onto the winning cell ends the level and brings up its panel.
+    await touchDrag(phone, status.cells[free], status.cells[WINNING_CELL]);
+    check(await waitForStatus(phone, shows("LevelComplete"), "the level-complete panel", 30000), "the level-complete panel");
+    for (const name of ["Close", "PauseButton", "HintButton", "Resume", "Cancel", "Level 50", "Music Up", "Mute Toggle", "Next"])
+      assert.ok(seen.has(name), `${shape}: ${name} was among the controls checked`);
+    await context.close();
+  }
+});
+
+test("11. two pages on one storage keep both's progress: a win in one outlives a later save in the other", async () => {
   const context = await browser.createBrowserContext();
   const open = async (query) => {
     const tab = await freshPage(query, context);

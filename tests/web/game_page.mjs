@@ -20,22 +20,10 @@ export async function waitForStatus(page, holds, what, timeout = 20000) {
   throw new Error(`timed out waiting for ${what}; last status: ${JSON.stringify(status)?.slice(0, 400)}`);
 }
 
-// The screen points a player aims at: the board's cells and the palettes.
-const aimPoints = (status) => [...status.cells, ...Object.values(status.palettes)];
-
-// Waits for the game to draw and for its camera intro to end (the screen points stop moving).
+// Waits for the game to draw and, by the game's own word, for its opening zoom to end, after
+// which the screen points a player aims at stay put.
 export async function waitForSettledGame(page) {
-  let last = await waitForStatus(page, (s) => s.frames > 2 && s.cells.length === 73, "the first frames");
-  for (let tries = 0; tries < 100; ++tries) {
-    await new Promise((resolve) => setTimeout(resolve, 250));
-    const now = await gameStatus(page);
-    const before = aimPoints(last);
-    const moved = aimPoints(now).reduce((most, [x, y], i) =>
-      Math.max(most, Math.abs(x - before[i][0]) + Math.abs(y - before[i][1])), 0);
-    if (moved < 0.5 && now.frames > last.frames) return now;
-    last = now;
-  }
-  throw new Error("the board never stopped moving");
+  return waitForStatus(page, (s) => s.frames > 2 && s.cells.length === 73 && s.openingOver, "the opening zoom to end");
 }
 
 // The centre of the shown interface rectangle named `name`.

@@ -1,5 +1,6 @@
-// Writes the game's icon as a PNG file of a given size, for the web page's install manifest:
-// app_icon SIZE OUT.png
+// Writes the game's icon as a PNG file of a given size, for the web page's install manifest; with
+// "maskable", the form a launcher may cut to its own shape:
+// app_icon SIZE OUT.png [maskable]
 #include <cstdio>
 #include <string>
 
@@ -7,8 +8,9 @@
 #include "render/png_file.h"
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: app_icon SIZE OUT.png\n");
+  const bool maskable = argc == 4 && std::string(argv[3]) == "maskable";
+  if (argc != 3 && !maskable) {
+    std::fprintf(stderr, "usage: app_icon SIZE OUT.png [maskable]\n");
     return 2;
   }
   const std::string sizeText = argv[1];
@@ -22,7 +24,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::string error;
-  if (!tl::WritePng(tl::pictures::AppIcon(size), argv[2], &error)) {
+  if (!tl::WritePng(tl::pictures::AppIcon(size, maskable), argv[2], &error)) {
     std::fprintf(stderr, "app_icon: %s\n", error.c_str());
     return 1;
   }

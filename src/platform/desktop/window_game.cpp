@@ -178,34 +178,48 @@ void GameWindow::InstallCallbacks() {
 }
 
 bool GameWindow::Step() {
-  // A paused game sleeps until something happens to its window instead of drawing at full rate.
-  if (paused())
-    glfwWaitEventsTimeout(kPausedWait);
-  else
-    glfwPollEvents();
-  if (options_.quitRequested && options_.quitRequested())
-    glfwSetWindowShouldClose(window_, GLFW_TRUE);
-  if (glfwWindowShouldClose(window_)) return false;
+  // A frame the pacer finds nothing new in is stepped but not drawn; the step goes on to the next
+  // frame, except over a covered board, where it comes back after one wait for input.
+  for (;;) {
+    // A paused game sleeps until something happens to its window instead of drawing at full
+    // rate; a playing one waits, for input at most, until its next frame is worth stepping.
+    if (paused())
+      glfwWaitEventsTimeout(kPausedWait);
+    else if (const double rest = pacer_.Rest(glfwGetTime()); rest > 0.0)
+      glfwWaitEventsTimeout(rest);
+    else
+      glfwPollEvents();
+    if (options_.quitRequested && options_.quitRequested())
+      glfwSetWindowShouldClose(window_, GLFW_TRUE);
+    if (glfwWindowShouldClose(window_)) return false;
 
-  double now = glfwGetTime();
-  double elapsed = now - lastTime_;
-  lastTime_ = now;
-  glm::ivec2 size = framebufferSize();
-  // While paused the picture is drawn again when the window was resized or uncovered, else every
-  // few seconds; an iconified window has nothing to draw.
-  bool redraw = !paused() || (!iconified_ && (refreshWanted_ || size != lastDrawnSize_ ||
-                                              now - lastDrawnTime_ >= kPausedRedraw));
-  if (!redraw || size.x <= 0 || size.y <= 0) return true;
-  refreshWanted_ = false;
-  lastDrawnSize_ = size;
-  lastDrawnTime_ = now;
+    double now = glfwGetTime();
+    double elapsed = now - lastTime_;
+    lastTime_ = now;
+    glm::ivec2 size = framebufferSize();
+    // While paused the picture is drawn again when the window was resized or uncovered, else
+    // every few seconds; an iconified window has nothing to draw.
+    bool redraw = !paused() || (!iconified_ && (refreshWanted_ || size != lastDrawnSize_ ||
+                                                now - lastDrawnTime_ >= kPausedRedraw));
+    if (!redraw || size.x <= 0 || size.y <= 0) return true;
+    const bool refresh = refreshWanted_;
+    refreshWanted_ = false;
+    lastDrawnSize_ = size;
+    lastDrawnTime_ = now;
 
-  StepFrame(scene_, *renderer_, size, elapsed, paused(), options_.maxFrameTime);
-  if (options_.onFrameDrawn) options_.onFrameDrawn(size);
-  if (options_.quitRequested && options_.quitRequested())
-    glfwSetWindowShouldClose(window_, GLFW_TRUE);
-  glfwSwapBuffers(window_);
-  return !glfwWindowShouldClose(window_);
+    AdvanceFrame(scene_, size, elapsed, paused(), options_.maxFrameTime);
+    const bool paced = pacer_.ShouldDraw(now, ReadActivity(scene_, pacer_.last()));
+    if (!paused() && !refresh && !paced) {
+      if (pacer_.last().covered) return true;
+      continue;
+    }
+    renderer_->Render(scene_, size);
+    if (options_.onFrameDrawn) options_.onFrameDrawn(size);
+    if (options_.quitRequested && options_.quitRequested())
+      glfwSetWindowShouldClose(window_, GLFW_TRUE);
+    glfwSwapBuffers(window_);
+    return !glfwWindowShouldClose(window_);
+  }
 }
 
 void GameWindow::ToggleFullscreen() {

@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/frame_pacing.h"
 #include "platform/pointer_input.h"
 
 struct GLFWwindow;
@@ -52,9 +53,12 @@ class GameWindow {
   GameWindow& operator=(const GameWindow&) = delete;
 
   // Runs one frame: handles window events, advances the scene by the clamped frame time, draws it
-  // and shows it. While paused it first waits for window events (a quarter second at most) and
-  // runs a frame, with no game time, only when the window was resized or asks to be redrawn, or
-  // when two seconds have passed since the last one.
+  // and shows it. The frame pacer may find frames with nothing new in them: those are stepped
+  // without being drawn, waiting for input meanwhile, until one is drawn; over a board covered by
+  // a menu or panel it comes back after one such wait (a quarter second at most) undrawn. While
+  // paused it first waits for window events (a quarter second at most) and runs a frame, with no
+  // game time, only when the window was resized or asks to be redrawn, or when two seconds have
+  // passed since the last one.
   // Returns false once the window is to close; then it runs no frame.
   bool Step();
 
@@ -101,6 +105,8 @@ class GameWindow {
   bool refreshWanted_ = false;
   glm::ivec2 lastDrawnSize_{0};
   double lastDrawnTime_ = 0.0;
+  // Which frames are drawn while the game plays.
+  FramePacer pacer_;
   double lastTime_ = 0.0;
   // Where the window stood before going fullscreen, to come back there.
   glm::ivec2 windowedPosition_{0};

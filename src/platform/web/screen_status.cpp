@@ -13,6 +13,8 @@
 #include "islands/island.h"
 #include "session/main_activity.h"
 #include "session/palette.h"
+#include "session/pan_zoom.h"
+#include "session/saved_progress.h"
 
 namespace tl {
 namespace {
@@ -24,6 +26,18 @@ void WritePoint(JsonWriter& json, const Scene& scene, glm::vec3 at, glm::vec2 de
   glm::vec2 point = camera ? camera->WorldToScreenPoint(at, scene.screenSize()) : glm::vec2(0.0f);
   point /= density;
   json.BeginArray().Float(point.x).Float(point.y).EndArray();
+}
+
+// An interface rectangle as [name, x, y, width, height] in CSS pixels.
+void WriteRect(JsonWriter& json, const UiRect& rect, const Scene& scene, glm::vec2 density) {
+  const PixelRect area = rect.ScreenRect(scene.screenSize());
+  json.BeginArray()
+      .String(rect.object().name())
+      .Float(area.x / density.x)
+      .Float(area.y / density.y)
+      .Float(area.w / density.x)
+      .Float(area.h / density.y)
+      .EndArray();
 }
 
 }  // namespace
@@ -39,6 +53,9 @@ void WriteScreenStatus(JsonWriter& json, const Scene& scene, glm::vec2 density) 
     json.Raw("null");
   json.Key("levelEnding").Bool(level && level->LevelEnding());
   json.Key("time").Float(scene.time());
+  // The camera has zoomed in to the board: the points a player aims at stay put from now on.
+  const PanZoom* zoom = scene.FindSingle<PanZoom>();
+  json.Key("openingOver").Bool(!zoom || zoom->ZoomEnded());
   json.Key("palettes").BeginObject();
   if (level)
     for (const Ref<Palette>& palette : level->palettes)
@@ -70,16 +87,13 @@ void WriteScreenStatus(JsonWriter& json, const Scene& scene, glm::vec2 density) 
 
   // Every interface rectangle on show, in CSS pixels, to see that a layout fits the screen.
   json.Key("interface").BeginArray();
-  for (const UiRect* rect : scene.root().GetInChildren<UiRect>()) {
-    PixelRect area = rect->ScreenRect(scene.screenSize());
-    json.BeginArray()
-        .String(rect->object().name())
-        .Float(area.x / density.x)
-        .Float(area.y / density.y)
-        .Float(area.w / density.x)
-        .Float(area.h / density.y)
-        .EndArray();
-  }
+  for (const UiRect* rect : scene.root().GetInChildren<UiRect>())
+    WriteRect(json, *rect, scene, density);
+  json.EndArray();
+  // The controls on show, each by the area a press lands in, to see that a finger can hit them.
+  json.Key("controls").BeginArray();
+  for (const UiButton* button : scene.root().GetInChildren<UiButton>())
+    if (const UiRect* rect = button->object().Get<UiRect>()) WriteRect(json, *rect, scene, density);
   json.EndArray();
 }
 

@@ -198,8 +198,11 @@ void WebGame::Frame() {
   // A hidden page gets no animation frames in most browsers; where it does, it draws nothing.
   if (hidden_) return;
   double workStart = emscripten_get_now();
-  StepFrame(scene_, *renderer_, size, elapsed, hidden_, options_.maxFrameTime);
+  AdvanceFrame(scene_, size, elapsed, hidden_, options_.maxFrameTime);
   textEntry_.Follow(Density(), canvasOrigin_);
+  // A frame that would show nothing new is left undrawn: the canvas keeps the last picture.
+  if (!pacer_.ShouldDraw(now / 1000.0, ReadActivity(scene_, pacer_.last()))) return;
+  renderer_->Render(scene_, size);
   frameWork_[nextWork_] = static_cast<float>(emscripten_get_now() - workStart);
   nextWork_ = (nextWork_ + 1) % frameWork_.size();
   if (++framesDrawn_ == 1)

@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/scene.h"
+#include "platform/frame_pacing.h"
 #include "platform/pointer_input.h"
 #include "platform/web/page_text_entry.h"
 #include "render/renderer.h"
@@ -85,6 +86,8 @@ class WebGame {
   bool hidden_ = false;
   double lastTime_ = 0.0;
   uint64_t framesDrawn_ = 0;
+  // Which frames are drawn.
+  FramePacer pacer_;
   // The game's own work (frame step without waiting on the GPU) of the latest frames, in ms.
   std::vector<float> frameWork_;
   size_t nextWork_ = 0;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+#include "rules/island_types.h"
+
+namespace tl {
+
+class Object;
+class Scene;
+
+// The name a palette of island type `type` shows under its island ("Forest" for the forest).
+std::string_view PaletteName(rules::IslandType type);
+
+// Dresses palette slot `cell` of island type `type` so it reads at a glance on a phone: the
+// type's icon (the picture the tutorials draw of it) standing over the island as "Sign", the
+// palette's name under it as "Name", and under `stand` (the palette's own object, whose counter
+// the palette finds among its descendants) a round badge "CountBadge" on the sign's corner that
+// carries a new counter text, returned.
+Object& BuildPaletteSign(Scene& scene, Object& cell, Object& stand, rules::IslandType type);
+
+}  // namespace tl

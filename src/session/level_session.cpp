@@ -1,0 +1,183 @@
+#include "session/level_session.h"
+
+#include <algorithm>
+
+#include "engine/log.h"
+#include "engine/preferences.h"
+#include "rules/island_types.h"
+#include "rules/solver.h"
+#include "session/level_model.h"
+#include "session/move_text.h"
+#include "session/saved_progress.h"
+
+namespace tl {
+namespace {
+
+// The cell code the level start reads for an island of `type` ("" for none): its type letter.
+std::string CodeOf(rules::IslandType type) {
+  const char letter = rules::InfoOf(type).letter;
+  return letter ? std::string(1, letter) : std::string();
+}
+
+// Cell codes that build `board` as the level start reads them: each island on its cell (locked
+// where the level's own code locks it), and every palette's stock as stock codes on free cells.
+std::vector<std::string> CellsOf(const rules::SolverLevel& board,
+                                 const std::vector<std::string>& level) {
+  std::vector<std::string> cells(level.size(), "0");
+  std::vector<size_t> free;
+  for (size_t i = 0; i < cells.size() && i < board.cells.size(); ++i) {
+    const rules::IslandType type = board.cells[i].type;
+    if (type == rules::IslandType::None) {
+      free.push_back(i);
+      continue;
+    }
+    // Locked islands never move, so a locked code still names the island on its own cell.
+    cells[i] = IsLockedCode(level[i]) ? level[i] : CodeOf(type);
+  }
+  size_t next = 0;
+  for (size_t p = 0; p < rules::kPaletteCount; ++p)
+    for (int32_t k = 0; k < board.stock[p] && next < free.size(); ++k)
+      cells[free[next++]] = CodeOf(rules::kPaletteTypes[p]) + "S";
+  return cells;
+}
+
+}  // namespace
+
+LevelData PlayedLevel::Data() const {
+  return custom ? *custom : LevelTable().at(static_cast<size_t>(levelNb));
+}
+
+int32_t StoredLevelNb(const Preferences& preferences, DiagnosticLog& log) {
+  const std::optional<int> stored = preferences.GetInt(kLevelNbKey);
+  if (!stored) return 0;
+  if (*stored < 0 || *stored >= kLevelCount) {
+    log.Warning("saved level number " + std::to_string(*stored) +
+                " names no level; starting the first level");
+    return 0;
+  }
+  return *stored;
+}
+
+std::vector<std::string> LevelSession::Begin(PlayedLevel level, Preferences& preferences,
+                                             DiagnosticLog& log) {
+  level_ = std::move(level);
+  preferences_ = &preferences;
+  history_.Clear();
+  tutorialClosed_ = false;
+  playing_ = true;
+  const LevelData data = level_.Data();
+  model_ = MoveModelOf(data);
+  const std::vector<std::string> own(data.cells.begin(), data.cells.end());
+  if (!level_.KeepsProgress()) return own;
+
+  const std::optional<LevelInProgress> saved = ReadLevelInProgress(preferences);
+  const bool savedHere = saved && saved->level == level_.levelNb;
+  tutorialClosed_ = savedHere && saved->tutorialClosed;
+
+  std::string why;
+  if (savedHere && preferences.HasKey(kResumeMovesKey) && !preferences.GetString(kResumeMovesKey))
+    why = "the saved list is not a text";
+  if (savedHere && why.empty()) {
+    std::optional<std::vector<rules::Move>> moves = ReadMoves(saved->moves, why);
+    if (moves) history_.Restore(std::move(*moves), {});
+  }
+  if (history_.CanUndo() && why.empty())
+    if (std::optional<std::vector<std::string>> cells = ReplayedCells(data, why)) return *cells;
+  if (!why.empty()) {
+    log.Warning("the saved moves of level " + std::to_string(level_.levelNb + 1) +
+                " no longer replay (" + why + "); the level starts afresh");
+    history_.Clear();
+    tutorialClosed_ = false;
+    ClearLevelInProgress(preferences);
+    preferences.Save();
+  }
+  return own;
+}
+
+std::optional<std::vector<std::string>> LevelSession::ReplayedCells(const LevelData& data,
+                                                                    std::string& why) const {
+  const std::optional<rules::SolverLevel> board = ReplayMoves(model_, history_.done(), why);
+  if (!board) return std::nullopt;
+  return CellsOf(*board, std::vector<std::string>(data.cells.begin(), data.cells.end()));
+}
+
+std::string LevelSession::SavedMoves() const {
+  if (!preferences_) return "";
+  const std::optional<LevelInProgress> saved = ReadLevelInProgress(*preferences_);
+  return saved && saved->level == level_.levelNb ? saved->moves : "";
+}
+
+void LevelSession::Save() {
+  if (!preferences_ || !level_.KeepsProgress()) return;
+  WriteLevelInProgress(*preferences_, {level_.levelNb, MovesText(), tutorialClosed_});
+  preferences_->Save();
+}
+
+void LevelSession::Record(rules::Move move) {
+  if (!playing_) return;
+  history_.Record(std::move(move));
+  Save();
+}
+
+std::optional<rules::Move> LevelSession::Undo() {
+  if (!CanUndo()) return std::nullopt;
+  std::optional<rules::Move> back = TakeBackMove(model_, history_.done());
+  history_.Undo();
+  Save();
+  return back;
+}
+
+std::optional<rules::Move> LevelSession::Redo() {
+  if (!CanRedo()) return std::nullopt;
+  history_.Redo();
+  Save();
+  return history_.done().back();
+}
+
+std::vector<rules::Move> LevelSession::Restart() {
+  std::vector<rules::Move> back;
+  const std::vector<rules::Move>& done = history_.done();
+  for (size_t made = done.size(); made > 0; --made)
+    if (std::optional<rules::Move> move = TakeBackMove(model_, std::span(done).first(made)))
+      back.push_back(*move);
+  history_.Clear();
+  Save();
+  return back;
+}
+
+void LevelSession::TutorialDismissed() {
+  if (tutorialClosed_ || !playing_) return;
+  tutorialClosed_ = true;
+  Save();
+}
+
+void LevelSession::Won() {
+  playing_ = false;
+}
+
+void LevelSession::SaveWin() {
+  if (!preferences_) return;
+  Preferences& preferences = *preferences_;
+  const int32_t levelNb = level_.levelNb;
+  preferences.SetInt(kLevelNbKey, levelNb + 1);
+  if (levelNb == kLevelCount - 1) preferences.SetInt(kLevelNbKey, 0);
+  // The saved level number stays 0 to 49; that every level was finished is kept beside it.
+  if (levelNb == kLevelCount - 1) preferences.SetInt(kAllLevelsFinishedKey, 1);
+  // One save: a kill leaves either the won level's moves or the next level, never neither.
+  if (level_.KeepsProgress()) {
+    AddWonLevel(preferences, levelNb);
+    RaiseFurthestLevel(preferences, std::min(levelNb + 1, kLevelCount - 1));
+    if (std::optional<LevelInProgress> saved = ReadLevelInProgress(preferences);
+        saved && saved->level == levelNb)
+      ClearLevelInProgress(preferences);
+  }
+  preferences.Save();
+}
+
+void LevelSession::ChooseLevel(int level) {
+  if (!preferences_ || level < 0 || level >= kLevelCount) return;
+  preferences_->SetInt(kLevelNbKey, level);
+  preferences_->Save();
+}
+
+}  // namespace tl

@@ -1,0 +1,60 @@
+#include "session/settings_store.h"
+
+#include "engine/audio.h"
+#include "engine/preferences.h"
+#include "engine/scene.h"
+
+namespace tl {
+namespace {
+
+// `settings` with one field changed.
+template <class Field>
+Settings Changed(Settings settings, Field Settings::*field, Field value) {
+  settings.*field = value;
+  return settings;
+}
+
+}  // namespace
+
+void SettingsStore::OnStart() {
+  Apply();
+}
+
+Settings SettingsStore::Current() const {
+  return ReadSettings(scene().preferences());
+}
+
+void SettingsStore::Set(const Settings& settings) {
+  Preferences& preferences = scene().preferences();
+  WriteSettings(preferences, settings);
+  preferences.Save();
+  Apply();
+}
+
+void SettingsStore::SetMusicVolume(int percent) {
+  Set(Changed(Current(), &Settings::musicVolume, percent));
+}
+
+void SettingsStore::SetEffectsVolume(int percent) {
+  Set(Changed(Current(), &Settings::effectsVolume, percent));
+}
+
+void SettingsStore::SetMute(bool mute) {
+  Set(Changed(Current(), &Settings::mute, mute));
+}
+
+void SettingsStore::SetShowGrid(bool show) {
+  Set(Changed(Current(), &Settings::showGrid, show));
+}
+
+void SettingsStore::Apply() {
+  const Settings current = Current();
+  AudioBackend& audio = scene().audio();
+  const float mute = current.mute ? 0.0f : 1.0f;
+  audio.SetGroupVolume(AudioGroup::Music, mute * static_cast<float>(current.musicVolume) / 100.0f);
+  audio.SetGroupVolume(AudioGroup::Effects,
+                       mute * static_cast<float>(current.effectsVolume) / 100.0f);
+  showGrid_ = current.showGrid;
+}
+
+}  // namespace tl
