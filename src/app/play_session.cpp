@@ -4,12 +4,12 @@
 
 #include "app/arguments.h"
 #include "app/message_line.h"
-#include "content/game_screen.h"
 #include "engine/analytics.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/preferences.h"
 #include "engine/scene.h"
+#include "platform/game_host.h"
 #include "session/game_menus.h"
 #include "session/main_activity.h"
 #include "session/move_text.h"
@@ -21,19 +21,15 @@ namespace tl {
 PlaySession::PlaySession(int levelNb, const std::optional<std::filesystem::path>& dataDir,
                          std::ostream* warnings)
     : scene_(std::make_unique<Scene>()) {
-  const WarningCallback warn = WarningLines(warnings);
-  auto preferences = dataDir ? OpenSavedProgress(*dataDir, warn) : std::make_unique<Preferences>();
-  preferences->SetInt(kLevelNbKey, levelNb);
-  // Nothing reaches the folder before `SaveProgress`: a script that fails part way writes nothing.
-  preferences->HoldSaves(true);
-  scene_->SetPreferences(std::move(preferences));
-  auto analytics = std::make_unique<MemoryAnalytics>();
-  analytics_ = analytics.get();
-  scene_->SetAnalytics(std::move(analytics));
+  GameHostSetup setup;
   // Warnings about the saved data (moves that no longer replay) are the player's to see.
-  scene_->log().SetWarningSink(warn);
-  scene_->SetBuilder(BuildGameScreen);
-  scene_->Build();
+  setup.warn = WarningLines(warnings);
+  setup.dataFolder = dataDir.value_or(std::filesystem::path());
+  // Nothing reaches the folder before `SaveProgress`: a script that fails part way writes nothing.
+  setup.holdSaves = true;
+  setup.level = levelNb;
+  StartGame(*scene_, setup);
+  analytics_ = dynamic_cast<MemoryAnalytics*>(&scene_->analytics());
   scene_->Frame(DragTiming{}.frame);
   screen_ = std::make_unique<PlayScreen>(*scene_);
 }

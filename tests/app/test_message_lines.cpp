@@ -10,6 +10,7 @@
 #include "engine/message_text.h"
 #include "engine/preferences.h"
 #include "tests/app/command_outcome.h"
+#include "tests/app/scratch_folder.h"
 
 namespace tl {
 namespace {
@@ -45,7 +46,8 @@ TEST(MessageValue, CutsLongValuesAtWholeCharacters) {
 // Every refusal is one line of bounded length, whatever the size of what it names.
 TEST(MessageLines, HugeValuesAreCutInEveryCommandsMessage) {
   const std::string huge(1 << 20, 'w');
-  const std::string out = (fs::temp_directory_path() / "tidelands-messages.png").string();
+  const ScratchFolder scratch("tidelands-messages");
+  const std::string out = (scratch / "messages.png").string();
   const std::vector<std::vector<std::string>> cases = {
       {"play", "--level", "0", "--moves", huge + ">37"},
       {"play", "--level", "0", "--moves", "path>" + huge},
@@ -71,8 +73,8 @@ TEST(MessageLines, HugeValuesAreCutInEveryCommandsMessage) {
 // A data folder of a hostile name and a long bad move saved there give one warning line each,
 // escaped and bounded.
 TEST(MessageLines, WarningsAboutSavedDataAreEscapedAndBounded) {
-  const fs::path folder = fs::temp_directory_path() / "tidelands messages\n\x1b[31mred";
-  fs::remove_all(folder);
+  const ScratchFolder scratch("tidelands-hostile");
+  const fs::path folder = scratch / "tidelands messages\n\x1b[31mred";
   fs::create_directories(folder);
   const std::string badMove(500000, '9');
   std::ofstream(folder / kPreferencesFileName, std::ios::binary)
@@ -85,14 +87,11 @@ TEST(MessageLines, WarningsAboutSavedDataAreEscapedAndBounded) {
   EXPECT_THAT(run.err, HasSubstr("tidelands messages\\n\\x1b[31mred"));
   EXPECT_THAT(run.err, HasSubstr("no longer replay"));
   EXPECT_LT(run.err.size(), 800u) << run.err.substr(0, 800);
-  fs::remove_all(folder);
 }
 
 // The line that names the written picture shows its path escaped.
 TEST(MessageLines, TheWrittenPictureIsNamedOnOneLine) {
-  const fs::path folder = fs::temp_directory_path() / "tidelands-wrote-line";
-  fs::remove_all(folder);
-  fs::create_directories(folder);
+  const ScratchFolder folder("tidelands-wrote-line");
   const fs::path picture = folder / "a\nb\x1b.png";
   const CommandOutcome run = RunCommand(
       {"screenshot", "--level", "0", "--out", picture.string(), "--size", "16x16", "--time", "0"});
@@ -100,7 +99,6 @@ TEST(MessageLines, TheWrittenPictureIsNamedOnOneLine) {
   EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
   EXPECT_THAT(run.out, HasSubstr("a\\nb\\x1b.png"));
   EXPECT_TRUE(fs::exists(picture));
-  fs::remove_all(folder);
 }
 
 }  // namespace

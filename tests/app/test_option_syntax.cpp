@@ -7,13 +7,14 @@
 
 #include "engine/message_text.h"
 #include "tests/app/command_outcome.h"
+#include "tests/app/scratch_folder.h"
 
 namespace tl {
 namespace {
 
 TEST(OptionSyntax, EveryNumberOptionRefusesWhatIsNotPlainDecimal) {
-  const std::string out =
-      (std::filesystem::temp_directory_path() / "tidelands-syntax.png").string();
+  const ScratchFolder scratch("tidelands-syntax");
+  const std::string out = (scratch / "syntax.png").string();
   struct Case {
     std::vector<std::string> args;
     std::string message;

@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "tests/app/command_outcome.h"
+#include "tests/app/scratch_folder.h"
 
 namespace tl {
 namespace {
 
 TEST(Screenshot, WritesThePictureOfALevel) {
-  const auto path = std::filesystem::temp_directory_path() / "tidelands-screenshot-test.png";
-  std::filesystem::remove(path);
+  const ScratchFolder folder("tidelands-screenshot");
+  const auto path = folder / "level.png";
   const CommandOutcome run = RunCommand(
       {"screenshot", "--level", "0", "--out", path.string(), "--size", "90x160", "--time", "0"});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -21,41 +22,36 @@ TEST(Screenshot, WritesThePictureOfALevel) {
   std::string header(8, '\0');
   file.read(header.data(), 8);
   EXPECT_EQ(header, "\x89PNG\r\n\x1a\n");
-  std::filesystem::remove(path);
 }
 
 TEST(Screenshot, HoldsAnIslandMidDrag) {
-  const auto path = std::filesystem::temp_directory_path() / "tidelands-screenshot-hold.png";
-  std::filesystem::remove(path);
+  const ScratchFolder folder("tidelands-screenshot-hold");
+  const auto path = folder / "hold.png";
   const CommandOutcome run = RunCommand({"screenshot", "--level", "0", "--out", path.string(),
                                          "--size", "90x160", "--hold", "path>37", "--time", "3"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(std::filesystem::exists(path));
-  std::filesystem::remove(path);
 }
 
 // A menu drawn over the game reads the data folder's progress and leaves the folder as it was.
 TEST(Screenshot, DrawsAMenuFromADataFolderWithoutWritingThere) {
-  const auto folder = std::filesystem::temp_directory_path() / "tidelands-screenshot-menu";
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
+  const ScratchFolder folder("tidelands-screenshot-menu");
   const auto saved = folder / "preferences.txt";
   const std::string progress = "furthestLevel=4\nlevelNb=4\nwonLevels=\"0,1,2,3\"\n";
   std::ofstream(saved) << progress;
   const auto path = folder / "levels.png";
   const CommandOutcome run =
       RunCommand({"screenshot", "--level", "4", "--out", path.string(), "--size", "90x160",
-                  "--menu", "levels", "--data-dir", folder.string(), "--time", "1"});
+                  "--menu", "levels", "--data-dir", folder.path().string(), "--time", "1"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(std::filesystem::exists(path));
   std::ifstream file(saved);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), progress);
-  std::filesystem::remove_all(folder);
 }
 
 TEST(Screenshot, BadArgumentsWriteNothing) {
-  const auto path = std::filesystem::temp_directory_path() / "tidelands-screenshot-bad.png";
-  std::filesystem::remove(path);
+  const ScratchFolder folder("tidelands-screenshot-bad");
+  const auto path = folder / "bad.png";
   const std::vector<std::vector<std::string>> cases = {
       {"screenshot", "--out", path.string()},
       {"screenshot", "--level", "0"},

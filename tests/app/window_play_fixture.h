@@ -10,7 +10,6 @@
 #include <optional>
 #include <string>
 
-#include "app/game_keys.h"
 #include "app/move_player.h"
 #include "app/move_script.h"
 #include "content/game_screen.h"
@@ -20,6 +19,7 @@
 #include "engine/preferences.h"
 #include "engine/scene.h"
 #include "islands/island.h"
+#include "platform/desktop/desktop_game.h"
 #include "platform/desktop/window_game.h"
 #include "session/main_activity.h"
 #include "session/saved_progress.h"

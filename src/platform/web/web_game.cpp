@@ -5,26 +5,21 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <iostream>
 #include <string_view>
 #include <utility>
 
-#include "content/game_screen.h"
-#include "engine/analytics.h"
 #include "engine/audio.h"
 #include "engine/json.h"
-#include "engine/log.h"
 #include "engine/preferences.h"
-#include "engine/random.h"
+#include "engine/scene.h"
 #include "platform/frame_step.h"
+#include "platform/game_host.h"
 #include "platform/openal_audio.h"
 #include "platform/web/audio_unlock.h"
 #include "platform/web/save_folder.h"
 #include "platform/web/screen_status.h"
 #include "platform/web/web_sharing.h"
-#include "session/game_menus.h"
-#include "session/main_activity.h"
 #include "session/saved_progress.h"
 
 namespace tl {
@@ -123,38 +118,31 @@ WebGame::~WebGame() {
 }
 
 void WebGame::Start(const std::string& saveFolder) {
-  const WarningCallback warn = [](const std::string& line) {
-    std::cerr << "tidelands: warning: " << line << '\n';
-  };
+  GameHostSetup setup;
   // Every warning about the saved data reaches the browser's console, the level start's among them.
-  scene_.log().SetWarningSink(warn);
-  if (saveFolder.empty()) {
-    scene_.SetPreferences(std::make_unique<Preferences>());
-  } else {
-    auto preferences = OpenSavedProgress(saveFolder, warn);
-    preferences->RemoveStaleTemporaries();
-    preferences->OnSaved(FlushSaveFolder);
-    scene_.SetPreferences(std::move(preferences));
-    // Another page of the game saved meanwhile: what only grows is kept, and saved at once.
+  setup.warn = [](const std::string& line) { std::cerr << "tidelands: warning: " << line << '\n'; };
+  setup.dataFolder = saveFolder;
+  setup.clearStaleTemporaries = true;
+  setup.onSaved = FlushSaveFolder;
+  // Analytics stay in memory: a file in the browser's storage would only grow.
+  if (options_.level >= 0) setup.level = options_.level;
+  // Each visit draws differently (music start, rock pieces, fireworks).
+  setup.seed = static_cast<uint64_t>(emscripten_get_now() * 1000.0) ^
+               static_cast<uint64_t>(emscripten_date_now());
+  scene_.SetAudio(OpenAudioDevice(std::cerr, options_.mute));
+  ResumeSoundOnPlayerAction();
+  auto sharing = std::make_unique<WebSharing>();
+  SetPageSharing(sharing.get());
+  scene_.SetSharing(std::move(sharing));
+  StartGame(scene_, setup);
+  // Another page of the game saved meanwhile: what only grows is kept, and saved at once.
+  if (!saveFolder.empty()) {
     OnStoredByAnotherPage([this](const std::string& file) {
       const Preferences stored(file, {}, SavedKeys());
       KeepOtherGamesProgress(stored, scene_.preferences());
       scene_.preferences().Save();
     });
   }
-  // Kept in memory: a file in the browser's storage would only grow.
-  scene_.SetAnalytics(std::make_unique<MemoryAnalytics>());
-  if (options_.level >= 0) scene_.preferences().SetInt(kLevelNbKey, options_.level);
-  // Each visit draws differently (music start, rock pieces, fireworks).
-  scene_.random().Seed(static_cast<uint64_t>(emscripten_get_now() * 1000.0) ^
-                       static_cast<uint64_t>(emscripten_date_now()));
-  scene_.SetAudio(OpenAudioDevice(std::cerr, options_.mute));
-  ResumeSoundOnPlayerAction();
-  auto sharing = std::make_unique<WebSharing>();
-  SetPageSharing(sharing.get());
-  scene_.SetSharing(std::move(sharing));
-  scene_.SetBuilder(BuildGameScreen);
-  scene_.Build();
 
   InstallCallbacks();
   hidden_ = EM_ASM_INT({ return document.hidden ? 1 : 0; }) != 0;
@@ -221,21 +209,18 @@ glm::dvec2 WebGame::PointerPoint(double cssX, double cssY) {
 }
 
 void WebGame::OnTouch(int eventType, const EmscriptenTouchEvent& event) {
+  // Every finger goes to the pointer path under its own number; the scene follows the first.
   for (int i = 0; i < event.numTouches; ++i) {
     const EmscriptenTouchPoint& touch = event.touches[i];
     if (!touch.isChanged) continue;
+    const int finger = kFirstTouch + static_cast<int>(touch.identifier & 0x3fffffff);
     const glm::dvec2 at = PointerPoint(touch.targetX, touch.targetY);
     if (eventType == EMSCRIPTEN_EVENT_TOUCHSTART) {
-      if (activeTouch_ != -1 || mouseDown_) continue;
-      activeTouch_ = touch.identifier;
-      pointer_.Down(kFirstTouch, at);
-    } else if (touch.identifier == activeTouch_) {
-      if (eventType == EMSCRIPTEN_EVENT_TOUCHMOVE) {
-        pointer_.Move(kFirstTouch, at);
-      } else {
-        pointer_.Up(kFirstTouch, at);
-        activeTouch_ = -1;
-      }
+      pointer_.Down(finger, at);
+    } else if (eventType == EMSCRIPTEN_EVENT_TOUCHMOVE) {
+      pointer_.Move(finger, at);
+    } else {
+      pointer_.Up(finger, at);
     }
   }
 }
@@ -250,29 +235,22 @@ void WebGame::OnMouse(int eventType, const EmscriptenMouseEvent& event) {
     pointer_.Move(PointerInput::kMouse, at);
     return;
   }
-  if (event.button != 0 || activeTouch_ != -1) return;
+  if (event.button != 0) return;
   if (eventType == EMSCRIPTEN_EVENT_MOUSEDOWN) {
-    mouseDown_ = true;
     pointer_.Down(PointerInput::kMouse, at);
-  } else if (eventType == EMSCRIPTEN_EVENT_MOUSEUP && mouseDown_) {
-    mouseDown_ = false;
+  } else if (eventType == EMSCRIPTEN_EVENT_MOUSEUP) {
     pointer_.Up(PointerInput::kMouse, at);
   }
 }
 
 bool WebGame::OnKey(const EmscriptenKeyboardEvent& event) {
   const std::string_view key(event.key);
-  if (key == "Escape") return EscapePressed(scene_);
+  if (key == "Escape") return PressGameKey(scene_, GameKey::Escape);
   if (textEntry_.HasKeyboard()) return false;
   if (!event.ctrlKey && !event.metaKey) return false;
-  if (key == "z" || key == "Z") {
-    UndoShortcut(scene_, event.shiftKey);
-    return true;
-  }
-  if (key == "y" || key == "Y") {
-    UndoShortcut(scene_, true);
-    return true;
-  }
+  if (key == "z" || key == "Z")
+    return PressGameKey(scene_, event.shiftKey ? GameKey::Redo : GameKey::Undo);
+  if (key == "y" || key == "Y") return PressGameKey(scene_, GameKey::Redo);
   return false;
 }
 

@@ -51,7 +51,8 @@ class WebGame {
   // the last frames' own work in milliseconds and the screen points of the palettes and cells.
   std::string StatusJson() const;
 
-  // Pointer events in CSS pixels of the canvas: the first touch only, as on the desktop.
+  // Pointer events in CSS pixels of the canvas, each finger under its own pointer number; the
+  // scene follows the first pointer down, as on the desktop.
   void OnTouch(int eventType, const EmscriptenTouchEvent& event);
   void OnMouse(int eventType, const EmscriptenMouseEvent& event);
   // A key went down: Escape goes through the tutorial and the menus, Ctrl+Z undoes, Ctrl+Y or
@@ -81,8 +82,6 @@ class WebGame {
   glm::dvec2 canvasOrigin_{0.0};
   glm::ivec2 backingSize_{0};
   // The touch that steers the pointer, or -1 while no finger is down.
-  long activeTouch_ = -1;
-  bool mouseDown_ = false;
   bool hidden_ = false;
   double lastTime_ = 0.0;
   uint64_t framesDrawn_ = 0;

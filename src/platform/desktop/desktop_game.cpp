@@ -1,0 +1,87 @@
+#include "platform/desktop/desktop_game.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/ref.h"
+#include "engine/scene.h"
+#include "platform/desktop/quit_signals.h"
+#include "platform/game_host.h"
+#include "session/game_menus.h"
+
+namespace tl {
+namespace {
+
+uint64_t ClockSeed() {
+  return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+bool HasDisplay() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 && *x11) || (wayland && *wayland);
+}
+
+// The data folder, made when missing; empty (with a warning) when none is known, so the game
+// plays from memory.
+std::filesystem::path DataFolder(std::filesystem::path folder, const WarningCallback& warn) {
+  if (folder.empty()) {
+    warn("no data folder is known (set HOME or use --data-dir); progress will not be saved");
+    return folder;
+  }
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) warn("cannot make the data folder " + folder.string() + ": " + error.message());
+  return folder;
+}
+
+}  // namespace
+
+void UseGameKeys(Scene& scene, WindowOptions& options) {
+  options.onEscape = [&scene] { return PressGameKey(scene, GameKey::Escape); };
+  options.onUndo = [&scene](bool redo) {
+    PressGameKey(scene, redo ? GameKey::Redo : GameKey::Undo);
+  };
+  // Found again only after a reload replaced the menus, not searched for every frame.
+  auto menus = std::make_shared<Ref<GameMenus>>();
+  options.quitRequested = [&scene, menus] {
+    if (!*menus) *menus = scene.FindSingle<GameMenus>();
+    const GameMenus* live = menus->get();
+    return live && live->QuitChosen();
+  };
+}
+
+int RunDesktopGame(const DesktopGameOptions& options, std::ostream& err) {
+  if (!HasDisplay()) {
+    err << "tidelands: no display found (DISPLAY and WAYLAND_DISPLAY are unset); "
+           "the game needs a window\n";
+    return 1;
+  }
+  // A quit signal ends the game as closing its window does.
+  QuitSignals quitSignals;
+  Scene scene;
+  GameHostSetup setup;
+  setup.warn = options.warn;
+  setup.dataFolder = DataFolder(options.dataDir.value_or(DefaultDataDir()), setup.warn);
+  setup.analyticsFile = true;
+  setup.clearStaleTemporaries = true;
+  setup.level = options.level;
+  // Each launch draws differently (music start, rock pieces, fireworks) unless a seed is given;
+  // the headless commands keep the fixed default seed, so their output stays reproducible.
+  setup.seed = options.seed.value_or(ClockSeed());
+  StartGame(scene, setup);
+
+  WindowOptions window;
+  window.fullscreen = options.fullscreen;
+  window.mute = options.mute;
+  UseGameKeys(scene, window);
+  // A quit signal ends the game as the menu's Quit does.
+  window.quitRequested = [&quitSignals, menuQuit = std::move(window.quitRequested)] {
+    return quitSignals.received() != 0 || (menuQuit && menuQuit());
+  };
+  return RunWindow(scene, window, err);
+}
+
+}  // namespace tl

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+
+#include "engine/preferences.h"
+#include "platform/desktop/window_game.h"
+
+namespace tl {
+
+class Scene;
+
+// How the player started the desktop game.
+struct DesktopGameOptions {
+  // The level to start, 0 to 49, or nothing for the saved one.
+  std::optional<int> level;
+  // The data folder; nothing for the default one.
+  std::optional<std::filesystem::path> dataDir;
+  // The random seed; nothing draws one from the clock.
+  std::optional<uint64_t> seed;
+  bool mute = false;
+  bool fullscreen = false;
+  // Where every warning about the saved data goes.
+  WarningCallback warn;
+};
+
+// The game in a desktop window until it closes (its close button, the menus' Quit or a quit
+// signal); the exit status. Without a display it says so on `err` and returns 1.
+int RunDesktopGame(const DesktopGameOptions& options, std::ostream& err);
+
+// Routes the desktop keys and the menus' Quit of the game on `scene` through `options`: Escape
+// closes an open tutorial or goes through the menus, Ctrl+Z and Ctrl+Y undo and redo, and Quit
+// closes the window.
+void UseGameKeys(Scene& scene, WindowOptions& options);
+
+}  // namespace tl
