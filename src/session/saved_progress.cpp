@@ -61,9 +61,9 @@ void KeepOtherGamesProgress(const Preferences& saved, Preferences& saving) {
   const std::set<int> ownWins = ReadWonLevels(saving);
   for (int level : ReadWonLevels(saved))
     if (!ownWins.contains(level)) AddWonLevel(saving, level);
-  // The other game's level to play counts toward its furthest, as it does when read.
-  if (const int furthest = ReadFurthestLevel(saved); furthest > ReadFurthestLevel(saving))
-    RaiseFurthestLevel(saving, furthest);
+  // The furthest level the other game recorded (a win records it); its level to play is its own.
+  if (const std::optional<int> furthest = saved.GetInt(kFurthestLevelKey))
+    RaiseFurthestLevel(saving, *furthest);
   if (ReadAllLevelsFinished(saved)) saving.SetInt(kAllLevelsFinishedKey, 1);
   const DailyRecord own = ReadDailyRecord(saving);
   const DailyRecord further = FurtherDailyRecord(ReadDailyRecord(saved), own);

@@ -36,7 +36,7 @@ TEST(KeepOtherGamesProgress, CarriesWhatOnlyGrowsAndKeepsTheRestOwn) {
   const Case cases[] = {
       {"disjoint wins", "0,1", 2, 2, "5", 6, 6, {0, 1, 5}, 6},
       {"the other got further", "0,1,2,3", 4, 4, "0", 1, 1, {0, 1, 2, 3}, 4},
-      {"furthest only in the level to play", "", -1, 7, "", -1, 3, {}, 7},
+      {"the other's level to play stays its own", "", -1, 7, "", -1, 3, {}, 3},
       {"nothing new", "0", 1, 1, "0,1", 2, 2, {0, 1}, 2},
       {"names of no level ignored", "0,99,x", 200, -5, "3", 4, 4, {0, 3}, 4},
   };

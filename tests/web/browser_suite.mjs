@@ -31,10 +31,10 @@ after(async () => {
   server?.close();
 });
 
-// A page in a fresh browser context (its own storage), on the phone's screen.
-async function freshPage(query = "") {
-  const context = await browser.createBrowserContext();
-  const fresh = await context.newPage();
+// A page in a fresh browser context (its own storage), or in `context` when given, on the
+// phone's screen.
+async function freshPage(query = "", context = null) {
+  const fresh = await (context || await browser.createBrowserContext()).newPage();
   await fresh.setViewport(PHONE);
   fresh.on("pageerror", (error) => console.log("page error:", error.message));
   await fresh.goto(address + query);
@@ -361,6 +361,34 @@ test("10. every control a finger presses is at least 44 by 44 CSS pixels, uprigh
     check(await waitForStatus(phone, shows("LevelComplete"), "the level-complete panel", 30000), "the level-complete panel");
     for (const name of ["Close", "PauseButton", "HintButton", "Resume", "Cancel", "Level 50", "Music Up", "Mute Toggle", "Next"])
       assert.ok(seen.has(name), `${shape}: ${name} was among the controls checked`);
+    await context.close();
+  }
+});
+
+test("11. two pages on one storage keep both's progress: a win in one outlives a later save in the other", async () => {
+  const context = await browser.createBrowserContext();
+  const open = async (query) => {
+    const tab = await freshPage(query, context);
+    await waitForSettledGame(tab);
+    return tab;
+  };
+  try {
+    // Both pages start before either saves, so the second one's values know nothing of the win.
+    const first = await open("");
+    const second = await open("?level=1");
+    await first.bringToFront();
+    let status = await closeCard(first);
+    await touchDrag(first, status.palettes.path, status.cells[WINNING_CELL]);
+    await waitForStatus(first, (s) => s.storedLevel === 1, "level 2 to be saved");
+    await first.waitForFunction(savedInStorage, { timeout: 10000, polling: 200 }, 'wonLevels="0"');
+
+    await second.bringToFront();
+    status = await closeCard(second);
+    await touchDrag(second, status.palettes.river, status.cells[27]);
+    await second.waitForFunction(savedInStorage, { timeout: 10000, polling: 200 }, "resumeLevel=1");
+    for (const line of ['wonLevels="0"', "furthestLevel=1", "levelNb=1"])
+      assert.ok(await second.evaluate(savedInStorage, line), `the stored file holds ${line}`);
+  } finally {
     await context.close();
   }
 });

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/preferences.h"
 #include "platform/web/save_folder.h"
 #include "platform/web/web_game.h"
 #include "rules/level_generator.h"
@@ -91,7 +92,7 @@ int main() {
     ShowProblem(("Tidelands cannot start: " + why + ".").c_str());
     return 1;
   }
-  tl::OpenSaveFolder([](const std::string& problem) {
+  tl::OpenSaveFolder(tl::kPreferencesFileName, [](const std::string& problem) {
     if (!problem.empty())
       emscripten_log(EM_LOG_WARN, "Tidelands: %s; progress will not be kept", problem.c_str());
     Game()->Start(problem.empty() ? tl::kSaveFolder : "");

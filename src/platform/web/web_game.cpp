@@ -12,6 +12,8 @@
 
 #include "engine/audio.h"
 #include "engine/json.h"
+#include "engine/preferences.h"
+#include "engine/scene.h"
 #include "platform/frame_step.h"
 #include "platform/game_host.h"
 #include "platform/openal_audio.h"
@@ -19,6 +21,7 @@
 #include "platform/web/save_folder.h"
 #include "platform/web/screen_status.h"
 #include "platform/web/web_sharing.h"
+#include "session/saved_progress.h"
 
 namespace tl {
 namespace {
@@ -108,6 +111,7 @@ WebGame::WebGame(std::string canvas, WebOptions options, EMSCRIPTEN_WEBGL_CONTEX
 WebGame::~WebGame() {
   emscripten_cancel_main_loop();
   SetPageSharing(nullptr);
+  OnStoredByAnotherPage(nullptr);
   emscripten_webgl_make_context_current(context_);
   renderer_.reset();
   scene_.SetAudio(nullptr);
@@ -133,6 +137,14 @@ void WebGame::Start(const std::string& saveFolder) {
   SetPageSharing(sharing.get());
   scene_.SetSharing(std::move(sharing));
   StartGame(scene_, setup);
+  // Another page of the game saved meanwhile: what only grows is kept, and saved at once.
+  if (!saveFolder.empty()) {
+    OnStoredByAnotherPage([this](const std::string& file) {
+      const Preferences stored(file, {}, SavedKeys());
+      KeepOtherGamesProgress(stored, scene_.preferences());
+      scene_.preferences().Save();
+    });
+  }
 
   InstallCallbacks();
   hidden_ = EM_ASM_INT({ return document.hidden ? 1 : 0; }) != 0;
