@@ -47,7 +47,7 @@ std::vector<Board> DrawBoards() {
 // The hint of one board, as the hint command finds it: the walk from the level start over the
 // moves made.
 rules::HintWalk HintOf(const Board& board) {
-  rules::HintWalk walk = LevelStartWalk(board.played.levelNb, board.start);
+  rules::HintWalk walk = LevelStartWalk(StoredLevel(board.played.levelNb), board.start);
   for (const rules::Move& move : board.played.moves) walk.Take(move);
   return walk;
 }

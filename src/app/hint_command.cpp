@@ -12,7 +12,6 @@
 #include "rules/solver.h"
 #include "session/hint_walks.h"
 #include "session/level_model.h"
-#include "session/level_table.h"
 #include "session/move_history.h"
 #include "session/move_text.h"
 
@@ -79,10 +78,10 @@ Hint HintOn(const rules::SolverLevel& start, const std::vector<rules::Move>& kno
   return hint;
 }
 
-Hint HintAfter(int levelNb, const std::vector<rules::Move>& moves,
+Hint HintAfter(const rules::Level& level, const std::vector<rules::Move>& moves,
                const rules::SolverLimits& limits) {
-  const rules::SolverLevel start = rules::SolverLevelOf(StoredLevel(levelNb));
-  return HintOn(start, KnownPlan(levelNb, start), moves, limits);
+  const rules::SolverLevel start = rules::SolverLevelOf(level);
+  return HintOn(start, KnownPlan(level, start), moves, limits);
 }
 
 int RunHint(std::span<const std::string> args, std::ostream& out) {
@@ -90,9 +89,7 @@ int RunHint(std::span<const std::string> args, std::ostream& out) {
   const LevelChoice choice = ChooseLevel(flags, "hint");
   const std::vector<rules::Move> moves = ParseMoves(flags.Value("moves").value_or(""));
 
-  // A stored level's hints begin with its known winning list; a code's with what the solver finds.
-  const Hint hint = choice.index ? HintAfter(*choice.index, moves)
-                                 : HintOn(rules::SolverLevelOf(choice.level), {}, moves);
+  const Hint hint = HintAfter(choice.level, moves);
   const bool won = hint.won;
   const bool found = hint.found;
 

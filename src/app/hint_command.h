@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/move_script.h"
+#include "rules/level.h"
 #include "rules/solver.h"
 
 namespace tl {
@@ -31,8 +32,9 @@ struct Hint {
 Hint HintOn(const rules::SolverLevel& start, const std::vector<rules::Move>& known,
             const std::vector<rules::Move>& moves, const rules::SolverLimits& limits = {});
 
-// `HintOn` for level `levelNb` of the table, beginning with its known winning list.
-Hint HintAfter(int levelNb, const std::vector<rules::Move>& moves,
+// `HintOn` for `level` from its start, beginning with its known win (a stored level's kept list;
+// a level read from a code has none, so the solver searches).
+Hint HintAfter(const rules::Level& level, const std::vector<rules::Move>& moves,
                const rules::SolverLimits& limits = {});
 
 // `tidelands hint --level N | --code C [--moves "…"] [--json]`: plays the moves on the solver's

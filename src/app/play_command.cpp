@@ -8,6 +8,7 @@
 
 #include "app/arguments.h"
 #include "app/board_report.h"
+#include "app/level_choice.h"
 #include "app/move_script.h"
 #include "app/play_session.h"
 #include "engine/analytics.h"
@@ -15,7 +16,6 @@
 #include "engine/preferences.h"
 #include "engine/scene.h"
 #include "rules/island_types.h"
-#include "session/level_table.h"
 #include "session/main_activity.h"
 #include "session/saved_progress.h"
 
@@ -42,12 +42,11 @@ std::string JsonReport(const PlaySession& session, std::optional<int> storedLeve
   return json.str() + '\n';
 }
 
-std::string Summary(const PlaySession& session, int levelNb, size_t moveCount,
+std::string Summary(const PlaySession& session, const std::string& label, size_t moveCount,
                     std::optional<int> storedLevel) {
   std::ostringstream text;
-  text << "level " << levelNb << ": " << session.movesMade() << " of " << moveCount
-       << " moves made; " << (session.LevelEnded() ? "the level ended" : "the level goes on")
-       << '\n';
+  text << label << ": " << session.movesMade() << " of " << moveCount << " moves made; "
+       << (session.LevelEnded() ? "the level ended" : "the level goes on") << '\n';
   text << "totals:";
   const auto& totals = session.level().Totals();
   for (size_t k = 0; k < totals.size(); ++k)
@@ -62,21 +61,19 @@ std::string Summary(const PlaySession& session, int levelNb, size_t moveCount,
 }  // namespace
 
 int RunPlay(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-  Arguments flags(args, {"level", "moves", "data-dir"}, {"json"});
-  const std::optional<int> levelNb = flags.Integer("level", 0, kLevelCount - 1);
-  if (!levelNb)
-    throw UsageError("play needs --level N (0 to " + std::to_string(kLevelCount - 1) + ")");
+  Arguments flags(args, {"level", "code", "moves", "data-dir"}, {"json"});
+  const LevelChoice choice = ChooseLevel(flags, "play");
   const std::vector<rules::Move> moves = ParseMoves(flags.Required("moves"));
 
   const std::optional<std::filesystem::path> dataDir = flags.Path("data-dir");
-  PlaySession session(*levelNb, dataDir, &err);
+  PlaySession session(choice, dataDir, &err);
   session.Play(moves);
   session.FinishLevelEnd();
   if (!session.SaveProgress())
     throw std::runtime_error("the progress could not be saved in " + dataDir->string());
   const std::optional<int> storedLevel = session.scene().preferences().GetInt(kLevelNbKey);
   out << (flags.Has("json") ? JsonReport(session, storedLevel)
-                            : Summary(session, *levelNb, moves.size(), storedLevel));
+                            : Summary(session, choice.label, moves.size(), storedLevel));
   return 0;
 }
 

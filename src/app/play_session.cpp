@@ -10,6 +10,7 @@
 #include "engine/preferences.h"
 #include "engine/scene.h"
 #include "platform/game_host.h"
+#include "rules/level_code.h"
 #include "session/game_menus.h"
 #include "session/main_activity.h"
 #include "session/move_text.h"
@@ -20,6 +21,18 @@ namespace tl {
 
 PlaySession::PlaySession(int levelNb, const std::optional<std::filesystem::path>& dataDir,
                          std::ostream* warnings)
+    : PlaySession(levelNb, std::nullopt, dataDir, warnings) {}
+
+PlaySession::PlaySession(const LevelChoice& choice,
+                         const std::optional<std::filesystem::path>& dataDir,
+                         std::ostream* warnings)
+    : PlaySession(choice.index,
+                  choice.index ? std::nullopt : std::optional(rules::LevelCode(choice.level)),
+                  dataDir, warnings) {}
+
+PlaySession::PlaySession(std::optional<int> levelNb, std::optional<std::string> code,
+                         const std::optional<std::filesystem::path>& dataDir,
+                         std::ostream* warnings)
     : scene_(std::make_unique<Scene>()) {
   GameHostSetup setup;
   // Warnings about the saved data (moves that no longer replay) are the player's to see.
@@ -28,6 +41,7 @@ PlaySession::PlaySession(int levelNb, const std::optional<std::filesystem::path>
   // Nothing reaches the folder before `SaveProgress`: a script that fails part way writes nothing.
   setup.holdSaves = true;
   setup.level = levelNb;
+  setup.code = std::move(code);
   StartGame(*scene_, setup);
   analytics_ = dynamic_cast<MemoryAnalytics*>(&scene_->analytics());
   scene_->Frame(DragTiming{}.frame);

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <vector>
 
+#include "app/level_choice.h"
 #include "app/move_player.h"
 #include "app/move_script.h"
 
@@ -25,6 +26,11 @@ class PlaySession {
   // runs the level start. With `dataDir` the preferences are read from and saved to that folder
   // (warnings go to `warnings`), so the level's saved moves in progress are replayed first.
   explicit PlaySession(int levelNb, const std::optional<std::filesystem::path>& dataDir = {},
+                       std::ostream* warnings = nullptr);
+  // Builds the game screen for the level `choice` names as the window starts it: a stored level
+  // by its index, any other by its code (resumed when the saved data has it in progress).
+  explicit PlaySession(const LevelChoice& choice,
+                       const std::optional<std::filesystem::path>& dataDir = {},
                        std::ostream* warnings = nullptr);
   ~PlaySession();
 
@@ -58,6 +64,9 @@ class PlaySession {
   int movesMade() const { return movesMade_; }
 
  private:
+  PlaySession(std::optional<int> levelNb, std::optional<std::string> code,
+              const std::optional<std::filesystem::path>& dataDir, std::ostream* warnings);
+
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<PlayScreen> screen_;
   MemoryAnalytics* analytics_ = nullptr;

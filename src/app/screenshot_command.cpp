@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/arguments.h"
+#include "app/level_choice.h"
 #include "app/message_line.h"
 #include "app/move_script.h"
 #include "app/output_target.h"
@@ -72,8 +73,9 @@ void OpenMenu(Scene& scene, const std::string& name) {
 }  // namespace
 
 int RunScreenshot(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-  Arguments flags(args, {"level", "out", "size", "time", "moves", "hold", "menu", "data-dir"}, {});
-  const int level = ParseInteger(flags.Required("level"), 0, 49, "--level");
+  Arguments flags(
+      args, {"level", "code", "out", "size", "time", "moves", "hold", "menu", "data-dir"}, {});
+  const LevelChoice choice = ChooseLevel(flags, "screenshot");
   const std::optional<std::filesystem::path> outPath = flags.Path("out");
   if (!outPath) throw UsageError("--out is required");
   const glm::ivec2 size = ParseSize(flags.Value("size").value_or("1080x1920"));
@@ -89,7 +91,7 @@ int RunScreenshot(std::span<const std::string> args, std::ostream& out, std::ost
 
   OffscreenRenderer renderer;
   // A data folder is only read: the picture shows its progress and settings, and writes nothing.
-  PlaySession session(level, dataDir, &err);
+  PlaySession session(choice, dataDir, &err);
   Scene& scene = session.scene();
   scene.SetScreenSize(size);
   session.Play(moves);
@@ -129,8 +131,8 @@ int RunScreenshot(std::span<const std::string> args, std::ostream& out, std::ost
     err << "tidelands: " << OneLine(error) << '\n';
     return 1;
   }
-  out << "wrote " << OneLine(outPath->string()) << " (" << size.x << "x" << size.y << ", level "
-      << level << ", " << seconds << " s)\n";
+  out << "wrote " << OneLine(outPath->string()) << " (" << size.x << "x" << size.y << ", "
+      << choice.label << ", " << seconds << " s)\n";
   return 0;
 }
 

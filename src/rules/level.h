@@ -5,10 +5,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "rules/board_geometry.h"
 #include "rules/board_snapshot.h"
 #include "rules/island_types.h"
+#include "rules/move.h"
 #include "rules/solver.h"
 
 namespace tl::rules {
@@ -44,12 +46,15 @@ struct LevelOrigin {
 
 // One level as a value: a cell code per board position in the level table's form ("0" sea, a
 // type letter with an optional state letter: "WL", "PS"), the five amounts to reach, where it
-// comes from and the title the game shows for it.
+// comes from, the title the game shows for it and, where one is known, a list that wins it.
 struct Level {
   std::array<std::string, kBoardCellCount> cells;
   std::array<int32_t, kTotalCount> requirements = {};
   LevelOrigin origin;
   std::string title;
+  // Moves known to win the level from its start (a stored level's kept list, the generator's
+  // proven one), empty when none is known; not part of its code, and checked before it is used.
+  std::vector<Move> knownWin;
 
   // Levels are the same level when their cells and requirements are; origin and title aside.
   bool SameBoard(const Level& other) const {

@@ -160,6 +160,7 @@ struct LevelGeneration::State {
     made.grade = GradeLevel(start, found, winning, made.best);
     made.moves = std::move(winning);
     made.level = candidate;
+    made.level.knownWin = made.moves;
     made.level.origin.kind = LevelOrigin::Kind::Generated;
     made.level.origin.seed = seed;
     made.level.origin.difficulty = difficulty;

@@ -48,7 +48,8 @@ LevelGrade GradeLevel(const SolverLevel& level, const SolverResult& search,
 // runs the grading search from its start. Used to calibrate the bands on the designed levels.
 LevelGrade GradeAnyLevel(const Level& level);
 
-// A generated level, proven winnable by the solver, with its code, winning moves and grade.
+// A generated level, proven winnable by the solver, with its code, winning moves (also the
+// level's known win) and grade.
 struct GeneratedLevel {
   Level level;
   std::string code;

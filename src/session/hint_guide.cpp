@@ -13,7 +13,6 @@
 #include "engine/scene.h"
 #include "islands/island.h"
 #include "session/hint_walks.h"
-#include "session/level_table.h"
 #include "session/main_activity.h"
 #include "session/move_text.h"
 #include "session/palette.h"
@@ -100,11 +99,8 @@ void HintGuide::ShowHint() {
   }
   if (!startPlan_) {
     const rules::SolverLevel start = StartLevel();
-    std::vector<rules::Move> known =
-        activity->customLevel ? std::vector<rules::Move>{} : KnownPlan(activity->levelNb, start);
-    const std::optional<rules::SolverLevel> end = rules::ApplyMoves(start, known);
-    if (known.empty() || !end ||
-        !rules::MeetsRequirements(rules::TotalsOf(*end), end->requirements)) {
+    std::vector<rules::Move> known = KnownPlan(activity->CurrentLevel(), start);
+    if (known.empty()) {
       run_ = std::make_shared<rules::SolverRun>(start, limits);
       statusTime_ = 0.0f;
       SetStatus("Thinking");
@@ -154,11 +150,7 @@ void HintGuide::OnFrame(float dt) {
 }
 
 rules::SolverLevel HintGuide::StartLevel() const {
-  const MainActivity& activity = *mainActivity;
-  const LevelData level = activity.customLevel
-                              ? *activity.customLevel
-                              : LevelTable()[static_cast<size_t>(activity.levelNb)];
-  return SolverLevelOf(level, BoardTiles(*hexGrid));
+  return SolverLevelOf(mainActivity->session().level().Data(), BoardTiles(*hexGrid));
 }
 
 void HintGuide::Present() {

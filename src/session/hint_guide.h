@@ -26,8 +26,9 @@ inline constexpr const char* kHintGivesUpText = "Try sending some islands back";
 // Shows the player the next move of the level's hint walk from the board as it stands: the island
 // to take glows, its ghost glides to the target again and again, and the target cell stays marked
 // until the player's next drag or for five seconds. The walk keeps its plan across hints, so hint
-// after hint wins with one move fewer each time. A level without a known winning list first
-// searches from its start, a bounded share of the work each frame, with a "Thinking" line
+// after hint wins with one move fewer each time. The walk begins with the level's known win
+// (a stored level's kept list, a generated level's own); a level without one that still wins
+// first searches from its start, a bounded share of the work each frame, with a "Thinking" line
 // meanwhile, so no frame waits for it.
 class HintGuide : public ComponentOf<HintGuide> {
  public:
@@ -71,7 +72,7 @@ class HintGuide : public ComponentOf<HintGuide> {
   void Finish();
   void SetStatus(const std::string& text);
 
-  // The search from the level start, for a level without a known winning list.
+  // The search from the level start, for a level without a known win.
   std::shared_ptr<rules::SolverRun> run_;
   // The list the walk begins with, once known.
   std::optional<std::vector<rules::Move>> startPlan_;

@@ -2,6 +2,9 @@
 
 #include <sstream>
 
+#include "session/level_wins.h"
+#include "session/move_text.h"
+
 namespace tl {
 
 namespace {
@@ -290,6 +293,8 @@ rules::Level StoredLevel(int index) {
   level.origin.kind = rules::LevelOrigin::Kind::Stored;
   level.origin.stored = index;
   level.title = "Level " + std::to_string(index + 1);
+  std::string why;
+  level.knownWin = ReadMoves(KnownWin(index), why).value_or(std::vector<rules::Move>{});
   return level;
 }
 

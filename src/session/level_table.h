@@ -29,7 +29,8 @@ using rules::IsStockCode;
 // All levels in index order, freshly built from the compiled-in designs on every call.
 std::vector<LevelData> LevelTable();
 
-// The designed level of index `index` (0 to 49) as a level value, titled "Level N".
+// The designed level of index `index` (0 to 49) as a level value, titled "Level N", with its
+// kept winning list as its known win.
 rules::Level StoredLevel(int index);
 
 }  // namespace tl

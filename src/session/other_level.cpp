@@ -7,6 +7,7 @@
 #include "engine/preferences.h"
 #include "rules/level_code.h"
 #include "session/level_table.h"
+#include "session/move_text.h"
 
 namespace tl {
 namespace {
@@ -36,9 +37,9 @@ std::optional<CalendarDay> DayOfText(std::string_view text) {
 }  // namespace
 
 std::span<const std::string_view> OtherLevelKeys() {
-  static constexpr std::array kKeys = {kOtherCodeKey,         kOtherOriginKey,
-                                       kOtherMovesKey,        kOtherTutorialClosedKey,
-                                       kEndlessDifficultyKey, kEndlessLevelKey};
+  static constexpr std::array kKeys = {
+      kOtherCodeKey, kOtherOriginKey,       kOtherMovesKey,  kOtherTutorialClosedKey,
+      kOtherWinKey,  kEndlessDifficultyKey, kEndlessLevelKey};
   return kKeys;
 }
 
@@ -55,6 +56,10 @@ std::optional<OtherLevel> ReadOtherLevel(const Preferences& preferences) {
     other.level.origin = *origin;
     other.level.title = OriginTitle(*origin);
   }
+  if (const std::optional<std::string> win = preferences.GetString(kOtherWinKey)) {
+    std::string why;
+    other.level.knownWin = ReadMoves(*win, why).value_or(std::vector<rules::Move>{});
+  }
   other.moves = preferences.GetString(kOtherMovesKey).value_or("");
   other.tutorialClosed = preferences.GetInt(kOtherTutorialClosedKey, 0) == 1;
   return other;
@@ -65,6 +70,10 @@ void WriteOtherLevel(Preferences& preferences, const OtherLevel& other) {
   preferences.SetString(kOtherOriginKey, OriginText(other.level.origin));
   preferences.SetString(kOtherMovesKey, other.moves);
   preferences.SetInt(kOtherTutorialClosedKey, other.tutorialClosed ? 1 : 0);
+  if (other.level.knownWin.empty())
+    preferences.Remove(kOtherWinKey);
+  else
+    preferences.SetString(kOtherWinKey, rules::MovesText(other.level.knownWin));
 }
 
 void ClearOtherLevel(Preferences& preferences) {
@@ -72,6 +81,7 @@ void ClearOtherLevel(Preferences& preferences) {
   preferences.Remove(kOtherOriginKey);
   preferences.Remove(kOtherMovesKey);
   preferences.Remove(kOtherTutorialClosedKey);
+  preferences.Remove(kOtherWinKey);
 }
 
 std::string OriginText(const rules::LevelOrigin& origin) {

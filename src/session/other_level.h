@@ -14,11 +14,13 @@ class Preferences;
 struct LevelData;
 
 // Preferences keys of a level played instead of a stored one (a shared code's, the endless run's,
-// the day's puzzle): its code, where it came from, its moves in progress and its tutorial.
+// the day's puzzle): its code, where it came from, its moves in progress and its tutorial, and
+// the list known to win it (a generated level's own), which an older save may lack.
 inline constexpr std::string_view kOtherCodeKey = "otherCode";
 inline constexpr std::string_view kOtherOriginKey = "otherOrigin";
 inline constexpr std::string_view kOtherMovesKey = "otherMoves";
 inline constexpr std::string_view kOtherTutorialClosedKey = "otherTutorialClosed";
+inline constexpr std::string_view kOtherWinKey = "otherWin";
 // The endless run: its difficulty (0 easy to 3 expert) and how many of its levels were won, which
 // is the seed of the next.
 inline constexpr std::string_view kEndlessDifficultyKey = "endlessDifficulty";
@@ -36,7 +38,8 @@ struct OtherLevel {
 };
 
 // The saved other level, if one is saved and its code still reads as a playable level; the
-// origin it was saved with (endless, daily) is given back to it.
+// origin it was saved with (endless, daily) and its known win, when one that reads as moves was
+// saved, are given back to it.
 std::optional<OtherLevel> ReadOtherLevel(const Preferences& preferences);
 // Stores `other` in memory as the level to play; the caller saves.
 void WriteOtherLevel(Preferences& preferences, const OtherLevel& other);

@@ -38,9 +38,7 @@ rules::SolverLevel SolverLevelOf(const LevelData& level,
 }
 
 rules::SolverLevel CurrentSolverLevel(const MainActivity& activity, const HexGrid& grid) {
-  const std::vector<LevelData> table = LevelTable();
-  rules::SolverLevel level =
-      SolverLevelOf(table[static_cast<size_t>(activity.levelNb)], BoardTiles(grid));
+  rules::SolverLevel level = SolverLevelOf(activity.session().level().Data(), BoardTiles(grid));
   for (size_t i = 0; i < level.cells.size() && i < grid.hexTiles.size(); ++i) {
     const HexTile* tile = grid.hexTiles[i].get();
     const Island* island = tile ? tile->island.get() : nullptr;

@@ -6,8 +6,6 @@
 #include <set>
 #include <string>
 
-#include "app/move_script.h"
-#include "app/play_session.h"
 #include "engine/interface.h"
 #include "engine/object.h"
 #include "engine/preferences.h"
@@ -17,50 +15,15 @@
 #include "session/main_activity.h"
 #include "session/saved_progress.h"
 #include "session/tutorial_manager.h"
+#include "tests/app/menu_fixture.h"
 
 namespace tl {
 namespace {
 
-constexpr float kStep = 1.0f / 60.0f;
-// A level without a tutorial, and a move its winning list starts with.
-constexpr int kLevel = 3;
+// The move a winning list of the fixture's level starts with.
 const char* const kMove = "path>26";
 
-class Menus : public ::testing::Test {
- protected:
-  explicit Menus(int level = kLevel) : session(level) {}
-
-  Scene& scene() { return session.scene(); }
-  MainActivity& Level() { return *scene().FindSingle<MainActivity>(); }
-  GameMenus& Game() { return *scene().FindSingle<GameMenus>(); }
-
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) scene().Frame(kStep);
-  }
-
-  // The control at `path` below the canvas, which must be shown.
-  Object& Control(const std::string& path) {
-    Object* control = scene().Find("Canvas/" + path);
-    EXPECT_NE(control, nullptr) << path;
-    EXPECT_TRUE(control && control->Shown()) << path << " is not shown";
-    return *control;
-  }
-
-  // Presses and lets go in the middle of the control at `path`, then lets a frame pass, so a
-  // reload the control asked for has built the new screen.
-  void Tap(const std::string& path) {
-    const PixelRect area = Control(path).Get<UiRect>()->ScreenRect(scene().screenSize());
-    const glm::vec2 middle{area.x + 0.5f * area.w, area.y + 0.5f * area.h};
-    scene().PointerDown(middle);
-    Frames(1);
-    scene().PointerUp(middle);
-    Frames(2);
-  }
-
-  void Play(const std::string& moves) { session.Play(ParseMoves(moves)); }
-
-  PlaySession session;
-};
+using Menus = MenuFixture;
 
 TEST_F(Menus, ThePauseButtonOpensTheMenuAndHoldsGameTimeUntilResume) {
   Frames(10);
@@ -233,7 +196,7 @@ TEST_F(Menus, EscapeGoesBackOneScreenAndOpensThePauseMenu) {
 // closes it before it opens any menu.
 class MenusWithTutorial : public Menus {
  protected:
-  MenusWithTutorial() : Menus(0) {}
+  MenusWithTutorial() : MenuFixture(0) {}
 };
 
 TEST_F(MenusWithTutorial, EscapeClosesAnOpenTutorialFirst) {
@@ -251,7 +214,7 @@ TEST_F(MenusWithTutorial, EscapeClosesAnOpenTutorialFirst) {
 // game does not start over by itself.
 class LastLevel : public Menus {
  protected:
-  LastLevel() : Menus(49) {}
+  LastLevel() : MenuFixture(49) {}
 };
 
 TEST_F(LastLevel, WinningItShowsTheFinishedPanelInsteadOfStartingOver) {
@@ -259,7 +222,7 @@ TEST_F(LastLevel, WinningItShowsTheFinishedPanelInsteadOfStartingOver) {
       "forest>12;forest>13;forest>22;forest>24;forest>26;forest>27;forest>33;path>34;"
       "forest>35;forest>36;path>37;path>45;path>47;path>56;path>57");
   ASSERT_TRUE(Level().LevelEnding());
-  session.FinishLevelEnd();
+  session->FinishLevelEnd();
   ASSERT_EQ(Game().Open(), MenuScreen::Finished);
   EXPECT_FALSE(Level().levelCompletePanel->Shown());
   EXPECT_EQ(Level().levelNb, 49) << "the game started over by itself";

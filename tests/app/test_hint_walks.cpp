@@ -35,7 +35,7 @@ struct Level {
 
 Level LevelOf(int levelNb, const std::vector<rules::SnapshotTile>& tiles) {
   rules::SolverLevel start = SolverLevelOf(LevelTable()[static_cast<size_t>(levelNb)], tiles);
-  std::vector<rules::Move> known = KnownPlan(levelNb, start);
+  std::vector<rules::Move> known = KnownPlan(StoredLevel(levelNb), start);
   return {levelNb, std::move(start), std::move(known)};
 }
 

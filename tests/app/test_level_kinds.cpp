@@ -5,12 +5,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "app/move_player.h"
-#include "app/move_script.h"
 #include "app/play_session.h"
 #include "engine/interface.h"
 #include "engine/object.h"
@@ -27,54 +27,15 @@
 #include "session/main_activity.h"
 #include "session/other_level.h"
 #include "session/saved_progress.h"
+#include "tests/app/menu_fixture.h"
 
 namespace tl {
 namespace {
 
-constexpr float kStep = 1.0f / 60.0f;
-// A stored level without a tutorial.
-constexpr int kLevel = 3;
-
-class LevelKinds : public ::testing::Test {
+class LevelKinds : public MenuFixture {
  protected:
   explicit LevelKinds(std::optional<std::filesystem::path> folder = {})
-      : session(std::make_unique<PlaySession>(kLevel, folder)) {}
-
-  Scene& scene() { return session->scene(); }
-  MainActivity& Level() { return *scene().FindSingle<MainActivity>(); }
-  GameMenus& Game() { return *scene().FindSingle<GameMenus>(); }
-
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) scene().Frame(kStep);
-  }
-
-  Object& Control(const std::string& path) {
-    Object* control = scene().Find("Canvas/" + path);
-    EXPECT_NE(control, nullptr) << path;
-    EXPECT_TRUE(control && control->Shown()) << path << " is not shown";
-    return *control;
-  }
-  std::string TextOf(const std::string& path) { return Control(path).Get<UiText>()->text; }
-
-  // Presses and lets go in the middle of the control at `path`; a reload it asked for is built.
-  void Tap(const std::string& path) {
-    const PixelRect area = Control(path).Get<UiRect>()->ScreenRect(scene().screenSize());
-    const glm::vec2 middle{area.x + 0.5f * area.w, area.y + 0.5f * area.h};
-    scene().PointerDown(middle);
-    Frames(1);
-    scene().PointerUp(middle);
-    Frames(2);
-  }
-
-  // Plays `moves` by the pointer on the screen as it stands now.
-  void Play(const std::string& moves) {
-    const PlayScreen screen(scene());
-    for (const rules::Move& move : ParseMoves(moves)) {
-      if (Level().LevelEnding()) break;
-      const std::optional<std::string> why = PlayMove(screen, move, DragTiming{});
-      ASSERT_FALSE(why) << *why;
-    }
-  }
+      : MenuFixture(kLevel, std::move(folder)) {}
 
   // Runs frames until the level being made is played (at most `seconds` of frames).
   void AwaitMadeLevel(float seconds = 30.0f) {
@@ -99,8 +60,6 @@ class LevelKinds : public ::testing::Test {
     TypeText(scene(), text);
     Tap("EnterCode/Card/Play");
   }
-
-  std::unique_ptr<PlaySession> session;
 };
 
 TEST_F(LevelKinds, ATypedOrPastedCodeIsPlayedAndABadOneIsExplained) {

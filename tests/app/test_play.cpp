@@ -19,17 +19,22 @@
 #include "engine/scene.h"
 #include "islands/island.h"
 #include "presentation/fireworks_generator.h"
+#include "rules/level_code.h"
+#include "rules/level_generator.h"
 #include "rules/solver.h"
+#include "session/level_table.h"
 #include "session/main_activity.h"
 #include "session/palette.h"
 #include "session/saved_progress.h"
 #include "session/tutorial_manager.h"
 #include "tests/app/command_outcome.h"
+#include "tests/app/scratch_folder.h"
 #include "transport/cart.h"
 
 namespace tl {
 namespace {
 
+using rules::LevelCode;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
@@ -171,6 +176,59 @@ TEST(Play, TheSummaryTellsMovesEndTotalsSavedLevelAndEvents) {
             "events: game_started game_finished\n");
 }
 
+// A level given by its code is played as the window plays a shared code: named by its code, won
+// through the pointer, and leaving the campaign's saved level where it was.
+TEST(Play, ACodeIsPlayedAndNamedByItsCode) {
+  const std::string code = LevelCode(StoredLevel(0));
+  const CommandOutcome run = RunPlayArgs({"--code", code, "--moves", "path>37"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_THAT(run.out, StartsWith("code " + code + ": 1 of 1 moves made; the level ended\n"));
+  EXPECT_THAT(run.out, HasSubstr("\nstored level: none\n"));
+}
+
+// A code left part way in a data folder resumes there, as a reloaded link does: the second run
+// makes only the moves that were left.
+TEST(Play, ACodeLeftPartWayResumesFromItsDataFolder) {
+  const ScratchFolder folder("tidelands-play-code");
+  const rules::GeneratedLevel generated = rules::GenerateLevel(11, rules::Difficulty::Easy);
+  ASSERT_GE(generated.moves.size(), 2u);
+  const std::vector<rules::Move> first(generated.moves.begin(), generated.moves.end() - 1);
+  const std::string dataDir = folder.path().string();
+  const CommandOutcome partWay = RunPlayArgs(
+      {"--code", generated.code, "--moves", rules::MovesText(first), "--data-dir", dataDir});
+  ASSERT_EQ(partWay.status, 0) << partWay.err;
+  EXPECT_THAT(partWay.out, HasSubstr("the level goes on"));
+
+  const CommandOutcome rest =
+      RunPlayArgs({"--code", generated.code, "--moves", rules::MoveText(generated.moves.back()),
+                   "--data-dir", dataDir, "--json"});
+  ASSERT_EQ(rest.status, 0) << rest.err;
+  EXPECT_THAT(rest.out, HasSubstr(R"("levelEnded":true,)"));
+}
+
+// Generated levels of every difficulty are won by their own lists through the pointer path, and
+// not before their last move.
+TEST(Play, GeneratedLevelsAreWonByTheirListsThroughThePointer) {
+  const std::pair<uint64_t, rules::Difficulty> cases[] = {
+      {1, rules::Difficulty::Easy},
+      {7, rules::Difficulty::Normal},
+      {20261225, rules::Difficulty::Hard},
+      {3, rules::Difficulty::Expert},
+  };
+  for (const auto& [seed, difficulty] : cases) {
+    const rules::GeneratedLevel generated = rules::GenerateLevel(seed, difficulty);
+    SCOPED_TRACE(generated.code);
+    ASSERT_FALSE(generated.moves.empty());
+    PlaySession session(LevelChoice{generated.level, std::nullopt, "code " + generated.code});
+    const std::vector<rules::Move> allButLast(generated.moves.begin(), generated.moves.end() - 1);
+    session.Play(allButLast);
+    EXPECT_EQ(session.movesMade(), static_cast<int>(allButLast.size()));
+    EXPECT_FALSE(session.LevelEnded());
+    session.Play({generated.moves.back()});
+    EXPECT_TRUE(session.LevelEnded());
+  }
+}
+
 TEST(Play, MovesAfterTheLevelEndAreNotMade) {
   // The second move would be refused (no island at 3) if it were made.
   const CommandOutcome run = RunPlayArgs({"--level", "0", "--moves", "path>37;3>4", "--json"});
@@ -201,13 +259,22 @@ TEST(Play, MovesThatCannotBeMadeAreOneLineAndStatusTwo) {
        "tidelands: move 2 (10>80): the target 80 is off the board (positions run from 0 to 72)\n"},
       {{"--level", "0", "--moves", "path:37"},
        "tidelands: move 1 (path:37): a move is FROM>TO, as in path>37 or 60>46\n"},
-      {{"--moves", "path>37"}, "tidelands: play needs --level N (0 to 49)\n"},
+      {{"--moves", "path>37"}, "tidelands: play needs either --level N (0 to 49) or --code C\n"},
+      {{"--level", "0", "--code", LevelCode(StoredLevel(0)), "--moves", "path>37"},
+       "tidelands: play needs either --level N (0 to 49) or --code C\n"},
+      {{"--code", "1zz", "--moves", "path>37"}, nullptr},
+      {{"--code", LevelCode(StoredLevel(0)) + "A", "--moves", "path>37"}, nullptr},
       {{"--level", "50", "--moves", "path>37"},
        "tidelands: --level must be between 0 and 49, not 50\n"},
       {{"--level", "0"}, "tidelands: --moves is required\n"},
       {{"--level", "0", "--moves", "path>37", "--fast"}, nullptr},
       {{"--level", "0", "--moves", "path>37", "extra"}, nullptr},
   };
+  // A code that is no level says why in the reader's words.
+  for (const Case& c : cases) {
+    if (c.args.front() == "--code")
+      EXPECT_THAT(RunPlayArgs(c.args).err, StartsWith("tidelands: bad level code: "));
+  }
   for (const Case& c : cases) {
     const CommandOutcome run = RunPlayArgs(c.args);
     std::string joined;

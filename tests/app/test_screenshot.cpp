@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "rules/level_code.h"
+#include "session/level_table.h"
 #include "tests/app/command_outcome.h"
 #include "tests/app/scratch_folder.h"
 
@@ -22,6 +24,18 @@ TEST(Screenshot, WritesThePictureOfALevel) {
   std::string header(8, '\0');
   file.read(header.data(), 8);
   EXPECT_EQ(header, "\x89PNG\r\n\x1a\n");
+}
+
+// A level given by its code is drawn and named by its code.
+TEST(Screenshot, DrawsALevelGivenByItsCode) {
+  const ScratchFolder folder("tidelands-screenshot-code");
+  const auto path = folder / "code.png";
+  const std::string code = rules::LevelCode(StoredLevel(3));
+  const CommandOutcome run = RunCommand(
+      {"screenshot", "--code", code, "--out", path.string(), "--size", "90x160", "--time", "0"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "wrote " + path.string() + " (90x160, code " + code + ", 0 s)\n");
+  EXPECT_TRUE(std::filesystem::exists(path));
 }
 
 TEST(Screenshot, HoldsAnIslandMidDrag) {
@@ -66,6 +80,9 @@ TEST(Screenshot, BadArgumentsWriteNothing) {
       {"screenshot", "--level", "0", "--out", path.string(), "--menu", "options"},
       {"screenshot", "--level", "0", "--out", path.string(), "--menu", ""},
       {"screenshot", "--level", "0", "--out", path.string(), "--data-dir", ""},
+      {"screenshot", "--code", "1zz", "--out", path.string()},
+      {"screenshot", "--level", "0", "--code", rules::LevelCode(StoredLevel(0)), "--out",
+       path.string()},
   };
   for (const auto& args : cases) {
     const CommandOutcome run = RunCommand(args);

@@ -66,7 +66,7 @@ void WithoutKnownWin(MainActivity& level) {
 TEST_F(HintGuideTest, ShowsTheNextMoveAtOnceAndMarksItsTargetForFiveSeconds) {
   Start(10);
   const std::vector<rules::Move> known =
-      KnownPlan(10, CurrentSolverLevel(Level(), *Level().hexGrid));
+      KnownPlan(StoredLevel(10), CurrentSolverLevel(Level(), *Level().hexGrid));
   ASSERT_FALSE(known.empty());
   Guide().ShowHint();
   EXPECT_FALSE(Guide().Searching());
