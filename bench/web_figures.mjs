@@ -1,7 +1,8 @@
 // The web build's figures, measured by hand (not a test): the download, the time from page start
 // to the first frame, the game's own work per frame on level 47 with its board nearly solved and
 // carts on the roads, frames drawn and the page's main-thread work on an idle board, with the
-// pause menu open and during a drag, and frames per second at device scales 1, 2 and 3.
+// pause menu open and during a drag, the page's long tasks while endless levels are made, and
+// frames per second at device scales 1, 2 and 3.
 // Finishes in a few minutes: level 47's board is set up by resuming a saved level in progress.
 //   node bench/web_figures.mjs [SITE_DIR] [TIDELANDS_BINARY]
 import { execFileSync } from "node:child_process";
@@ -56,17 +57,15 @@ async function startTimes(browser, address, runs = 5) {
   return times;
 }
 
-// A page whose game resumes level `level` with `moves` already made (and its tutorial closed),
-// as a player coming back to it would find it: the saved data is put in the browser's storage,
-// in the form the game's save folder keeps it, before the game starts.
-async function resumedPage(browser, address, viewport, level, moves) {
+// A page whose game starts from the saved `lines` (in the form the game's save folder keeps
+// them), as a player coming back would find it: they are put in the browser's storage before the
+// game starts.
+async function savedPage(browser, address, viewport, lines) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport(viewport);
   // Any page of the site will do to reach its storage; the game's own page must not run yet.
   await page.goto(address + "manifest.webmanifest");
-  const saved = [`levelNb=${level}`, `furthestLevel=${level}`, `resumeLevel=${level}`,
-                 `resumeMoves="${moves.join(";")}"`, "resumeTutorialClosed=1", ""].join("\n");
   await page.evaluate((text) => new Promise((resolve, reject) => {
     const open = indexedDB.open("/save", 21);
     open.onupgradeneeded = () => open.result.createObjectStore("FILE_DATA").createIndex("timestamp", "timestamp", { unique: false });
@@ -79,9 +78,15 @@ async function resumedPage(browser, address, viewport, level, moves) {
       store.transaction.oncomplete = () => { db.close(); resolve(); };
       store.transaction.onerror = () => reject(store.transaction.error);
     };
-  }), saved);
+  }), [...lines, ""].join("\n"));
   await page.goto(address + "?mute");
   return page;
+}
+
+// A page whose game resumes level `level` with `moves` already made (and its tutorial closed).
+function resumedPage(browser, address, viewport, level, moves) {
+  return savedPage(browser, address, viewport, [`levelNb=${level}`, `furthestLevel=${level}`, `resumeLevel=${level}`,
+                                                `resumeMoves="${moves.join(";")}"`, "resumeTutorialClosed=1"]);
 }
 
 async function levelWork(browser, address) {
@@ -99,6 +104,69 @@ async function levelWork(browser, address) {
   const status = await gameStatus(page);
   await page.browserContext().close();
   return { movesPlayed: moves.length, onBoard: status.islands.length, work };
+}
+
+// The page's tasks of over 50 ms (the longest and how many) while `during` runs.
+async function longTasksOver(page, during) {
+  await page.evaluate(() => {
+    window.longTasks = [];
+    window.longTaskWatch = new PerformanceObserver((list) => window.longTasks.push(...list.getEntries().map((e) => e.duration)));
+    window.longTaskWatch.observe({ type: "longtask" });
+  });
+  const startedAt = Date.now();
+  await during();
+  const seconds = (Date.now() - startedAt) / 1000;
+  const tasks = await page.evaluate(() => { window.longTaskWatch.disconnect(); return window.longTasks; });
+  return { seconds, count: tasks.length, longest: tasks.length ? Math.max(...tasks) : 0 };
+}
+
+// A stored level opened from the level select: the page's long tasks from the tap to the settled
+// level, the same span the making figures cover, without a level being made.
+async function levelChangeFigures(browser, address) {
+  const page = await savedPage(browser, address, PHONE, ["levelNb=3", "furthestLevel=9"]);
+  await waitForSettledGame(page);
+  const change = await longTasksOver(page, async () => {
+    await touchTap(page, controlCentre(await gameStatus(page), "PauseButton"));
+    await waitForStatus(page, (s) => s.controls.some(([name]) => name === "Levels"), "the pause menu");
+    await touchTap(page, controlCentre(await gameStatus(page), "Levels"));
+    await waitForStatus(page, (s) => s.controls.some(([name]) => name === "Level 6"), "the level select");
+    await touchTap(page, controlCentre(await gameStatus(page), "Level 6"));
+    await waitForStatus(page, (s) => s.level === 5 && s.openingOver, "level 6", 60000);
+  });
+  await page.browserContext().close();
+  return change;
+}
+
+// Endless levels made at each difficulty behind "Making a new level…", the maker working in
+// slices inside frames: the page's long tasks while it works, beside those of the same page's
+// idle board for as long. Each page starts the run at another level, so every making is new.
+async function makingFigures(browser, address) {
+  const figures = [];
+  let page = null;
+  const shown = (name) => (s) => s.controls.some(([shownName]) => shownName === name);
+  const tap = async (name, next, what) => {
+    await touchTap(page, controlCentre(await gameStatus(page), name));
+    await waitForStatus(page, shown(next), what);
+  };
+  for (const first of [0, 5, 10]) {
+    page = await savedPage(browser, address, PHONE, ["levelNb=3", "furthestLevel=9", `endlessLevel=${first}`]);
+    await waitForSettledGame(page);
+    for (const name of ["easy", "normal", "hard", "expert"]) {
+      const label = name[0].toUpperCase() + name.slice(1);
+      const made = await longTasksOver(page, async () => {
+        await tap("PauseButton", "Levels", "the pause menu");
+        await tap("Levels", "Endless", "the level select");
+        await tap("Endless", label, "the endless screen");
+        await touchTap(page, controlCentre(await gameStatus(page), label));
+        await waitForStatus(page, (s) => s.title === `Endless ${first + 1}, ${name}` && s.openingOver,
+                            `endless level ${first + 1}, ${name}`, 60000);
+      });
+      const idle = await longTasksOver(page, () => pause(made.seconds * 1000));
+      figures.push({ name, level: first + 1, made, idle });
+    }
+    await page.browserContext().close();
+  }
+  return figures;
 }
 
 // Frames drawn per second and the page's main-thread work (milliseconds per second) over `ms`
@@ -167,6 +235,14 @@ try {
   const idle = await idleFigures(browser, address);
   for (const [what, figures] of Object.entries(idle))
     console.log(`${what}: ${figures.fps.toFixed(1)} frames drawn per second, main-thread work ${figures.workMsPerSecond.toFixed(0)} ms per second`);
+
+  const change = await levelChangeFigures(browser, address);
+  console.log(`level 6 opened from the level select: ${change.seconds.toFixed(1)} s from the tap to the settled level, ` +
+              `${change.count} tasks over 50 ms (longest ${change.longest.toFixed(0)} ms)`);
+  for (const { name, level, made, idle } of await makingFigures(browser, address))
+    console.log(`making endless ${level}, ${name}: ${made.seconds.toFixed(1)} s from the tap to the settled level, ` +
+                `${made.count} tasks over 50 ms (longest ${made.longest.toFixed(0)} ms); idle board as long: ` +
+                `${idle.count} (longest ${idle.longest.toFixed(0)} ms)`);
 
   for (const scale of [1, 2, 3]) {
     const { canvas, fps } = await framesPerSecond(browser, address, scale);

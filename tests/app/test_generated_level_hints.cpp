@@ -14,8 +14,6 @@
 #include <vector>
 
 #include "app/hint_command.h"
-#include "app/move_player.h"
-#include "app/move_script.h"
 #include "app/play_session.h"
 #include "engine/interface.h"
 #include "engine/object.h"
@@ -29,13 +27,10 @@
 #include "session/main_activity.h"
 #include "session/other_level.h"
 #include "session/saved_progress.h"
+#include "tests/app/menu_fixture.h"
 
 namespace tl {
 namespace {
-
-constexpr float kStep = 1.0f / 60.0f;
-// The stored level the game is at when the generated level is asked for.
-constexpr int kLevel = 3;
 
 // The first level of the easy endless run, as the menus make it.
 rules::Level EndlessLevel() {
@@ -67,9 +62,9 @@ bool Wins(const rules::Level& level, const std::vector<rules::Move>& moves) {
 }
 
 // The game on a data folder of its own, quit and started again as a player would.
-class GeneratedLevelHints : public ::testing::Test {
+class GeneratedLevelHints : public MenuFixture {
  protected:
-  GeneratedLevelHints() : session(std::make_unique<PlaySession>(kLevel, Folder())) {}
+  GeneratedLevelHints() : MenuFixture(kLevel, Folder()) {}
   ~GeneratedLevelHints() override {
     session.reset();
     std::filesystem::remove_all(Folder());
@@ -79,16 +74,10 @@ class GeneratedLevelHints : public ::testing::Test {
            ("tidelands-generated-hints-" + std::to_string(::getpid()));
   }
 
-  Scene& scene() { return session->scene(); }
-  MainActivity& Level() { return *scene().FindSingle<MainActivity>(); }
-  GameMenus& Game() { return *scene().FindSingle<GameMenus>(); }
   HintGuide& Guide() { return *scene().FindSingle<HintGuide>(); }
   bool Thinking() {
     const UiText& status = *Guide().statusText;
     return status.object().Shown() && status.text.starts_with("Thinking");
-  }
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) scene().Frame(kStep);
   }
 
   // Saves, ends the game and starts it again on the same folder.
@@ -106,20 +95,12 @@ class GeneratedLevelHints : public ::testing::Test {
     ASSERT_NE(Level().OtherPlayed(), nullptr) << "no level was made";
   }
 
-  // Makes `move` by the pointer on the screen as it stands now.
-  void Play(const rules::Move& move) {
-    const std::optional<std::string> why = PlayMove(PlayScreen(scene()), move, DragTiming{});
-    ASSERT_FALSE(why) << *why;
-  }
-
   // Asks for a hint and gives the move shown once any search has ended.
   std::optional<rules::Move> NextHint() {
     Guide().ShowHint();
     for (int frame = 0; frame < 20000 && Guide().Searching(); ++frame) Frames(1);
     return Guide().ShownMove();
   }
-
-  std::unique_ptr<PlaySession> session;
 };
 
 // A generated level as the menus start it, with the list its generation proved.
@@ -163,7 +144,7 @@ TEST_F(GeneratedLevelHints, TheFirstHintFollowsTheGeneratorsListAndSurvivesAQuit
     EXPECT_EQ(rules::MoveText(*Guide().ShownMove()), rules::MoveText(expected.moves[0]));
     EXPECT_EQ(Guide().MovesToWin(), expected.moves.size());
 
-    ASSERT_NO_FATAL_FAILURE(Play(expected.moves[0]));
+    ASSERT_NO_FATAL_FAILURE(Play(rules::MoveText(expected.moves[0])));
     ASSERT_NO_FATAL_FAILURE(Quit());
     ASSERT_NE(Level().OtherPlayed(), nullptr);
     ASSERT_TRUE(Level().OtherPlayed()->SameBoard(expected.level));
@@ -220,7 +201,7 @@ TEST_F(GeneratedLevelHints, ASavedListThatNoLongerWinsIsSearchedPast) {
     for (int hints = 0; hints < 80 && !Level().LevelEnding(); ++hints) {
       const std::optional<rules::Move> move = NextHint();
       ASSERT_TRUE(move) << "after " << Level().MovesText();
-      ASSERT_NO_FATAL_FAILURE(Play(*move));
+      ASSERT_NO_FATAL_FAILURE(Play(rules::MoveText(*move)));
     }
     ASSERT_TRUE(Level().LevelEnding()) << Level().MovesText();
     for (int frame = 0; frame < 600 && !Level().levelCompletePanel->Shown(); ++frame) Frames(1);

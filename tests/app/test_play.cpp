@@ -272,8 +272,9 @@ TEST(Play, MovesThatCannotBeMadeAreOneLineAndStatusTwo) {
   };
   // A code that is no level says why in the reader's words.
   for (const Case& c : cases) {
-    if (c.args.front() == "--code")
+    if (c.args.front() == "--code") {
       EXPECT_THAT(RunPlayArgs(c.args).err, StartsWith("tidelands: bad level code: "));
+    }
   }
   for (const Case& c : cases) {
     const CommandOutcome run = RunPlayArgs(c.args);

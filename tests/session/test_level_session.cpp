@@ -18,6 +18,9 @@ namespace {
 // Level 3 (index 2): rivers and a path from the palettes onto free cells.
 constexpr int kLevel = 2;
 
+// The table level `kLevel` as the session plays it.
+const PlayedLevel kTableLevel{kLevel, std::nullopt, std::nullopt};
+
 rules::Move Read(const std::string& text) {
   std::string why;
   return ReadMove(text, why).value();
@@ -35,7 +38,7 @@ TEST(LevelSession, EveryStepIsSavedAndASavedListResumesTheSameBoard) {
   Preferences preferences;
   DiagnosticLog log;
   LevelSession played;
-  const std::vector<std::string> start = played.Begin({kLevel}, preferences, log);
+  const std::vector<std::string> start = played.Begin(kTableLevel, preferences, log);
   struct Step {
     const char* move;
     const char* saved;
@@ -67,7 +70,7 @@ TEST(LevelSession, EveryStepIsSavedAndASavedListResumesTheSameBoard) {
   }
 
   LevelSession resumed;
-  const std::vector<std::string> cells = resumed.Begin({kLevel}, preferences, log);
+  const std::vector<std::string> cells = resumed.Begin(kTableLevel, preferences, log);
   EXPECT_EQ(resumed.MovesText(), "river>24");
   EXPECT_NE(cells, start);
   EXPECT_EQ(cells[24], "W");
@@ -94,7 +97,7 @@ TEST(LevelSession, AListThatNoLongerReplaysIsDroppedWithOneWarning) {
     WriteLevelInProgress(preferences, {c.savedLevel, c.moves, true});
     DiagnosticLog log;
     LevelSession session;
-    session.Begin({kLevel}, preferences, log);
+    session.Begin(kTableLevel, preferences, log);
     EXPECT_EQ(log.lines().size(), c.dropped ? 1u : 0u) << c.moves;
     EXPECT_EQ(ReadLevelInProgress(preferences).has_value(), !c.dropped) << c.moves;
     EXPECT_EQ(session.TutorialClosed(), c.savedLevel == kLevel && !c.dropped) << c.moves;
@@ -107,7 +110,7 @@ TEST(LevelSession, TheWinSavesTheNextLevelAndAGivenBoardKeepsNoProgress) {
   Preferences preferences;
   DiagnosticLog log;
   LevelSession table;
-  table.Begin({kLevel}, preferences, log);
+  table.Begin(kTableLevel, preferences, log);
   table.Record(Read("river>14"));
   table.Won();
   table.Record(Read("river>15"));
@@ -121,7 +124,7 @@ TEST(LevelSession, TheWinSavesTheNextLevelAndAGivenBoardKeepsNoProgress) {
   Preferences other;
   LevelSession given;
   const LevelData board = LevelTable()[0];
-  const std::vector<std::string> cells = given.Begin({kLevel, board}, other, log);
+  const std::vector<std::string> cells = given.Begin({kLevel, board, std::nullopt}, other, log);
   EXPECT_EQ(cells, std::vector<std::string>(board.cells.begin(), board.cells.end()));
   given.Record(Read("path>37"));
   EXPECT_FALSE(ReadLevelInProgress(other).has_value());

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "session/move_text.h"
 #include "rules/solver.h"
+#include "session/move_text.h"
 
 namespace tl {
 namespace {
@@ -78,7 +78,9 @@ TEST(MoveText, ASentBackIslandGoesOnlyToItsOwnPalette) {
     const std::vector<Move> moves{{0, c.palette, std::nullopt}};
     const std::optional<SolverLevel> after = ApplyMoves(level, moves);
     ASSERT_EQ(after.has_value(), c.allowed) << c.palette.value_or(99);
-    if (after) EXPECT_EQ(after->stock[kRiverPalette], 1);
+    if (after) {
+      EXPECT_EQ(after->stock[kRiverPalette], 1);
+    }
   }
 }
 
