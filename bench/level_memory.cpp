@@ -2,7 +2,10 @@
 // played for a few seconds of drawn frames (its opening, its tutorial, with a hint asked for in
 // the second run), and the resident memory after each is held against the first level's. Goal:
 // the last level's within 15 MB of the first's, so a long session does not keep something per
-// level it has visited.
+// level it has visited. The heap figures tell the two kinds of growth apart: blocks still in use
+// (something kept) and free blocks the allocator holds on to.
+#include <malloc.h>
+
 #include <algorithm>
 #include <string>
 
@@ -21,6 +24,14 @@ namespace tl {
 namespace {
 
 using bench::kFrame;
+
+// The heap's blocks in use and the free ones it still holds, in megabytes.
+void NoteHeap(benchmark::State& state, const std::string& when) {
+  const struct mallinfo2 heap = mallinfo2();
+  state.counters["heapInUseMB" + when] =
+      static_cast<double>(heap.uordblks + heap.hblkhd) / 1048576.0;
+  state.counters["heapFreeMB" + when] = static_cast<double>(heap.fordblks) / 1048576.0;
+}
 
 // Runs `seconds` of frames, drawing every third one.
 void PlayFor(bench::DrawnLevel& game, float seconds) {
@@ -48,12 +59,16 @@ void BM_MemoryOverEveryLevel(benchmark::State& state) {
         if (HintGuide* guide = scene.FindSingle<HintGuide>()) guide->ShowHint();
       PlayFor(game, kSecondsPerLevel);
       const double resident = bench::ResidentMegabytes();
-      if (level == 0) first = resident;
+      if (level == 0) {
+        first = resident;
+        NoteHeap(state, "@1");
+      }
       most = std::max(most, resident);
       if (level % 10 == 9) state.counters["MB@" + std::to_string(level + 1)] = resident;
     }
     state.counters["firstLevelMB"] = first;
     state.counters["growthMB"] = bench::ResidentMegabytes() - first;
+    NoteHeap(state, "@" + std::to_string(kLevelCount));
     state.counters["mostAboveFirstMB"] = most - first;
     state.counters["meshes"] = static_cast<double>(game.offscreen.renderer().cachedMeshCount());
     state.counters["sprites"] = static_cast<double>(game.offscreen.renderer().cachedSpriteCount());

@@ -51,8 +51,9 @@ void BuildPaletteSlot(Scene& scene, Object& area, const Object& tileTemplate, si
   tile.index = CubeIndex(tile.qC, tile.rC, -tile.qC - tile.rC);
 
   Object& stand = scene.Create("Palette", &cell);
-  stand.Add<Palette>().type = rules::kPaletteTypes[k];
-  BuildPaletteSign(scene, cell, stand, rules::kPaletteTypes[k]);
+  Palette& palette = stand.Add<Palette>();
+  palette.type = rules::kPaletteTypes[k];
+  palette.sign = &BuildPaletteSign(scene, cell, stand, rules::kPaletteTypes[k]);
 }
 
 // The palette area: a trigger over the whole row (an island dragged onto it goes back to its

@@ -37,7 +37,7 @@ std::string_view PaletteName(rules::IslandType type) {
   return {};
 }
 
-Object& BuildPaletteSign(Scene& scene, Object& cell, Object& stand, rules::IslandType type) {
+SpriteDisplay& BuildPaletteSign(Scene& scene, Object& cell, Object& stand, rules::IslandType type) {
   const glm::quat lean =
       glm::angleAxis(glm::radians(kSignLeanDegrees), glm::vec3(1.0f, 0.0f, 0.0f));
   const glm::vec3 signCentre(0.0f, kSignHeight, 0.0f);
@@ -68,7 +68,7 @@ Object& BuildPaletteSign(Scene& scene, Object& cell, Object& stand, rules::Islan
   auto& label = name.Add<Text3D>();
   label.text = std::string(PaletteName(type));
   label.size = 0.55f;
-  return counter;
+  return icon;
 }
 
 }  // namespace tl

@@ -8,6 +8,7 @@ namespace tl {
 
 class Object;
 class Scene;
+class SpriteDisplay;
 
 // The name a palette of island type `type` shows under its island ("Forest" for the forest).
 std::string_view PaletteName(rules::IslandType type);
@@ -16,7 +17,7 @@ std::string_view PaletteName(rules::IslandType type);
 // type's icon (the picture the tutorials draw of it) standing over the island as "Sign", the
 // palette's name under it as "Name", and under `stand` (the palette's own object, whose counter
 // the palette finds among its descendants) a round badge "CountBadge" on the sign's corner that
-// carries a new counter text, returned.
-Object& BuildPaletteSign(Scene& scene, Object& cell, Object& stand, rules::IslandType type);
+// carries a new counter text. Returns the sign's icon, for the palette to fade while it is empty.
+SpriteDisplay& BuildPaletteSign(Scene& scene, Object& cell, Object& stand, rules::IslandType type);
 
 }  // namespace tl

@@ -7,6 +7,7 @@
 #include "engine/audio.h"
 #include "engine/camera.h"
 #include "engine/collider.h"
+#include "engine/freed_memory.h"
 #include "engine/log.h"
 #include "engine/physics.h"
 #include "engine/pointer_target.h"
@@ -453,6 +454,9 @@ void Scene::RunReload() {
   DropStopped();
   ReleaseGraveyard();
   Build();
+  // The old screen's thousands of blocks are free now; without this the allocator would keep
+  // their pages, and every level opened would leave the game a little larger.
+  ReturnFreedMemory();
 }
 
 }  // namespace tl

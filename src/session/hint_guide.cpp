@@ -9,6 +9,7 @@
 #include "board/hex_tile.h"
 #include "engine/analytics.h"
 #include "engine/display.h"
+#include "engine/freed_memory.h"
 #include "engine/object.h"
 #include "engine/scene.h"
 #include "islands/island.h"
@@ -124,6 +125,8 @@ void HintGuide::OnFrame(float dt) {
     } else {
       const rules::SolverResult result = run_->Result();
       run_.reset();
+      // The search's boards were made over many frames, among the game's own blocks.
+      ReturnFreedMemory();
       SetStatus("");
       startPlan_ = result.solved ? result.moves : std::vector<rules::Move>{};
       Present();

@@ -5,7 +5,7 @@
 namespace tl {
 namespace {
 
-// What `tidelands solve --all` prints for each level, by level index.
+// What `tidelands solve --all` prints for each level, by level index (scripts/level-wins).
 constexpr std::array<std::string_view, 50> kKnownWins = {
     "path>37",
     "river>27;river>28;path>37;river>39;river>48;river>49",

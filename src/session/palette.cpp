@@ -10,6 +10,12 @@
 #include "session/main_activity.h"
 
 namespace tl {
+namespace {
+
+// A spent palette's icon: greyed and half seen through, so it no longer reads as one to drag.
+constexpr glm::vec4 kSpentIconColour{0.6f, 0.6f, 0.6f, 0.45f};
+
+}  // namespace
 
 void Palette::OnStart() {
   hexTile = object().GetInParent<HexTile>();
@@ -50,6 +56,8 @@ void Palette::Instantiate() {
 
 void Palette::SetCount(int32_t count) {
   if (textMeshPro) textMeshPro->text = std::to_string(count);
+  if (SpriteDisplay* icon = sign.get())
+    icon->colour = count > 0 ? glm::vec4(1.0f) : kSpentIconColour;
 }
 
 }  // namespace tl

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/display.h"
 #include "engine/ref.h"
 #include "engine/text3d.h"
 #include "islands/island_stock.h"
@@ -19,6 +20,9 @@ class Palette : public ComponentOf<Palette, IslandStock> {
  public:
   // The counter, found by the start handler.
   Ref<Text3D> textMeshPro;
+  // The type's icon over the palette's cell, set by the content builder; faded while the stock
+  // is spent.
+  Ref<SpriteDisplay> sign;
 
   // Finds the cell and the counter, shows `remaining` and names the parent object after `type`.
   void OnStart() override;
@@ -27,7 +31,7 @@ class Palette : public ComponentOf<Palette, IslandStock> {
   // Puts a new island of `type` on the palette's cell and counts it off the stock; does nothing
   // once the stock is spent (`remaining` -1).
   void Instantiate() override;
-  // Shows `count` on the counter.
+  // Shows `count` on the counter, and the icon faded when `count` is 0.
   void SetCount(int32_t count) override;
 };
 

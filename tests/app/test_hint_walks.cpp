@@ -98,7 +98,8 @@ TEST(HintWalkTest, FromTheLevelStartTheHintsFollowTheSolversList) {
     const Level level = LevelOf(levelNb, tiles);
     const rules::SolverResult solved = rules::Solve(level.start);
     ASSERT_TRUE(solved.solved);
-    EXPECT_EQ(FollowHints(level, ""), rules::MovesText(solved.moves)) << "level " << levelNb;
+    EXPECT_EQ(FollowHints(level, ""), rules::MovesText(solved.moves))
+        << "level " << levelNb << " (scripts/level-wins keeps the known wins up to date)";
   }
 }
 
