@@ -9,14 +9,14 @@ namespace tl {
 class Object;
 class Scene;
 
-// Keeps the main camera aimed so the board and the palette row sit well on the screen: on a
+// Keeps the main camera aimed so the board and the palettes sit well on the screen: on a
 // portrait screen it looks at `portraitFocus`, leaving room above the board for the interface
-// strip; on a landscape screen at `landscapeFocus`, so board and palettes are centred with the
-// panels beside them. The camera stays `distance` back along its view direction.
+// strip; on a landscape screen it frames the board and the palette column as large as the room
+// between the side columns allows (`FrameLandscape`), setting the camera's `landscapeZoom`. The
+// camera stays `distance` back along its view direction.
 class CameraFraming : public ComponentOf<CameraFraming> {
  public:
   glm::vec3 portraitFocus{0.0f};
-  glm::vec3 landscapeFocus{0.0f};
   float distance = 40.0f;
 
   // Aims the camera for the screen it starts on.

@@ -11,9 +11,11 @@
 #include "content/fireworks_content.h"
 #include "content/hint_content.h"
 #include "content/interface_content.h"
+#include "content/interface_layout.h"
 #include "content/island_template.h"
 #include "content/menu_content.h"
 #include "content/menu_parts.h"
+#include "content/palette_place.h"
 #include "content/palette_signs.h"
 #include "content/sound_content.h"
 #include "engine/collider.h"
@@ -29,11 +31,6 @@
 namespace tl {
 namespace {
 
-// The palette row lies this far from the board centre toward the player (the camera stands on the
-// +z side): more than 4 units from every board cell, beyond the reach of the second ring.
-constexpr float kPaletteRowZ = 12.5f;
-// Distance between two palette cells along the row.
-constexpr float kPaletteSpacing = 3.0f;
 // Palette cells stand off the board's coordinates as well: no side or second-ring offset joins
 // one to a board cell or to another palette cell.
 constexpr int32_t kPaletteFirstQ = 10;
@@ -44,7 +41,6 @@ constexpr int32_t kPaletteStepQ = 3;
 void BuildPaletteSlot(Scene& scene, Object& area, const Object& tileTemplate, size_t k) {
   Object& cell = scene.Copy(tileTemplate, &area);
   cell.SetName(std::string(rules::IslandTypeName(rules::kPaletteTypes[k])));
-  cell.localPosition = PaletteSlotPosition(k) - area.WorldPosition();
   HexTile& tile = *cell.Get<HexTile>();
   tile.qC = kPaletteFirstQ + kPaletteStepQ * static_cast<int32_t>(k);
   tile.rC = 0;
@@ -56,25 +52,20 @@ void BuildPaletteSlot(Scene& scene, Object& area, const Object& tileTemplate, si
   palette.sign = &BuildPaletteSign(scene, cell, stand, rules::kPaletteTypes[k]);
 }
 
-// The palette area: a trigger over the whole row (an island dragged onto it goes back to its
-// palette) with the four slots in the order forest, path, river, village.
+// The palette area: a trigger over the whole row or column (an island dragged onto it goes back
+// to its palette) with the four slots in the order forest, path, river, village, placed for the
+// screen's shape.
 Object& BuildPaletteArea(Scene& scene, const Object& tileTemplate) {
   Object& area = scene.Create("PaletteGrid");
-  area.localPosition = glm::vec3(0.0f, 0.0f, kPaletteRowZ);
   auto& trigger = area.Add<Collider>();
   trigger.isTrigger = true;
   trigger.boxCenter = glm::vec3(0.0f, 0.5f, 0.0f);
-  trigger.boxSize = glm::vec3(kPaletteSpacing * rules::kPaletteCount, 2.0f, 2.4f);
   for (size_t k = 0; k < rules::kPaletteCount; ++k) BuildPaletteSlot(scene, area, tileTemplate, k);
+  area.Add<PalettePlacement>().Apply(IsLandscape(scene.screenSize()));
   return area;
 }
 
 }  // namespace
-
-glm::vec3 PaletteSlotPosition(size_t k) {
-  const float first = -0.5f * kPaletteSpacing * static_cast<float>(rules::kPaletteCount - 1);
-  return glm::vec3(first + kPaletteSpacing * static_cast<float>(k), 0.0f, kPaletteRowZ);
-}
 
 void BuildGameScreen(Scene& scene) {
   BuildSoundManager(scene);

@@ -1,16 +1,8 @@
 #pragma once
 
-#include <cstddef>
-
-#include <glm/glm.hpp>
-
 namespace tl {
 
 class Scene;
-
-// World position of palette slot `k` (0 to 3): a row in front of the board, far enough from
-// every board cell that no palette island is ever a neighbour of a board island.
-glm::vec3 PaletteSlotPosition(size_t k);
 
 // Builds the whole game screen, in this start order: the sound manager, the camera, the
 // background grid, the stored board, the hidden "Library" with the island templates (the island

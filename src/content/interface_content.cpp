@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/interface_layout.h"
+#include "content/landscape_frame.h"
 #include "content/tutorial_content.h"
 #include "engine/object.h"
 #include "engine/scene.h"
@@ -22,10 +23,10 @@ constexpr float kLabelFont = 52.0f;
 constexpr glm::vec2 kSideLabelSize{380.0f, 80.0f};
 constexpr float kSideLabelFont = 42.0f;
 constexpr float kRequirementsTop = 124.0f;
-// Landscape: the column's middle line, this far from the left edge.
-constexpr float kColumnMiddle = 280.0f;
-// Landscape: the middle line of the column right of the board, this far from the right edge.
-constexpr float kSideColumn = 310.0f;
+// Landscape: the middle line of the label and the goals, which keep to the screen's edge, and
+// that of the interface column, where the cards stand.
+constexpr float kLabelMiddle = kMargin + 0.5f * kSideLabelSize.x;
+constexpr float kColumnMiddle = 0.5f * kLandscapeColumnWidth;
 // Five chips and their gaps fit across a portrait screen.
 constexpr glm::vec2 kChipSize{202.0f, 92.0f};
 constexpr float kChipSpacing = 8.0f;
@@ -63,7 +64,7 @@ UiText& BuildLevelText(Scene& scene, Object& canvas) {
   Object& object = scene.Create("LevelText", &canvas);
   PlaceShaped(
       object, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, kLabelTop}, kLabelSize, kLabelFont},
-      {{0.0f, 0.0f}, {0.5f, 0.0f}, {kColumnMiddle, kLabelTop}, kSideLabelSize, kSideLabelFont});
+      {{0.0f, 0.0f}, {0.5f, 0.0f}, {kLabelMiddle, kLabelTop}, kSideLabelSize, kSideLabelFont});
   AddRoundedLook(object, kChipColour, kSideLabelSize.y * 0.5f);
   return AddText(object, "Level", kLabelFont, TextAlign::Centre);
 }
@@ -97,7 +98,7 @@ void BuildRequirementRow(Scene& scene, Object& panel, const RequirementRow& kind
 Object& BuildRequirementsPanel(Scene& scene, Object& canvas) {
   Object& panel = scene.Create("Requirements", &canvas);
   PlaceShaped(panel, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, kRequirementsTop}, kChipSize},
-              {{0.0f, 0.0f}, {0.5f, 0.0f}, {kColumnMiddle, kRequirementsTop}, kChipSize});
+              {{0.0f, 0.0f}, {0.5f, 0.0f}, {kLabelMiddle, kRequirementsTop}, kChipSize});
   auto& stack = panel.Add<UiStack>();
   stack.spacing = kChipSpacing;
   for (const RequirementRow& kind : kRequirementRows) BuildRequirementRow(scene, panel, kind);
@@ -107,8 +108,8 @@ Object& BuildRequirementsPanel(Scene& scene, Object& canvas) {
 
 // The level-complete panel holds the pointer over the whole screen and shows a card with the
 // title, the level time and the control that moves on: at the foot of portrait screens, over the
-// palettes, and right of the board on landscape ones, so the celebration on the board stays in
-// view.
+// palettes, and over the interface column left of the board on landscape ones, so the
+// celebration on the board stays in view.
 Object& BuildLevelCompletePanel(Scene& scene, Object& canvas, GameInterface& wiring) {
   Object& panel = scene.Create("LevelComplete", &canvas);
   panel.Add<UiRect>().fillParent = true;
@@ -117,7 +118,7 @@ Object& BuildLevelCompletePanel(Scene& scene, Object& canvas, GameInterface& wir
   catcher.blocksPointer = true;
 
   // Offsets are taken from the card's top edge: portrait cards stand on the screen's foot,
-  // landscape ones are centred in the column right of the board.
+  // landscape ones are centred in the column left of the board.
   constexpr glm::vec2 kCard{900.0f, 540.0f};
   constexpr glm::vec2 kSideCard{560.0f, 600.0f};
   const glm::vec2 middle(0.5f);
@@ -125,7 +126,7 @@ Object& BuildLevelCompletePanel(Scene& scene, Object& canvas, GameInterface& wir
                    glm::vec2 sideSize, float sideFont) {
     PlaceShaped(
         object, {{0.5f, 1.0f}, middle, {0.0f, top - kMargin - kCard.y}, size, font},
-        {{1.0f, 0.5f}, middle, {-kSideColumn, sideTop - kSideCard.y * 0.5f}, sideSize, sideFont});
+        {{0.0f, 0.5f}, middle, {kColumnMiddle, sideTop - kSideCard.y * 0.5f}, sideSize, sideFont});
   };
 
   Object& card = scene.Create("Card", &panel);

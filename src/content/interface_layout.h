@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "content/landscape_frame.h"
 #include "engine/component.h"
 
 namespace tl {
@@ -86,7 +87,7 @@ std::string RoundedPictureName(glm::vec2 size, float radius);
 class ScreenLayout : public ComponentOf<ScreenLayout> {
  public:
   glm::vec2 portraitReference{1080.0f, 1920.0f};
-  glm::vec2 landscapeReference{1600.0f, 900.0f};
+  glm::vec2 landscapeReference = kLandscapeReference;
 
   void OnStart() override;
   void OnFrame(float dt) override;

@@ -42,12 +42,12 @@ constexpr glm::vec2 kQuestionCard{900.0f, 480.0f};
 constexpr glm::vec2 kAnswerSize{380.0f, 150.0f};
 
 // A round button with two bars, the usual pause sign: top left on portrait screens, on landscape
-// ones in the top right corner beside the Hint button.
+// ones at the foot of the interface column, left of the Hint button.
 void BuildPauseButton(Scene& scene, Object& canvas, GameMenus& menus) {
   Object& button = scene.Create("PauseButton", &canvas);
   Object& face =
       PlaceTouchArea(scene, button, {{0.0f, 0.0f}, {0.0f, 0.0f}, {40.0f, 18.0f}, {100.0f, 100.0f}},
-                     {{1.0f, 0.0f}, {1.0f, 0.0f}, {-40.0f, 24.0f}, {96.0f, 96.0f}});
+                     {{0.0f, 1.0f}, {0.0f, 1.0f}, {40.0f, -24.0f}, {96.0f, 96.0f}});
   AddRoundedLook(face, kUiButtonColour, 48.0f);
   button.Add<UiButton>().onClick = MenuCall(menus, &GameMenus::OpenPause);
   for (float side : {-1.0f, 1.0f}) {

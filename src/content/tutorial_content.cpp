@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/interface_layout.h"
+#include "content/landscape_frame.h"
 #include "engine/interface.h"
 #include "engine/object.h"
 #include "engine/scene.h"
@@ -13,19 +14,21 @@ namespace tl {
 namespace {
 
 // On portrait screens (1080 x 1920 reference pixels) the panel stands over the middle of the
-// board; on landscape ones (1600 x 900) it stands right of the board, which stays in view.
+// board; on landscape ones (1600 x 900) it stands over the interface column left of the board,
+// above Hint and Pause, so the board and the palettes stay in view.
 // The pictures are 3 wide by 2 high.
 const UiPlacement kPanelPortrait{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 80.0f}, {980.0f, 1060.0f}};
-const UiPlacement kPanelLandscape{{1.0f, 0.5f}, {1.0f, 0.5f}, {-30.0f, 0.0f}, {560.0f, 760.0f}};
+const UiPlacement kPanelLandscape{
+    {0.0f, 0.0f}, {0.5f, 0.0f}, {0.5f * kLandscapeColumnWidth, 16.0f}, {560.0f, 700.0f}};
 const UiPlacement kImagePortrait{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 40.0f}, {900.0f, 600.0f}};
-const UiPlacement kImageLandscape{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 30.0f}, {500.0f, 333.0f}};
+const UiPlacement kImageLandscape{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 24.0f}, {450.0f, 300.0f}};
 const UiPlacement kTextPortrait{
     {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 668.0f}, {900.0f, 210.0f}, 46.0f};
 const UiPlacement kTextLandscape{
-    {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 378.0f}, {500.0f, 232.0f}, 36.0f};
+    {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 336.0f}, {500.0f, 232.0f}, 36.0f};
 const UiPlacement kClosePortrait{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -40.0f}, {380.0f, 140.0f}};
 const UiPlacement kCloseLandscape{
-    {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -30.0f}, {300.0f, kLandscapeTouchSize}};
+    {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -20.0f}, {300.0f, kLandscapeTouchSize}};
 const UiPlacement kLabelPortrait{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}, 56.0f};
 const UiPlacement kLabelLandscape{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}, 46.0f};
 

@@ -9,9 +9,8 @@
 namespace tl {
 namespace {
 
-// Orthographic sizes of the opening view and of play.
+// Orthographic size of the opening view.
 constexpr float kWideSize = 25.0f;
-constexpr float kPlaySize = 12.0f;
 // The share of the remaining distance covered per second of frame time.
 constexpr float kEaseRate = 5.0f;
 // How near the playing distance the ease counts as ended.
@@ -29,12 +28,13 @@ void PanZoom::OnStart() {
 
 Routine PanZoom::LevelStartRoutine() {
   co_await Wait{2.0f};
-  size = kPlaySize;
+  size = kPlayCameraSize;
 }
 
 bool PanZoom::ZoomEnded() const {
   const Camera* camera = scene().mainCamera();
-  return size == kPlaySize && (!camera || std::fabs(camera->size - kPlaySize) <= kEndedWithin);
+  return size == kPlayCameraSize &&
+         (!camera || std::fabs(camera->size - kPlayCameraSize) <= kEndedWithin);
 }
 
 void PanZoom::OnFrame(float dt) {

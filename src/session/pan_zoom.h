@@ -5,6 +5,9 @@
 
 namespace tl {
 
+// The camera's orthographic size once the opening zoom has ended.
+inline constexpr float kPlayCameraSize = 12.0f;
+
 // The opening zoom of every level: the main camera starts wide and, two seconds in, eases in to
 // its playing distance, where it stays.
 class PanZoom : public ComponentOf<PanZoom> {

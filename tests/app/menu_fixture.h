@@ -1,11 +1,13 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/move_player.h"
 #include "app/move_script.h"
@@ -26,9 +28,23 @@ class MenuFixture : public ::testing::Test {
   static constexpr int kLevel = 3;
   static constexpr float kStep = 1.0f / 60.0f;
 
-  // Starts level index `level`, its progress kept in memory or, with `folder`, in that folder.
+  // Starts level index `level`, its progress kept in memory or, with `folder`, saved in that
+  // folder, which is removed when the test ends.
   explicit MenuFixture(int level = kLevel, std::optional<std::filesystem::path> folder = {})
-      : session(std::make_unique<PlaySession>(level, folder)) {}
+      : session(std::make_unique<PlaySession>(level, folder)),
+        level_(level),
+        folder_(std::move(folder)) {}
+  ~MenuFixture() override {
+    session.reset();
+    if (folder_) std::filesystem::remove_all(*folder_);
+  }
+
+  // A data folder under the temporary folder for this test program alone, named after `stem`.
+  static std::filesystem::path DataFolder(const std::string& stem) {
+    return std::filesystem::temp_directory_path() / (stem + "-" + std::to_string(::getpid()));
+  }
+  // The data folder the game saves to; the fixture must have been given one.
+  const std::filesystem::path& folder() const { return folder_.value(); }
 
   Scene& scene() { return session->scene(); }
   MainActivity& Level() { return *scene().FindSingle<MainActivity>(); }
@@ -70,7 +86,28 @@ class MenuFixture : public ::testing::Test {
     }
   }
 
+  // Saves the progress, ends the game and starts it again on the same data folder, as a player
+  // quitting and coming back would.
+  void Quit() {
+    ASSERT_TRUE(session->SaveProgress());
+    session = std::make_unique<PlaySession>(level_, folder());
+    Frames(2);
+  }
+
+  // Runs frames until the level being made is played (at most `seconds` of frames).
+  void AwaitMadeLevel(float seconds = 30.0f) {
+    for (float waited = 0.0f; waited < seconds && (Game().Making() || !Level().OtherPlayed());
+         waited += kStep)
+      Frames(1);
+    Frames(2);
+    ASSERT_NE(Level().OtherPlayed(), nullptr) << "no level was made";
+  }
+
   std::unique_ptr<PlaySession> session;
+
+ private:
+  int level_;
+  std::optional<std::filesystem::path> folder_;
 };
 
 }  // namespace tl

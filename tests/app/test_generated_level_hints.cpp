@@ -64,35 +64,12 @@ bool Wins(const rules::Level& level, const std::vector<rules::Move>& moves) {
 // The game on a data folder of its own, quit and started again as a player would.
 class GeneratedLevelHints : public MenuFixture {
  protected:
-  GeneratedLevelHints() : MenuFixture(kLevel, Folder()) {}
-  ~GeneratedLevelHints() override {
-    session.reset();
-    std::filesystem::remove_all(Folder());
-  }
-  static std::filesystem::path Folder() {
-    return std::filesystem::temp_directory_path() /
-           ("tidelands-generated-hints-" + std::to_string(::getpid()));
-  }
+  GeneratedLevelHints() : MenuFixture(kLevel, DataFolder("tidelands-generated-hints")) {}
 
   HintGuide& Guide() { return *scene().FindSingle<HintGuide>(); }
   bool Thinking() {
     const UiText& status = *Guide().statusText;
     return status.object().Shown() && status.text.starts_with("Thinking");
-  }
-
-  // Saves, ends the game and starts it again on the same folder.
-  void Quit() {
-    ASSERT_TRUE(session->SaveProgress());
-    session = std::make_unique<PlaySession>(kLevel, Folder());
-    Frames(2);
-  }
-
-  // Runs frames until the level being made is played.
-  void AwaitMadeLevel() {
-    for (int frame = 0; frame < 3600 && (Game().Making() || !Level().OtherPlayed()); ++frame)
-      Frames(1);
-    Frames(2);
-    ASSERT_NE(Level().OtherPlayed(), nullptr) << "no level was made";
   }
 
   // Asks for a hint and gives the move shown once any search has ended.
@@ -132,7 +109,7 @@ TEST_F(GeneratedLevelHints, TheFirstHintFollowsTheGeneratorsListAndSurvivesAQuit
   for (const MadeLevel& kind : kMadeLevels) {
     SCOPED_TRACE(kind.name);
     kind.ask(scene(), Game());
-    ASSERT_NO_FATAL_FAILURE(AwaitMadeLevel());
+    ASSERT_NO_FATAL_FAILURE(AwaitMadeLevel(60.0f));
     const rules::GeneratedLevel expected = kind.made();
     ASSERT_TRUE(Level().OtherPlayed()->SameBoard(expected.level));
     ASSERT_GE(expected.moves.size(), 2u);
@@ -183,7 +160,7 @@ TEST_F(GeneratedLevelHints, ASavedListThatNoLongerWinsIsSearchedPast) {
     ASSERT_TRUE(session->SaveProgress());
     session.reset();
     {
-      const std::unique_ptr<Preferences> file = OpenSavedProgress(Folder(), {});
+      const std::unique_ptr<Preferences> file = OpenSavedProgress(folder(), {});
       ASSERT_TRUE(file->HasKey(kOtherWinKey));
       if (saved.text)
         file->SetString(kOtherWinKey, *saved.text);
@@ -191,7 +168,7 @@ TEST_F(GeneratedLevelHints, ASavedListThatNoLongerWinsIsSearchedPast) {
         file->Remove(kOtherWinKey);
       ASSERT_TRUE(file->Save());
     }
-    session = std::make_unique<PlaySession>(kLevel, Folder());
+    session = std::make_unique<PlaySession>(kLevel, folder());
     Frames(2);
     ASSERT_NE(Level().OtherPlayed(), nullptr);
 

@@ -37,15 +37,6 @@ class LevelKinds : public MenuFixture {
   explicit LevelKinds(std::optional<std::filesystem::path> folder = {})
       : MenuFixture(kLevel, std::move(folder)) {}
 
-  // Runs frames until the level being made is played (at most `seconds` of frames).
-  void AwaitMadeLevel(float seconds = 30.0f) {
-    for (float waited = 0.0f; waited < seconds && (Game().Making() || !Level().OtherPlayed());
-         waited += kStep)
-      Frames(1);
-    Frames(2);
-    ASSERT_NE(Level().OtherPlayed(), nullptr) << "no level was made";
-  }
-
   // Runs on from the win until the level-complete panel is shown.
   void FinishWin() {
     ASSERT_TRUE(Level().LevelEnding());
@@ -196,20 +187,7 @@ TEST_F(LevelKinds, EndlessOpensFromLevelTenAndGoesOnToItsNextLevel) {
 // the stored level's in progress.
 class LevelKindsSaved : public LevelKinds {
  protected:
-  LevelKindsSaved() : LevelKinds(Folder()) {}
-  ~LevelKindsSaved() override {
-    session.reset();
-    std::filesystem::remove_all(Folder());
-  }
-  static std::filesystem::path Folder() {
-    return std::filesystem::temp_directory_path() /
-           ("tidelands-kinds-" + std::to_string(::getpid()));
-  }
-  void Quit() {
-    ASSERT_TRUE(session->SaveProgress());
-    session = std::make_unique<PlaySession>(kLevel, Folder());
-    Frames(2);
-  }
+  LevelKindsSaved() : LevelKinds(DataFolder("tidelands-kinds")) {}
 };
 
 TEST_F(LevelKindsSaved, AnotherLevelResumesAfterAQuitAndItsWinLeadsBackToTheStoredLevel) {

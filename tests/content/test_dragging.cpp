@@ -11,6 +11,8 @@
 #include "board/hex_grid.h"
 #include "board/hex_tile.h"
 #include "content/game_screen.h"
+#include "content/interface_layout.h"
+#include "content/palette_place.h"
 #include "engine/audio.h"
 #include "engine/camera.h"
 #include "engine/display.h"
@@ -18,6 +20,7 @@
 #include "engine/preferences.h"
 #include "engine/scene.h"
 #include "engine/text3d.h"
+#include "islands/drop_hint.h"
 #include "islands/island.h"
 #include "presentation/sound_manager.h"
 #include "session/level_table.h"
@@ -76,7 +79,9 @@ std::map<size_t, std::string> MainBoard(int pathStock) {
 class DragTest : public ::testing::Test {
  protected:
   void Start(const std::map<size_t, std::string>& codes,
-             const std::array<std::string, kRequirementCount>& requirements = kOutOfReach) {
+             const std::array<std::string, kRequirementCount>& requirements = kOutOfReach,
+             glm::vec2 screen = {1080.0f, 1920.0f}) {
+    scene.SetScreenSize(screen);
     auto audio = std::make_unique<ClipLog>();
     clips_ = &audio->clips;
     scene.SetAudio(std::move(audio));
@@ -101,7 +106,9 @@ class DragTest : public ::testing::Test {
   Palette& PaletteOf(size_t slot) const { return *Activity().palettes.at(slot); }
   Island& OnShow(size_t slot) const { return *PaletteOf(slot).hexTile->island; }
   std::string Counter(size_t slot) const { return PaletteOf(slot).textMeshPro->text; }
-  glm::vec3 SlotPosition(size_t slot) const { return PaletteSlotPosition(slot); }
+  glm::vec3 SlotPosition(size_t slot) const {
+    return PaletteSlotPosition(slot, IsLandscape(scene.screenSize()));
+  }
 
   glm::vec2 ScreenOf(const glm::vec3& world) const {
     return scene.mainCamera()->WorldToScreenPoint(world, scene.screenSize());
@@ -591,6 +598,76 @@ TEST_F(DragTest, AnIslandHeldWhenTheLevelEndsIsStillDropped) {
   EXPECT_FALSE(Board().shownSelf());
   RunFor(1.0f);
   EXPECT_LT(Flat(forest.object().WorldPosition(), At(kNearCorner)), 1e-3f);
+}
+
+// The palettes stand in a row under the board on portrait screens and in a column beside it on
+// landscape ones: either way an island is taken from them and given back through the same
+// pointer path, with the same drop preview on the way.
+class PaletteLayouts : public DragTest, public ::testing::WithParamInterface<glm::vec2> {};
+
+TEST_P(PaletteLayouts, TakeAnIslandAndGiveOneBack) {
+  Start(MainBoard(1), kOutOfReach, GetParam());
+  Palette& paths = PaletteOf(kPathSlot);
+  ASSERT_LT(Flat(paths.hexTile->object().WorldPosition(), SlotPosition(kPathSlot)), 1e-4f);
+  Island& taken = OnShow(kPathSlot);
+  // The island on show stands on its slot, wherever the screen's shape put the slot.
+  EXPECT_LT(Flat(taken.object().WorldPosition(), SlotPosition(kPathSlot)), 1e-3f);
+
+  Press(taken.object().WorldPosition());
+  ASSERT_TRUE(taken.isDragging);
+  EXPECT_EQ(Counter(kPathSlot), "0");
+  DragTo(At(kCityNeighbour), [&] {
+    const glm::vec2 drawn = ScreenOf(taken.object().WorldPosition() - glm::vec3(0, 0.5f, 0));
+    EXPECT_NEAR(glm::distance(drawn, scene.pointerPosition()), 0.0f, 0.05f);
+  });
+  // Held still for a frame: the preview follows where the island is held.
+  scene.Frame(kFrame);
+  const DropHint& hint = *scene.FindSingle<DropHint>();
+  EXPECT_EQ(hint.target(), &Cell(kCityNeighbour));
+  EXPECT_TRUE(hint.pending().has_value());
+  Release();
+  EXPECT_EQ(Cell(kCityNeighbour).island, &taken);
+  EXPECT_TRUE(taken.placed);
+
+  Palette& villages = PaletteOf(kVillageSlot);
+  Island& village = IslandAt(kFreeVillage);
+  const Ref<Island> handle(&village);
+  Press(At(kFreeVillage));
+  DragTo(SlotPosition(kVillageSlot));
+  EXPECT_FALSE(village.isDragging) << "the palette area took it back";
+  Release();
+  RunFor(0.6f);
+  EXPECT_FALSE(handle);
+  EXPECT_EQ(villages.remaining, 0);
+  EXPECT_EQ(Counter(kVillageSlot), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PaletteLayouts,
+                         ::testing::Values(glm::vec2(1080.0f, 1920.0f), glm::vec2(1920.0f, 1080.0f),
+                                           glm::vec2(844.0f, 390.0f), glm::vec2(1280.0f, 800.0f)),
+                         [](const auto& info) {
+                           return std::to_string(static_cast<int>(info.param.x)) + "x" +
+                                  std::to_string(static_cast<int>(info.param.y));
+                         });
+
+// Turning the screen moves the palettes between the row and the column, and the islands on show
+// go with their slots, so the next drag starts where the player sees them.
+TEST_F(DragTest, TurningTheScreenCarriesThePaletteIslands) {
+  Start(MainBoard(1));
+  for (glm::vec2 screen : {glm::vec2(1920.0f, 1080.0f), glm::vec2(1080.0f, 1920.0f)}) {
+    SCOPED_TRACE(screen.x);
+    scene.SetScreenSize(screen);
+    RunFor(1.0f);
+    for (size_t slot : {kPathSlot, kVillageSlot})
+      EXPECT_LT(Flat(OnShow(slot).object().WorldPosition(), SlotPosition(slot)), 1e-3f);
+    Island& taken = OnShow(kPathSlot);
+    Press(taken.object().WorldPosition());
+    EXPECT_TRUE(taken.isDragging);
+    DragTo(kOpenSea);
+    Release();
+    RunFor(1.0f);
+  }
+  EXPECT_EQ(Counter(kPathSlot), "1");
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include "content/board_content.h"
 #include "content/game_screen.h"
 #include "content/interface_layout.h"
+#include "content/palette_place.h"
 #include "engine/camera.h"
+#include "engine/display.h"
 #include "engine/interface.h"
 #include "engine/object.h"
 #include "engine/preferences.h"
@@ -23,9 +25,10 @@ namespace {
 constexpr float kStep = 1.0f / 60.0f;
 constexpr float kSqrt3 = 1.7320508f;
 
-// Portrait phones from 9:16 to 9:21 and landscape windows.
-const glm::vec2 kScreens[] = {
-    {1080.0f, 1920.0f}, {1080.0f, 2520.0f}, {1920.0f, 1080.0f}, {1280.0f, 720.0f}};
+// Portrait phones from 9:16 to 9:21, landscape windows from 4:3 to 16:9 and landscape phones.
+const glm::vec2 kScreens[] = {{1080.0f, 1920.0f}, {1080.0f, 2520.0f}, {1920.0f, 1080.0f},
+                              {1280.0f, 720.0f},  {1280.0f, 800.0f},  {1024.0f, 768.0f},
+                              {844.0f, 390.0f},   {1688.0f, 780.0f}};
 
 bool Overlap(const PixelRect& a, const PixelRect& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
@@ -67,7 +70,8 @@ struct LaidOutScreen {
     std::vector<glm::vec3> centres;
     for (const CellRecord& cell : DescribeCells(*scene.FindSingle<HexGrid>()))
       centres.push_back(cell.position);
-    for (size_t k = 0; k < rules::kPaletteCount; ++k) centres.push_back(PaletteSlotPosition(k));
+    for (size_t k = 0; k < rules::kPaletteCount; ++k)
+      centres.push_back(PaletteSlotPosition(k, IsLandscape(screen)));
     const Camera& camera = *scene.mainCamera();
     std::vector<PixelRect> areas;
     for (size_t i = 0; i < centres.size(); ++i) {
@@ -82,11 +86,43 @@ struct LaidOutScreen {
         for (glm::vec2 corner : {glm::vec2(-1.0f, 0.0f), glm::vec2(1.0f, 0.0f),
                                  glm::vec2(0.0f, -0.5f * kSqrt3), glm::vec2(0.0f, 0.5f * kSqrt3)})
           add(centres[i] + glm::vec3(corner.x, height, corner.y));
-      // A palette's counter stands in front of its cell.
-      if (palette) add(centres[i] + glm::vec3(0.0f, -0.4f, 1.8f));
+      // A palette's name stands in front of its cell, its sign and count badge above it.
+      if (palette) {
+        add(centres[i] + glm::vec3(0.0f, -0.4f, 1.8f));
+        const Object* slot =
+            scene.Find("PaletteGrid")
+                ->Child(rules::IslandTypeName(
+                    rules::kPaletteTypes[i + rules::kPaletteCount - centres.size()]));
+        if (slot)
+          for (const SpriteDisplay* look : slot->GetInChildren<SpriteDisplay>(true))
+            for (glm::vec2 corner : {glm::vec2(-0.5f), glm::vec2(0.5f), glm::vec2(-0.5f, 0.5f),
+                                     glm::vec2(0.5f, -0.5f)})
+              add(look->object().WorldPosition() +
+                  look->object().WorldRotation() * glm::vec3(corner * look->size, 0.0f));
+      }
       areas.push_back({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
     }
     return areas;
+  }
+
+  // How far the board's cells reach across and down the screen, in pixels.
+  PixelRect BoardCells() const {
+    const std::vector<PixelRect> areas = BoardAreas();
+    return Around(std::vector<PixelRect>(areas.begin(), areas.end() - rules::kPaletteCount));
+  }
+  // The palette slots' areas, in the order forest, path, river, village.
+  std::vector<PixelRect> PaletteAreas() const {
+    const std::vector<PixelRect> areas = BoardAreas();
+    return std::vector<PixelRect>(areas.end() - rules::kPaletteCount, areas.end());
+  }
+
+  static PixelRect Around(const std::vector<PixelRect>& areas) {
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (const PixelRect& area : areas) {
+      lo = glm::min(lo, glm::vec2(area.x, area.y));
+      hi = glm::max(hi, glm::vec2(area.x + area.w, area.y + area.h));
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
   }
 
   // The elements that stay on screen while playing: the level label and the shown rows.
@@ -95,6 +131,10 @@ struct LaidOutScreen {
     for (const auto& row : Level().requirementsPanel->children())
       if (row->Shown()) elements.push_back(row.get());
     return elements;
+  }
+  // The controls a finger presses while playing.
+  std::vector<const Object*> PlayingControls() const {
+    return {scene.Find("Canvas/HintButton"), scene.Find("Canvas/PauseButton")};
   }
 };
 
@@ -190,6 +230,66 @@ TEST(InterfaceLayout, PanelsFitAndStandBesideTheBoardInLandscape) {
       if (!IsLandscape(size)) continue;
       for (const PixelRect& cell : screen.BoardAreas())
         EXPECT_FALSE(Overlap(rect, cell)) << panel->name();
+    }
+  }
+}
+
+// In landscape the palettes stand in a column right of the board, top to bottom in their order,
+// and the board alone takes most of the screen's height on every shape; the least share is the
+// one a screen's shape allows beside the interface column.
+struct LandscapeCase {
+  glm::vec2 size;
+  float leastHeightShare;
+};
+
+TEST(InterfaceLayout, InLandscapeThePalettesStandInAColumnAndTheBoardFillsTheHeight) {
+  const LandscapeCase cases[] = {{{1920.0f, 1080.0f}, 0.9f}, {{1280.0f, 720.0f}, 0.9f},
+                                 {{844.0f, 390.0f}, 0.9f},   {{1688.0f, 780.0f}, 0.9f},
+                                 {{1280.0f, 800.0f}, 0.9f},  {{1024.0f, 768.0f}, 0.85f}};
+  for (const LandscapeCase& c : cases) {
+    SCOPED_TRACE(Describe(c.size));
+    LaidOutScreen screen(48, c.size);
+    const PixelRect board = screen.BoardCells();
+    EXPECT_GE(board.h / c.size.y, c.leastHeightShare);
+    const std::vector<PixelRect> palettes = screen.PaletteAreas();
+    for (size_t k = 0; k < palettes.size(); ++k) {
+      EXPECT_GT(palettes[k].x, board.x + board.w) << k;
+      if (k > 0) EXPECT_GT(palettes[k].y, palettes[k - 1].y + palettes[k - 1].h) << k;
+    }
+    // The column stands beside the board's middle, not above or below it.
+    const PixelRect column = LaidOutScreen::Around(palettes);
+    EXPECT_GT(column.y, board.y);
+    EXPECT_LT(column.y + column.h, board.y + board.h);
+  }
+}
+
+// Hint and Pause stay on screen at their touch size, clear of the board, the palettes, the label,
+// the goals and each other, and neither open card covers them (the tutorial card would take
+// their presses).
+TEST(InterfaceLayout, HintAndPauseStayClearOnEveryScreen) {
+  for (glm::vec2 size : kScreens) {
+    SCOPED_TRACE(Describe(size));
+    LaidOutScreen screen(0, size);
+    const Object& tutorial = *screen.Tutorials().panel;
+    ASSERT_TRUE(tutorial.Shown());
+    const float scale = tutorial.Get<UiRect>()->Scale(size);
+    const float least = (IsLandscape(size) ? kLandscapeTouchSize : kPortraitTouchSize) * scale;
+    std::vector<const Object*> others = screen.PlayingElements();
+    others.push_back(&tutorial);
+    others.push_back(screen.Level().levelCompletePanel->Child("Card"));
+    const std::vector<const Object*> controls = screen.PlayingControls();
+    for (size_t a = 0; a < controls.size(); ++a) {
+      ASSERT_NE(controls[a], nullptr);
+      const PixelRect rect = screen.RectOf(*controls[a]);
+      EXPECT_TRUE(Inside(rect, size)) << controls[a]->name();
+      EXPECT_GE(std::min(rect.w, rect.h), least - 0.5f) << controls[a]->name();
+      for (const PixelRect& area : screen.BoardAreas())
+        EXPECT_FALSE(Overlap(rect, area)) << controls[a]->name();
+      for (const Object* other : others)
+        EXPECT_FALSE(Overlap(rect, screen.RectOf(*other)))
+            << controls[a]->name() << " and " << other->name();
+      for (size_t b = a + 1; b < controls.size(); ++b)
+        EXPECT_FALSE(Overlap(rect, screen.RectOf(*controls[b])));
     }
   }
 }

@@ -16,6 +16,7 @@
 #include "board/hex_grid.h"
 #include "board/hex_tile.h"
 #include "content/game_screen.h"
+#include "content/palette_place.h"
 #include "engine/analytics.h"
 #include "engine/camera.h"
 #include "engine/display.h"
@@ -417,7 +418,7 @@ TEST(LevelStart, PaletteCellsStandClearOfTheBoardAndOfEachOther) {
     SCOPED_TRACE(rules::IslandTypeName(rules::kPaletteTypes[k]));
     const Object& slot = area.ChildAt(k);
     const HexTile& tile = *slot.Get<HexTile>();
-    EXPECT_EQ(slot.WorldPosition(), PaletteSlotPosition(k));
+    EXPECT_EQ(slot.WorldPosition(), PaletteSlotPosition(k, false));
     ASSERT_NE(slot.Child("Palette"), nullptr);
     EXPECT_EQ(slot.Child("Palette")->Get<Palette>()->type, rules::kPaletteTypes[k]);
     for (const HexTile* cell : cells) {
