@@ -4,25 +4,10 @@
 #include <array>
 
 #include "engine/preferences.h"
+#include "session/saved_record.h"
 
 namespace tl {
 namespace {
-
-std::optional<CalendarDay> ReadDay(const Preferences& preferences, std::string_view key) {
-  const std::optional<int> number = preferences.GetInt(key);
-  return number ? DayFromNumber(*number) : std::nullopt;
-}
-
-int ReadCount(const Preferences& preferences, std::string_view key) {
-  return std::max(preferences.GetInt(key, 0), 0);
-}
-
-void WriteDay(Preferences& preferences, std::string_view key, std::optional<CalendarDay> day) {
-  if (day)
-    preferences.SetInt(key, DateNumber(*day));
-  else
-    preferences.Remove(key);
-}
 
 bool Follows(std::optional<CalendarDay> earlier, CalendarDay later) {
   return earlier && earlier->days + 1 == later.days;
@@ -37,25 +22,27 @@ std::span<const std::string_view> DailyRecordKeys() {
 }
 
 DailyRecord ReadDailyRecord(const Preferences& preferences) {
+  const RecordReader saved(preferences);
   DailyRecord record;
-  record.day = ReadDay(preferences, kDailyDateKey);
+  record.day = saved.Day(kDailyDateKey);
   if (record.day) {
-    record.won = preferences.GetInt(kDailyWonKey, 0) == 1;
-    record.moves = ReadCount(preferences, kDailyMovesKey);
+    record.won = saved.Flag(kDailyWonKey);
+    record.moves = saved.Count(kDailyMovesKey);
   }
-  record.lastWon = ReadDay(preferences, kDailyLastWonKey);
-  if (record.lastWon) record.streak = ReadCount(preferences, kDailyStreakKey);
-  record.bestStreak = std::max(ReadCount(preferences, kDailyBestStreakKey), record.streak);
+  record.lastWon = saved.Day(kDailyLastWonKey);
+  if (record.lastWon) record.streak = saved.Count(kDailyStreakKey);
+  record.bestStreak = std::max(saved.Count(kDailyBestStreakKey), record.streak);
   return record;
 }
 
 void WriteDailyRecord(Preferences& preferences, const DailyRecord& record) {
-  WriteDay(preferences, kDailyDateKey, record.day);
-  preferences.SetInt(kDailyWonKey, record.won ? 1 : 0);
-  preferences.SetInt(kDailyMovesKey, std::max(record.moves, 0));
-  WriteDay(preferences, kDailyLastWonKey, record.lastWon);
-  preferences.SetInt(kDailyStreakKey, std::max(record.streak, 0));
-  preferences.SetInt(kDailyBestStreakKey, std::max(record.bestStreak, 0));
+  RecordWriter saving(preferences);
+  saving.Day(kDailyDateKey, record.day);
+  saving.Flag(kDailyWonKey, record.won);
+  saving.Count(kDailyMovesKey, record.moves);
+  saving.Day(kDailyLastWonKey, record.lastWon);
+  saving.Count(kDailyStreakKey, record.streak);
+  saving.Count(kDailyBestStreakKey, record.bestStreak);
 }
 
 DailyRecord DailyPlayed(DailyRecord record, CalendarDay today, int moves) {

@@ -3,16 +3,22 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <vector>
 
 #include "engine/preferences.h"
 #include "rules/level_code.h"
 #include "session/level_table.h"
 #include "session/move_text.h"
+#include "session/saved_record.h"
 
 namespace tl {
 namespace {
 
 constexpr int kDifficultyCount = 4;
+// The other level's own keys, forgotten together, and the endless run's, which outlive it.
+constexpr std::array kLevelKeys = {kOtherCodeKey, kOtherOriginKey, kOtherMovesKey,
+                                   kOtherTutorialClosedKey, kOtherWinKey};
+constexpr std::array kEndlessKeys = {kEndlessDifficultyKey, kEndlessLevelKey};
 constexpr std::string_view kEndlessWord = "endless ";
 constexpr std::string_view kDailyWord = "daily ";
 
@@ -37,51 +43,48 @@ std::optional<CalendarDay> DayOfText(std::string_view text) {
 }  // namespace
 
 std::span<const std::string_view> OtherLevelKeys() {
-  static constexpr std::array kKeys = {
-      kOtherCodeKey, kOtherOriginKey,       kOtherMovesKey,  kOtherTutorialClosedKey,
-      kOtherWinKey,  kEndlessDifficultyKey, kEndlessLevelKey};
+  static const std::vector<std::string_view> kKeys = [] {
+    std::vector<std::string_view> keys(kLevelKeys.begin(), kLevelKeys.end());
+    keys.insert(keys.end(), kEndlessKeys.begin(), kEndlessKeys.end());
+    return keys;
+  }();
   return kKeys;
 }
 
 std::optional<OtherLevel> ReadOtherLevel(const Preferences& preferences) {
-  const std::optional<std::string> code = preferences.GetString(kOtherCodeKey);
+  const RecordReader saved(preferences);
+  const std::optional<std::string> code = saved.Text(kOtherCodeKey);
   if (!code) return std::nullopt;
   rules::LevelCodeReading reading = rules::ReadLevelCode(*code);
   if (!reading.level) return std::nullopt;
   OtherLevel other;
   other.level = std::move(*reading.level);
   const std::optional<rules::LevelOrigin> origin =
-      OriginFromText(preferences.GetString(kOtherOriginKey).value_or("code"));
+      OriginFromText(saved.Text(kOtherOriginKey).value_or("code"));
   if (origin && origin->kind != rules::LevelOrigin::Kind::Code) {
     other.level.origin = *origin;
     other.level.title = OriginTitle(*origin);
   }
-  if (const std::optional<std::string> win = preferences.GetString(kOtherWinKey)) {
+  if (const std::optional<std::string> win = saved.Text(kOtherWinKey)) {
     std::string why;
     other.level.knownWin = ReadMoves(*win, why).value_or(std::vector<rules::Move>{});
   }
-  other.moves = preferences.GetString(kOtherMovesKey).value_or("");
-  other.tutorialClosed = preferences.GetInt(kOtherTutorialClosedKey, 0) == 1;
+  other.moves = saved.Text(kOtherMovesKey).value_or("");
+  other.tutorialClosed = saved.Flag(kOtherTutorialClosedKey);
   return other;
 }
 
 void WriteOtherLevel(Preferences& preferences, const OtherLevel& other) {
-  preferences.SetString(kOtherCodeKey, rules::LevelCode(other.level));
-  preferences.SetString(kOtherOriginKey, OriginText(other.level.origin));
-  preferences.SetString(kOtherMovesKey, other.moves);
-  preferences.SetInt(kOtherTutorialClosedKey, other.tutorialClosed ? 1 : 0);
-  if (other.level.knownWin.empty())
-    preferences.Remove(kOtherWinKey);
-  else
-    preferences.SetString(kOtherWinKey, rules::MovesText(other.level.knownWin));
+  RecordWriter saving(preferences);
+  saving.Text(kOtherCodeKey, rules::LevelCode(other.level));
+  saving.Text(kOtherOriginKey, OriginText(other.level.origin));
+  saving.Text(kOtherMovesKey, other.moves);
+  saving.Flag(kOtherTutorialClosedKey, other.tutorialClosed);
+  saving.TextOrNone(kOtherWinKey, rules::MovesText(other.level.knownWin));
 }
 
 void ClearOtherLevel(Preferences& preferences) {
-  preferences.Remove(kOtherCodeKey);
-  preferences.Remove(kOtherOriginKey);
-  preferences.Remove(kOtherMovesKey);
-  preferences.Remove(kOtherTutorialClosedKey);
-  preferences.Remove(kOtherWinKey);
+  RecordWriter(preferences).Clear(kLevelKeys);
 }
 
 std::string OriginText(const rules::LevelOrigin& origin) {
@@ -150,17 +153,18 @@ std::string OriginTitle(const rules::LevelOrigin& origin) {
 }
 
 rules::Difficulty ReadEndlessDifficulty(const Preferences& preferences) {
-  const int value = preferences.GetInt(kEndlessDifficultyKey, 1);
-  return static_cast<rules::Difficulty>(value >= 0 && value < kDifficultyCount ? value : 1);
+  return static_cast<rules::Difficulty>(
+      RecordReader(preferences).Within(kEndlessDifficultyKey, 0, kDifficultyCount - 1, 1));
 }
 
 int ReadEndlessLevel(const Preferences& preferences) {
-  return std::max(preferences.GetInt(kEndlessLevelKey, 0), 0);
+  return RecordReader(preferences).Count(kEndlessLevelKey);
 }
 
 void WriteEndless(Preferences& preferences, rules::Difficulty difficulty, int level) {
-  preferences.SetInt(kEndlessDifficultyKey, static_cast<int>(difficulty));
-  preferences.SetInt(kEndlessLevelKey, std::max(level, 0));
+  RecordWriter saving(preferences);
+  saving.Number(kEndlessDifficultyKey, static_cast<int>(difficulty));
+  saving.Count(kEndlessLevelKey, level);
 }
 
 LevelData DataOf(const rules::Level& level) {

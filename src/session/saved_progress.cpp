@@ -8,6 +8,7 @@
 #include "session/daily_record.h"
 #include "session/level_table.h"
 #include "session/other_level.h"
+#include "session/saved_record.h"
 
 namespace tl {
 namespace {
@@ -16,11 +17,13 @@ bool IsLevel(int level) {
   return level >= 0 && level < kLevelCount;
 }
 
-// A saved integer within [low, high], or `fallback` for a missing or out-of-range one.
-int IntWithin(const Preferences& preferences, std::string_view key, int low, int high,
-              int fallback) {
-  const std::optional<int> value = preferences.GetInt(key);
-  return value && *value >= low && *value <= high ? *value : fallback;
+// The keys of the level in progress, forgotten together.
+constexpr std::array kLevelInProgressKeys = {kResumeLevelKey, kResumeMovesKey,
+                                             kResumeTutorialClosedKey};
+
+// The saved level index under `key` (0 to 49), or `fallback` when none is saved there.
+int LevelWithin(const Preferences& preferences, std::string_view key, int fallback) {
+  return RecordReader(preferences).Within(key, 0, kLevelCount - 1, fallback);
 }
 
 // Of two games' daily records, the one further on: a later day, or on one day a win over none
@@ -64,32 +67,32 @@ void KeepOtherGamesProgress(const Preferences& saved, Preferences& saving) {
   // The furthest level the other game recorded (a win records it); its level to play is its own.
   if (const std::optional<int> furthest = saved.GetInt(kFurthestLevelKey))
     RaiseFurthestLevel(saving, *furthest);
-  if (ReadAllLevelsFinished(saved)) saving.SetInt(kAllLevelsFinishedKey, 1);
+  if (ReadAllLevelsFinished(saved)) RecordWriter(saving).Flag(kAllLevelsFinishedKey, true);
   const DailyRecord own = ReadDailyRecord(saving);
   const DailyRecord further = FurtherDailyRecord(ReadDailyRecord(saved), own);
   if (further != own) WriteDailyRecord(saving, further);
 }
 
 std::optional<LevelInProgress> ReadLevelInProgress(const Preferences& preferences) {
-  const std::optional<int> level = preferences.GetInt(kResumeLevelKey);
-  if (!level || !IsLevel(*level)) return std::nullopt;
+  const RecordReader saved(preferences);
+  const int level = LevelWithin(preferences, kResumeLevelKey, -1);
+  if (!IsLevel(level)) return std::nullopt;
   LevelInProgress progress;
-  progress.level = *level;
-  progress.moves = preferences.GetString(kResumeMovesKey).value_or("");
-  progress.tutorialClosed = preferences.GetInt(kResumeTutorialClosedKey, 0) == 1;
+  progress.level = level;
+  progress.moves = saved.Text(kResumeMovesKey).value_or("");
+  progress.tutorialClosed = saved.Flag(kResumeTutorialClosedKey);
   return progress;
 }
 
 void WriteLevelInProgress(Preferences& preferences, const LevelInProgress& progress) {
-  preferences.SetInt(kResumeLevelKey, progress.level);
-  preferences.SetString(kResumeMovesKey, progress.moves);
-  preferences.SetInt(kResumeTutorialClosedKey, progress.tutorialClosed ? 1 : 0);
+  RecordWriter saving(preferences);
+  saving.Number(kResumeLevelKey, progress.level);
+  saving.Text(kResumeMovesKey, progress.moves);
+  saving.Flag(kResumeTutorialClosedKey, progress.tutorialClosed);
 }
 
 void ClearLevelInProgress(Preferences& preferences) {
-  preferences.Remove(kResumeLevelKey);
-  preferences.Remove(kResumeMovesKey);
-  preferences.Remove(kResumeTutorialClosedKey);
+  RecordWriter(preferences).Clear(kLevelInProgressKeys);
 }
 
 std::set<int> ReadWonLevels(const Preferences& preferences) {
@@ -118,36 +121,37 @@ void AddWonLevel(Preferences& preferences, int level) {
 }
 
 int ReadFurthestLevel(const Preferences& preferences) {
-  return std::max(IntWithin(preferences, kFurthestLevelKey, 0, kLevelCount - 1, 0),
-                  IntWithin(preferences, kLevelNbKey, 0, kLevelCount - 1, 0));
+  return std::max(LevelWithin(preferences, kFurthestLevelKey, 0),
+                  LevelWithin(preferences, kLevelNbKey, 0));
 }
 
 void RaiseFurthestLevel(Preferences& preferences, int level) {
   if (!IsLevel(level)) return;
-  if (level > IntWithin(preferences, kFurthestLevelKey, 0, kLevelCount - 1, 0))
-    preferences.SetInt(kFurthestLevelKey, level);
+  if (level > LevelWithin(preferences, kFurthestLevelKey, 0))
+    RecordWriter(preferences).Number(kFurthestLevelKey, level);
 }
 
 bool ReadAllLevelsFinished(const Preferences& preferences) {
-  return preferences.GetInt(kAllLevelsFinishedKey, 0) == 1;
+  return RecordReader(preferences).Flag(kAllLevelsFinishedKey);
 }
 
 Settings ReadSettings(const Preferences& preferences) {
+  const RecordReader saved(preferences);
   const Settings defaults;
   Settings settings;
-  settings.musicVolume = IntWithin(preferences, kMusicVolumeKey, 0, 100, defaults.musicVolume);
-  settings.effectsVolume =
-      IntWithin(preferences, kEffectsVolumeKey, 0, 100, defaults.effectsVolume);
-  settings.mute = IntWithin(preferences, kMuteKey, 0, 1, defaults.mute ? 1 : 0) == 1;
-  settings.showGrid = IntWithin(preferences, kShowGridKey, 0, 1, defaults.showGrid ? 1 : 0) == 1;
+  settings.musicVolume = saved.Within(kMusicVolumeKey, 0, 100, defaults.musicVolume);
+  settings.effectsVolume = saved.Within(kEffectsVolumeKey, 0, 100, defaults.effectsVolume);
+  settings.mute = saved.Within(kMuteKey, 0, 1, defaults.mute ? 1 : 0) == 1;
+  settings.showGrid = saved.Within(kShowGridKey, 0, 1, defaults.showGrid ? 1 : 0) == 1;
   return settings;
 }
 
 void WriteSettings(Preferences& preferences, const Settings& settings) {
-  preferences.SetInt(kMusicVolumeKey, std::clamp(settings.musicVolume, 0, 100));
-  preferences.SetInt(kEffectsVolumeKey, std::clamp(settings.effectsVolume, 0, 100));
-  preferences.SetInt(kMuteKey, settings.mute ? 1 : 0);
-  preferences.SetInt(kShowGridKey, settings.showGrid ? 1 : 0);
+  RecordWriter saving(preferences);
+  saving.Number(kMusicVolumeKey, std::clamp(settings.musicVolume, 0, 100));
+  saving.Number(kEffectsVolumeKey, std::clamp(settings.effectsVolume, 0, 100));
+  saving.Flag(kMuteKey, settings.mute);
+  saving.Flag(kShowGridKey, settings.showGrid);
 }
 
 }  // namespace tl
