@@ -118,15 +118,17 @@ Object& BuildLevelCompletePanel(Scene& scene, Object& canvas, GameInterface& wir
   catcher.blocksPointer = true;
 
   // Offsets are taken from the card's top edge: portrait cards stand on the screen's foot,
-  // landscape ones are centred in the column left of the board.
+  // landscape ones in the column left of the board, from just under the level label down over
+  // the whole of the goals.
   constexpr glm::vec2 kCard{900.0f, 540.0f};
   constexpr glm::vec2 kSideCard{560.0f, 600.0f};
+  constexpr float kSideCardTop = kLabelTop + kSideLabelSize.y + 8.0f;
   const glm::vec2 middle(0.5f);
   auto place = [&](Object& object, float top, glm::vec2 size, float font, float sideTop,
                    glm::vec2 sideSize, float sideFont) {
     PlaceShaped(
         object, {{0.5f, 1.0f}, middle, {0.0f, top - kMargin - kCard.y}, size, font},
-        {{0.0f, 0.5f}, middle, {kColumnMiddle, sideTop - kSideCard.y * 0.5f}, sideSize, sideFont});
+        {{0.0f, 0.0f}, middle, {kColumnMiddle, kSideCardTop + sideTop}, sideSize, sideFont});
   };
 
   Object& card = scene.Create("Card", &panel);

@@ -294,6 +294,34 @@ TEST(InterfaceLayout, HintAndPauseStayClearOnEveryScreen) {
   }
 }
 
+// An open card leaves each of the label and the goal rows whole in view or hides it whole: no
+// row peeks out from under a card's edge.
+TEST(InterfaceLayout, OpenCardsCoverTheLabelAndGoalsWholeOrNotAtAll) {
+  auto covers = [](const PixelRect& outer, const PixelRect& inner) {
+    constexpr float kSlack = 0.5f;
+    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+           inner.x + inner.w <= outer.x + outer.w + kSlack &&
+           inner.y + inner.h <= outer.y + outer.h + kSlack;
+  };
+  for (glm::vec2 size : kScreens) {
+    SCOPED_TRACE(Describe(size));
+    // Level index 0 opens its tutorial, 48 shows all five goal rows.
+    for (int level : {0, 48}) {
+      LaidOutScreen screen(level, size);
+      std::vector<const Object*> cards{screen.Level().levelCompletePanel->Child("Card")};
+      if (level == 0) cards.push_back(screen.Tutorials().panel.get());
+      for (const Object* card : cards) {
+        const PixelRect outer = screen.RectOf(*card);
+        for (const Object* element : screen.PlayingElements()) {
+          const PixelRect inner = screen.RectOf(*element);
+          EXPECT_TRUE(!Overlap(outer, inner) || covers(outer, inner))
+              << card->name() << " over " << element->name() << " of level " << level;
+        }
+      }
+    }
+  }
+}
+
 // Presses and releases the pointer over the middle of `object`.
 void Tap(LaidOutScreen& screen, const Object& object) {
   const PixelRect rect = screen.RectOf(object);
