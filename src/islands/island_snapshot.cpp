@@ -9,13 +9,35 @@ namespace tl {
 
 namespace {
 
+// Reads cells' places on the board plane (their world positions, to the bit), working out a
+// parent's world matrix once for the run of cells under it (a board's cells share one) rather than
+// once a cell.
+class PlaneReader {
+ public:
+  rules::PlanePosition Of(const HexTile& tile) {
+    const Object& cell = tile.object();
+    const Object* parent = cell.parent();
+    if (!parent) return {cell.localPosition.x, cell.localPosition.z};
+    if (parent != parent_) {
+      parent_ = parent;
+      world_ = parent->WorldMatrix();
+    }
+    const glm::vec3 at(world_ * glm::vec4(cell.localPosition, 1.0f));
+    return {at.x, at.z};
+  }
+
+ private:
+  const Object* parent_ = nullptr;
+  glm::mat4 world_{1.0f};
+};
+
 // The island as the rules see it; its tile's object gives the position.
-rules::SnapshotIsland SnapshotOf(const Island& island) {
+rules::SnapshotIsland SnapshotOf(const Island& island, PlaneReader& planes) {
   rules::SnapshotIsland out;
   out.type = island.type;
   const HexTile* tile = island.hexTile.get();
   out.hasTile = tile != nullptr;
-  if (tile) out.position = PlaneOf(*tile);
+  if (tile) out.position = planes.Of(*tile);
   out.qC = island.qC;
   out.rC = island.rC;
   out.isDragging = island.isDragging;
@@ -52,15 +74,15 @@ rules::BoardSnapshot SnapshotOfBoard(std::span<Island* const> islands,
 
 void SnapshotOfBoard(std::span<Island* const> islands, std::span<HexTile* const> tiles,
                      rules::BoardSnapshot& board) {
-  board.islands.clear();
-  for (const Island* island : islands) board.islands.push_back(SnapshotOf(*island));
+  PlaneReader planes;
   board.tiles.clear();
-  for (const HexTile* tile : tiles) board.tiles.push_back({PlaneOf(*tile), tile->qC, tile->rC});
+  for (const HexTile* tile : tiles) board.tiles.push_back({planes.Of(*tile), tile->qC, tile->rC});
+  board.islands.clear();
+  for (const Island* island : islands) board.islands.push_back(SnapshotOf(*island, planes));
 }
 
 rules::PlanePosition PlaneOf(const HexTile& tile) {
-  const glm::vec3 at = tile.object().WorldPosition();
-  return {at.x, at.z};
+  return PlaneReader().Of(tile);
 }
 
 }  // namespace tl

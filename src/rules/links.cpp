@@ -9,6 +9,11 @@
 namespace tl::rules {
 namespace {
 
+// Distances below which an island or tile is in the first ring, and below which (beyond the first)
+// in the second.
+constexpr float kFirstRingReach = 2.0f;
+constexpr float kLinkReach = 4.0f;
+
 // The last entry at `at` + `offset` whose position passes `accept`, or `kEmptySlot`.
 template <typename Position, typename Accept>
 int32_t LastQualifying(const CoordinateBuckets& buckets, BucketCell at, AxialOffset offset,
@@ -18,6 +23,19 @@ int32_t LastQualifying(const CoordinateBuckets& buckets, BucketCell at, AxialOff
     if (accept(position(j))) return j;
   }
   return kEmptySlot;
+}
+
+// True when `b` stands at one of the offsets the links look at from `a`, or `a` from `b`.
+bool AtALinkOffset(BucketCell a, BucketCell b) {
+  // Coordinates wrap as in `WrappingAdd`; no offset goes more than two cells either way.
+  const auto dq = static_cast<int32_t>(static_cast<uint32_t>(b.q) - static_cast<uint32_t>(a.q));
+  const auto dr = static_cast<int32_t>(static_cast<uint32_t>(b.r) - static_cast<uint32_t>(a.r));
+  if (dq < -2 || dq > 2 || dr < -2 || dr > 2) return false;
+  for (const auto* offsets : {&kSideOffsets, &kStraightOffsets, &kBetweenOffsets}) {
+    for (const AxialOffset& o : *offsets)
+      if ((o.dq == dq && o.dr == dr) || (o.dq == -dq && o.dr == -dr)) return true;
+  }
+  return false;
 }
 
 // Positions that are the same to the bit for every sum the rules make of them.
@@ -90,10 +108,10 @@ void NeighbourLinker::LearnRings() {
   for (size_t t = 0; t < tiles.size(); ++t) {
     const BucketCell at{tiles[t].qC, tiles[t].rC};
     const PlanePosition from = tiles[t].position;
-    const auto near = [&](PlanePosition p) { return PlaneDistance(from, p) < 2.0f; };
+    const auto near = [&](PlanePosition p) { return PlaneDistance(from, p) < kFirstRingReach; };
     const auto ring2 = [&](PlanePosition p) {
       const float d = PlaneDistance(from, p);
-      return d > 2.0f && d < 4.0f;
+      return d > kFirstRingReach && d < kLinkReach;
     };
     TileRing& ring = rings_[t];
     for (size_t k = 0; k < 6; ++k) {
@@ -110,6 +128,7 @@ bool NeighbourLinker::LinkOnTiles(const BoardSnapshot& board, std::vector<Island
   const std::vector<SnapshotIsland>& islands = board.islands;
   tileOf_.assign(islands.size(), kEmptySlot);
   islandOn_.assign(tiles_.size(), kEmptySlot);
+  strays_.clear();
   bool mutual = true;
   for (size_t i = 0; i < islands.size(); ++i) {
     const SnapshotIsland& island = islands[i];
@@ -117,11 +136,29 @@ bool NeighbourLinker::LinkOnTiles(const BoardSnapshot& board, std::vector<Island
     if (island.isDragging) mutual = false;
     const int32_t tile = tileBuckets_->Last(island.qC, island.rC);
     if (tile == kEmptySlot ||
-        !SamePosition(tiles_[static_cast<size_t>(tile)].position, island.position))
-      return false;
+        !SamePosition(tiles_[static_cast<size_t>(tile)].position, island.position)) {
+      strays_.push_back(i);
+      continue;
+    }
     tileOf_[i] = tile;
     if (islandOn_[static_cast<size_t>(tile)] != kEmptySlot) mutual = false;
     islandOn_[static_cast<size_t>(tile)] = static_cast<int32_t>(i);
+  }
+  // An island off the tiles (one on a palette) that no tile and no other such island could link
+  // with, being too far or at no offset the links look at, is linked to nothing and is nobody's
+  // link, as the slow way finds.
+  const auto mayLink = [](PlanePosition p, BucketCell a, PlanePosition q, BucketCell b) {
+    return AtALinkOffset(a, b) && PlaneDistance(p, q) < kLinkReach;
+  };
+  for (size_t k = 0; k < strays_.size(); ++k) {
+    const SnapshotIsland& stray = islands[strays_[k]];
+    const BucketCell at{stray.qC, stray.rC};
+    for (const SnapshotTile& tile : tiles_)
+      if (mayLink(stray.position, at, tile.position, {tile.qC, tile.rC})) return false;
+    for (size_t o = k + 1; o < strays_.size(); ++o) {
+      const SnapshotIsland& other = islands[strays_[o]];
+      if (mayLink(stray.position, at, other.position, {other.qC, other.rC})) return false;
+    }
   }
   // With distinct tiles and every island on its tile's centre, the islands at a cell are those
   // on its tile, all at one distance: the last of them is the one the distance test keeps.
@@ -163,10 +200,12 @@ void NeighbourLinker::LinkAnywhere(const BoardSnapshot& board, std::vector<Islan
     const SnapshotIsland& island = islands[i];
     if (!island.hasTile) continue;
     const BucketCell at{island.qC, island.rC};
-    const auto near = [&](PlanePosition p) { return PlaneDistance(island.position, p) < 2.0f; };
+    const auto near = [&](PlanePosition p) {
+      return PlaneDistance(island.position, p) < kFirstRingReach;
+    };
     const auto ring2 = [&](PlanePosition p) {
       const float d = PlaneDistance(island.position, p);
-      return d > 2.0f && d < 4.0f;
+      return d > kFirstRingReach && d < kLinkReach;
     };
     IslandLinks& out = links[i];
     for (size_t k = 0; k < 6; ++k) {

@@ -85,8 +85,9 @@ class NeighbourLinker {
   void LearnTiles(const std::vector<SnapshotTile>& tiles);
   // The rings around every kept tile.
   void LearnRings();
-  // The quick way, for boards where every island with a tile stands exactly on one of `tiles`
-  // and no two tiles share coordinates; false (with `links` unspecified) for any other board.
+  // The quick way, for boards where no two tiles share coordinates and every island with a tile
+  // stands exactly on one of `tiles` or out of every link's reach (a palette's); false (with
+  // `links` unspecified) for any other board.
   bool LinkOnTiles(const BoardSnapshot& board, std::vector<IslandLinks>& links);
   // The way for any board: islands looked up by coordinates, then tested by distance.
   void LinkAnywhere(const BoardSnapshot& board, std::vector<IslandLinks>& links);
@@ -101,6 +102,8 @@ class NeighbourLinker {
   // The tile of each island and the last island in list order on each tile.
   std::vector<int32_t> tileOf_;
   std::vector<int32_t> islandOn_;
+  // The islands with a tile that stand on none of the kept tiles.
+  std::vector<size_t> strays_;
 };
 
 }  // namespace tl::rules

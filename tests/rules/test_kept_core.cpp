@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "board_fixture.h"
@@ -10,10 +11,22 @@ namespace {
 
 // How a random board on the stored cells strays from the plain case the kept core takes its
 // quick way on.
-enum class Stray { None, Twin, Held, OffBoard, Jitter, NoTile };
+enum class Stray { None, Twin, Held, OffBoard, Jitter, NoTile, Palettes, PalettesSideBySide };
+
+// Moves three islands off the board onto cells no tile has, as the palettes' islands stand:
+// island k of them to the cell (10 + `step` k, 0), at `place(k)` on the plane.
+template <typename Place>
+void MoveToPalettes(BoardSnapshot& board, int32_t step, Place place) {
+  for (int32_t k = 0; k < 3; ++k) {
+    SnapshotIsland& island = board.islands[static_cast<size_t>(k) * 5];
+    island.qC = 10 + step * k;
+    island.rC = 0;
+    island.position = place(k);
+  }
+}
 
 // Islands of random types on random cells of the stored board, in shuffled list order, with one
-// island standing as `stray` says.
+// island (three for the palettes) standing as `stray` says.
 BoardSnapshot RandomStoredBoard(uint32_t seed, Stray stray) {
   std::mt19937 rng(seed);
   BoardSnapshot board;
@@ -46,6 +59,16 @@ BoardSnapshot RandomStoredBoard(uint32_t seed, Stray stray) {
     case Stray::NoTile:
       odd.hasTile = false;
       break;
+    case Stray::Palettes:
+      // Below the board, within each other's reach on the plane but three cells apart.
+      MoveToPalettes(board, 3, [](int32_t k) {
+        return PlanePosition{3.0f * static_cast<float>(k) - 3.0f, 14.0f};
+      });
+      break;
+    case Stray::PalettesSideBySide:
+      // Beside the board, on neighbouring cells at their distance, so they link up.
+      MoveToPalettes(board, 1, [](int32_t k) { return test::CellCentre(10 + k, -8); });
+      break;
   }
   return board;
 }
@@ -55,12 +78,16 @@ BoardSnapshot RandomStoredBoard(uint32_t seed, Stray stray) {
 TEST(KeptCoreTest, PassAfterPassMatchesAOneOffEvaluation) {
   RulesCore core;
   for (uint32_t seed = 0; seed < 60; ++seed) {
-    for (Stray stray :
-         {Stray::None, Stray::Twin, Stray::Held, Stray::OffBoard, Stray::Jitter, Stray::NoTile}) {
+    for (Stray stray : {Stray::None, Stray::Twin, Stray::Held, Stray::OffBoard, Stray::Jitter,
+                        Stray::NoTile, Stray::Palettes, Stray::PalettesSideBySide}) {
       const BoardSnapshot board = RandomStoredBoard(seed, stray);
       const Evaluation once = Evaluate(board);
       const Evaluation& kept = core.Evaluate(board);
       SCOPED_TRACE(testing::Message() << "seed " << seed << " stray " << static_cast<int>(stray));
+      if (stray == Stray::PalettesSideBySide) {
+        const SideSlots& beside = kept.links[0].neighbourIslands;
+        ASSERT_NE(std::find(beside.begin(), beside.end(), 5), beside.end());
+      }
       ASSERT_EQ(kept.totals, once.totals);
       for (size_t i = 0; i < board.islands.size(); ++i) {
         ASSERT_EQ(kept.links[i].neighbourIslands, once.links[i].neighbourIslands) << i;
