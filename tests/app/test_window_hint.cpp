@@ -28,9 +28,12 @@ class WindowHint : public WindowPlayFixture {
  protected:
   void SetUp() override { ASSERT_NO_FATAL_FAILURE(Open(kLevelNb)); }
 
-  // Waits for the level start and the tutorial it may open two seconds in, closing it.
-  void WaitForPlay() {
-    ASSERT_TRUE(StepUntil([&] { return Level() && Level()->canClick && scene.time() > 2.5f; }));
+  // Waits for the level start and the tutorial it may open once the opening zoom has ended,
+  // closing it.
+  void WaitForPlayClosingTheTutorial() {
+    ASSERT_NO_FATAL_FAILURE(WaitForPlay());
+    // The level start opens the card on the frame after the zoom has ended.
+    for (int frame = 0; frame < 3; ++frame) ASSERT_TRUE(window->Step());
     const TutorialManager* tutorials = scene.FindSingle<TutorialManager>();
     if (tutorials && tutorials->panel && tutorials->panel->Shown()) {
       const Object& panel = *tutorials->panel;
@@ -43,7 +46,7 @@ class WindowHint : public WindowPlayFixture {
 };
 
 TEST_F(WindowHint, FollowingTheHintsWinsTheLevel) {
-  ASSERT_NO_FATAL_FAILURE(WaitForPlay());
+  ASSERT_NO_FATAL_FAILURE(WaitForPlayClosingTheTutorial());
   const Object* button = scene.root().Find("Canvas/HintButton");
   ASSERT_NE(button, nullptr);
   PlayScreen screen(scene);

@@ -30,10 +30,6 @@ class WindowMenus : public WindowPlayFixture {
  protected:
   void SetUp() override { ASSERT_NO_FATAL_FAILURE(Open(kLevelNb)); }
 
-  void WaitForPlay() {
-    ASSERT_TRUE(StepUntil([&] { return Level() && Level()->canClick && scene.time() > 0.5f; }));
-  }
-
   GameMenus* Menus() const { return scene.FindSingle<GameMenus>(); }
 
   // The middle of the shown control at `path` below the canvas.

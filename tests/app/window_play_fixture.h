@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -12,6 +13,8 @@
 
 #include "app/move_player.h"
 #include "app/move_script.h"
+#include "board/hex_grid.h"
+#include "board/hex_tile.h"
 #include "content/game_screen.h"
 #include "engine/camera.h"
 #include "engine/interface.h"
@@ -22,6 +25,7 @@
 #include "platform/desktop/desktop_game.h"
 #include "platform/desktop/window_game.h"
 #include "session/main_activity.h"
+#include "session/pan_zoom.h"
 #include "session/saved_progress.h"
 #include "tests/platform/window_harness.h"
 
@@ -89,6 +93,15 @@ class WindowPlayFixture : public ::testing::Test {
     return done();
   }
 
+  // Steps until the level takes input and its opening zoom has ended, so the points the mouse
+  // aims at stay put: on a loaded machine one long frame moves the zooming camera by a cell.
+  void WaitForPlay() {
+    ASSERT_TRUE(StepUntil([&] {
+      const PanZoom* zoom = scene.FindSingle<PanZoom>();
+      return Level() && Level()->canClick && (!zoom || zoom->ZoomEnded());
+    }));
+  }
+
   // The cursor position, in window units, over the scene's screen pixel `screenPoint`.
   glm::dvec2 WindowPoint(glm::vec2 screenPoint) const {
     glm::ivec2 size;
@@ -142,6 +155,26 @@ class WindowPlayFixture : public ::testing::Test {
     const std::optional<glm::vec3> target = DropPoint(screen, *island, move, why);
     ASSERT_TRUE(target) << why;
     ASSERT_NO_FATAL_FAILURE(Drag(*island, *target));
+    // The next press aims at islands where they stand, so the drop settles on its cell first
+    // (on a loaded machine the dropped island can still be gliding over a neighbour).
+    ASSERT_TRUE(StepUntil([&] { return IslandsOnTheirCells(); }));
+  }
+
+  // True when every island on a board cell stands on it: no drop is still gliding into place.
+  bool IslandsOnTheirCells() const {
+    const HexGrid* grid = scene.FindSingle<HexGrid>();
+    if (!grid) return true;
+    for (const Ref<Island>& island : grid->islands) {
+      if (!island || !island->hexTile || island->isDragging) continue;
+      const HexTile* tile = island->hexTile.get();
+      const bool onBoard =
+          std::any_of(grid->hexTiles.begin(), grid->hexTiles.end(),
+                      [&](const Ref<HexTile>& cell) { return cell.get() == tile; });
+      if (onBoard &&
+          glm::distance(island->object().WorldPosition(), tile->object().WorldPosition()) > 1e-3f)
+        return false;
+    }
+    return true;
   }
 
   MainActivity* Level() const { return scene.FindSingle<MainActivity>(); }

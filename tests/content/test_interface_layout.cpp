@@ -254,7 +254,9 @@ TEST(InterfaceLayout, InLandscapeThePalettesStandInAColumnAndTheBoardFillsTheHei
     const std::vector<PixelRect> palettes = screen.PaletteAreas();
     for (size_t k = 0; k < palettes.size(); ++k) {
       EXPECT_GT(palettes[k].x, board.x + board.w) << k;
-      if (k > 0) EXPECT_GT(palettes[k].y, palettes[k - 1].y + palettes[k - 1].h) << k;
+      if (k > 0) {
+        EXPECT_GT(palettes[k].y, palettes[k - 1].y + palettes[k - 1].h) << k;
+      }
     }
     // The column stands beside the board's middle, not above or below it.
     const PixelRect column = LaidOutScreen::Around(palettes);
