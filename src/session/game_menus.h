@@ -184,6 +184,8 @@ class GameMenus : public ComponentOf<GameMenus> {
   void RefreshLevels();
   void RefreshSettings();
   void RefreshShare();
+  // The share screen's status line, from the outcome of the last share.
+  void RefreshShareStatus();
   void RefreshDaily();
   void RefreshEndless();
   // Opens one of the other kinds' screens, remembering where Back leads from it.

@@ -89,6 +89,12 @@ void GameMenus::RefreshShare() {
   SetText(kinds.shareCode, rules::LevelCode(level->CurrentLevel()));
   const bool links = !sharing.LinkTo("").empty();
   SetText(kinds.shareAction, sharing.HasShareSheet() ? "Share" : links ? "Copy link" : "Copy code");
+  RefreshShareStatus();
+}
+
+void GameMenus::RefreshShareStatus() {
+  const Sharing& sharing = scene().sharing();
+  const bool links = !sharing.LinkTo("").empty();
   std::string status;
   switch (sharing.outcome()) {
     case ShareOutcome::Pending:
@@ -204,7 +210,9 @@ void GameMenus::Make(const rules::LevelOrigin& origin) {
 
 void GameMenus::OnFrame(float dt) {
   (void)dt;
-  if (open_ == MenuScreen::Share) RefreshShare();
+  // The level and its code stay as they are while the share screen is open; only the outcome
+  // of a share the browser finishes later changes.
+  if (open_ == MenuScreen::Share) RefreshShareStatus();
   if (!making_) return;
   const auto start = std::chrono::steady_clock::now();
   bool done = making_->Done();
