@@ -37,8 +37,8 @@ PlayedLevel HandedLevel(const Scene& scene);
 // saved, else the saved level index (0, with a warning to `log`, when it names no level).
 PlayedLevel ResumedLevel(const Preferences& preferences, DiagnosticLog& log);
 
-// The level played after `won` is won, as its win saves it: a stored level's next (the first
-// after the last), and the stored level again after any other level or given board.
+// The level played after `won` is won, as its win saves it: the next stored level after a stored
+// level or a given board (the first after the last), the same stored level after any other.
 PlayedLevel LevelAfterWin(const PlayedLevel& won);
 
 }  // namespace tl
