@@ -15,7 +15,7 @@
 #include "app/solve_command.h"
 #include "board/hex_grid.h"
 #include "board/hex_tile.h"
-#include "content/game_screen.h"
+#include "content/game_start.h"
 #include "engine/preferences.h"
 #include "engine/scene.h"
 #include "islands/island.h"
@@ -23,7 +23,6 @@
 #include "rules/solver.h"
 #include "session/level_table.h"
 #include "session/main_activity.h"
-#include "session/saved_progress.h"
 #include "session/solver_level.h"
 
 namespace tl {
@@ -35,9 +34,7 @@ constexpr int kLiftedPasses = 400;
 
 void BM_EvaluationPassAtLevelStart(benchmark::State& state) {
   Scene scene;
-  scene.preferences().SetInt(kLevelNbKey, static_cast<int>(state.range(0)));
-  scene.SetBuilder(BuildGameScreen);
-  scene.Build();
+  StartGame(scene, {.level = StoredLevel(static_cast<int>(state.range(0)))});
   scene.Frame(kFrame);
   Island* first = scene.FindSingle<HexGrid>()->islands.front().get();
   for (auto _ : state) first->CheckAllNeighbours();
@@ -126,9 +123,7 @@ void RegisterPlayedBoards() {
 void BM_LevelStart(benchmark::State& state) {
   for (auto _ : state) {
     Scene scene;
-    scene.preferences().SetInt(kLevelNbKey, static_cast<int>(state.range(0)));
-    scene.SetBuilder(BuildGameScreen);
-    scene.Build();
+    StartGame(scene, {.level = StoredLevel(static_cast<int>(state.range(0)))});
     scene.Frame(kFrame);
     benchmark::DoNotOptimize(scene.ObjectCount());
   }

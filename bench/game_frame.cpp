@@ -11,7 +11,7 @@
 #include "app/move_player.h"
 #include "app/play_session.h"
 #include "board/hex_grid.h"
-#include "content/game_screen.h"
+#include "content/game_start.h"
 #include "content/sound_content.h"
 #include "engine/effects.h"
 #include "engine/object.h"
@@ -21,7 +21,6 @@
 #include "platform/desktop/offscreen.h"
 #include "render/renderer.h"
 #include "session/main_activity.h"
-#include "session/saved_progress.h"
 #include "transport/cart.h"
 
 namespace tl {
@@ -124,9 +123,7 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     start = Clock::now();
     Scene scene;
     scene.SetScreenSize(glm::vec2(size));
-    scene.preferences().SetInt(kLevelNbKey, level);
-    scene.SetBuilder(BuildGameScreen);
-    scene.Build();
+    StartGame(scene, {.level = StoredLevel(level)});
     build += MillisecondsSince(start);
 
     start = Clock::now();

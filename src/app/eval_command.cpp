@@ -3,9 +3,8 @@
 #include "app/arguments.h"
 #include "app/board_input.h"
 #include "app/board_report.h"
-#include "content/game_screen.h"
+#include "content/game_start.h"
 #include "engine/scene.h"
-#include "session/main_activity.h"
 
 namespace tl {
 
@@ -21,10 +20,9 @@ int RunEval(std::span<const std::string> args, std::istream& in, std::ostream& o
   const BoardInput input = ReadBoardInput(in);
 
   Scene scene;
-  scene.SetBuilder(BuildGameScreen);
-  scene.Build();
-  MainActivity* level = scene.FindSingle<MainActivity>();
-  level->customLevel = LevelData{input.cells, input.requirements};
+  GameStart start;
+  start.board = LevelData{input.cells, input.requirements};
+  StartGame(scene, start);
   scene.Frame(kFirstFrame);
 
   JsonWriter json;

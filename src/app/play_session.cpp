@@ -4,14 +4,14 @@
 
 #include "app/arguments.h"
 #include "app/message_line.h"
+#include "content/game_start.h"
 #include "engine/analytics.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/preferences.h"
 #include "engine/scene.h"
-#include "platform/game_host.h"
-#include "rules/level_code.h"
 #include "session/game_menus.h"
+#include "session/level_table.h"
 #include "session/main_activity.h"
 #include "session/move_text.h"
 #include "session/saved_progress.h"
@@ -21,28 +21,24 @@ namespace tl {
 
 PlaySession::PlaySession(int levelNb, const std::optional<std::filesystem::path>& dataDir,
                          std::ostream* warnings)
-    : PlaySession(levelNb, std::nullopt, dataDir, warnings) {}
+    : PlaySession(StoredLevel(levelNb), dataDir, warnings) {}
 
 PlaySession::PlaySession(const LevelChoice& choice,
                          const std::optional<std::filesystem::path>& dataDir,
                          std::ostream* warnings)
-    : PlaySession(choice.index,
-                  choice.index ? std::nullopt : std::optional(rules::LevelCode(choice.level)),
-                  dataDir, warnings) {}
+    : PlaySession(choice.index ? StoredLevel(*choice.index) : choice.level, dataDir, warnings) {}
 
-PlaySession::PlaySession(std::optional<int> levelNb, std::optional<std::string> code,
-                         const std::optional<std::filesystem::path>& dataDir,
+PlaySession::PlaySession(rules::Level level, const std::optional<std::filesystem::path>& dataDir,
                          std::ostream* warnings)
     : scene_(std::make_unique<Scene>()) {
-  GameHostSetup setup;
+  GameStart start;
   // Warnings about the saved data (moves that no longer replay) are the player's to see.
-  setup.warn = WarningLines(warnings);
-  setup.dataFolder = dataDir.value_or(std::filesystem::path());
+  start.warn = WarningLines(warnings);
+  start.dataFolder = dataDir.value_or(std::filesystem::path());
   // Nothing reaches the folder before `SaveProgress`: a script that fails part way writes nothing.
-  setup.holdSaves = true;
-  setup.level = levelNb;
-  setup.code = std::move(code);
-  StartGame(*scene_, setup);
+  start.holdSaves = true;
+  start.level = std::move(level);
+  StartGame(*scene_, start);
   analytics_ = dynamic_cast<MemoryAnalytics*>(&scene_->analytics());
   scene_->Frame(DragTiming{}.frame);
   screen_ = std::make_unique<PlayScreen>(*scene_);

@@ -28,7 +28,7 @@ class PlaySession {
   explicit PlaySession(int levelNb, const std::optional<std::filesystem::path>& dataDir = {},
                        std::ostream* warnings = nullptr);
   // Builds the game screen for the level `choice` names as the window starts it: a stored level
-  // by its index, any other by its code (resumed when the saved data has it in progress).
+  // by its index, any other (resumed when the saved data has it in progress).
   explicit PlaySession(const LevelChoice& choice,
                        const std::optional<std::filesystem::path>& dataDir = {},
                        std::ostream* warnings = nullptr);
@@ -64,8 +64,8 @@ class PlaySession {
   int movesMade() const { return movesMade_; }
 
  private:
-  PlaySession(std::optional<int> levelNb, std::optional<std::string> code,
-              const std::optional<std::filesystem::path>& dataDir, std::ostream* warnings);
+  PlaySession(rules::Level level, const std::optional<std::filesystem::path>& dataDir,
+              std::ostream* warnings);
 
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<PlayScreen> screen_;

@@ -12,8 +12,6 @@
 
 namespace tl {
 
-Ref<HexGrid> HexGrid::inst;
-
 namespace {
 
 // The number in the last two characters of a river mesh's name, or nothing when they are not two
@@ -32,10 +30,6 @@ MeshDisplay* OverlayDisplay(const Object& overlay) {
 }
 
 }  // namespace
-
-void HexGrid::OnCreate() {
-  if (!inst) inst = Ref<HexGrid>(this);
-}
 
 void HexGrid::Log(std::string_view line) const {
   scene().log().Write(std::string(line));

@@ -37,9 +37,6 @@ class HexGrid : public ComponentOf<HexGrid> {
   // Tile key to cell, for the cells of the last build.
   using TileMap = std::unordered_map<std::string, Ref<HexTile>>;
 
-  // The first board record created that is still alive (kept for the authoring tools).
-  static Ref<HexGrid> inst;
-
   MapShape mapShape = MapShape::Rectangle;
   int32_t mapWidth = 0;
   int32_t mapHeight = 0;
@@ -68,9 +65,6 @@ class HexGrid : public ComponentOf<HexGrid> {
   Ref<Object> helpers;
   // Template of the marker placed over rocks islands.
   Ref<Object> crossObject;
-
-  // Registers this board as `inst` when no live board is registered yet.
-  void OnCreate() override;
 
   // The cells of the last build by tile key (the dictionary itself, not a copy).
   const TileMap& Tiles() const { return grid; }

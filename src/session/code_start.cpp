@@ -3,7 +3,6 @@
 #include "engine/preferences.h"
 #include "engine/scene.h"
 #include "engine/text_field.h"
-#include "rules/level_code.h"
 #include "session/game_menus.h"
 #include "session/other_level.h"
 
@@ -13,15 +12,13 @@ std::string CodeProblemSentence(std::string_view reason) {
   return "That level code does not work: " + std::string(reason) + ".";
 }
 
-std::optional<std::string> ChooseCodeLevel(Preferences& preferences, std::string_view code) {
-  rules::LevelCodeReading reading = rules::ReadLevelCode(code);
-  if (!reading.level) return CodeProblemSentence(reading.reason);
-  if (const std::optional<OtherLevel> saved = ReadOtherLevel(preferences);
-      saved && saved->level.SameBoard(*reading.level))
-    return std::nullopt;
-  WriteOtherLevel(preferences, {std::move(*reading.level), "", false});
+rules::Level ChooseOtherLevel(Preferences& preferences, rules::Level level) {
+  if (std::optional<OtherLevel> saved = ReadOtherLevel(preferences);
+      saved && saved->level.SameBoard(level))
+    return std::move(saved->level);
+  WriteOtherLevel(preferences, {level, "", false});
   preferences.Save();
-  return std::nullopt;
+  return level;
 }
 
 void ShowCodeProblem(Scene& scene, std::string_view code, const std::string& sentence) {

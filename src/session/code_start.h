@@ -1,8 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "rules/level.h"
 
 namespace tl {
 
@@ -12,11 +13,10 @@ class Scene;
 // The sentence the game shows for a code that cannot be played, from the reader's reason.
 std::string CodeProblemSentence(std::string_view reason);
 
-// Makes the level `code` holds the one to play when the game screen is built: the saved level
-// in progress when it is that level (so a reloaded link resumes it as it was left), else from its
-// start. Nothing on success; otherwise the sentence that says what is wrong, with the saved data
-// unchanged.
-std::optional<std::string> ChooseCodeLevel(Preferences& preferences, std::string_view code);
+// The level to play in place of the stored levels when `level` is asked for at the start: the
+// saved level in progress when it is the same board (so a reloaded link resumes it as it was
+// left), else `level` from its start, which is saved as the level in progress.
+rules::Level ChooseOtherLevel(Preferences& preferences, rules::Level level);
 
 // Opens the code entry over the game with `code` in its field and `sentence` under it.
 void ShowCodeProblem(Scene& scene, std::string_view code, const std::string& sentence);

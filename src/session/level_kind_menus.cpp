@@ -2,6 +2,7 @@
 // playing a typed one, the endless run and the daily puzzle.
 #include <chrono>
 #include <string>
+#include <utility>
 
 #include "engine/object.h"
 #include "engine/preferences.h"
@@ -11,6 +12,7 @@
 #include "session/code_start.h"
 #include "session/daily_record.h"
 #include "session/game_menus.h"
+#include "session/level_hand_off.h"
 #include "session/main_activity.h"
 #include "session/other_level.h"
 #include "session/saved_progress.h"
@@ -197,9 +199,10 @@ void GameMenus::Make(const rules::LevelOrigin& origin) {
     Resume();
     return;
   }
-  if (const std::optional<OtherLevel> saved = ReadOtherLevel(scene().preferences());
+  if (std::optional<OtherLevel> saved = ReadOtherLevel(scene().preferences());
       saved && saved->level.origin == origin) {
     leaving_ = true;
+    HandOverOther(scene(), std::move(saved->level));
     level->ResetScene();
     return;
   }

@@ -10,6 +10,7 @@
 #include "engine/scene.h"
 #include "islands/island.h"
 #include "rules/solver.h"
+#include "session/level_hand_off.h"
 #include "session/main_activity.h"
 #include "session/palette.h"
 
@@ -119,6 +120,7 @@ void MainActivity::Restart() {
 void MainActivity::StartLevel(int level) {
   if (level < 0 || level >= kLevelCount) return;
   session_.ChooseLevel(level);
+  HandOverLevel(scene(), PlayedLevel{.levelNb = level});
   ResetScene();
 }
 
@@ -126,16 +128,18 @@ void MainActivity::PlayOther(const rules::Level& level) {
   Preferences& preferences = scene().preferences();
   WriteOtherLevel(preferences, {level, "", false});
   preferences.Save();
+  HandOverOther(scene(), level);
   ResetScene();
 }
 
 rules::Level MainActivity::CurrentLevel() const {
   if (const rules::Level* other = OtherPlayed()) return *other;
-  if (!customLevel) return StoredLevel(levelNb);
+  const std::optional<LevelData>& custom = session_.level().custom;
+  if (!custom) return StoredLevel(levelNb);
   rules::Level level;
-  std::copy(customLevel->cells.begin(), customLevel->cells.end(), level.cells.begin());
+  std::copy(custom->cells.begin(), custom->cells.end(), level.cells.begin());
   for (size_t k = 0; k < level.requirements.size(); ++k)
-    level.requirements[k] = static_cast<int32_t>(RequirementAmount(customLevel->requirements[k]));
+    level.requirements[k] = static_cast<int32_t>(RequirementAmount(custom->requirements[k]));
   level.origin.kind = rules::LevelOrigin::Kind::Code;
   level.title = "Shared level";
   return level;

@@ -17,6 +17,7 @@
 #include "presentation/fireworks_generator.h"
 #include "presentation/sound_manager.h"
 #include "session/game_menus.h"
+#include "session/level_hand_off.h"
 #include "session/level_table.h"
 #include "session/palette.h"
 #include "session/pan_zoom.h"
@@ -95,19 +96,17 @@ void MainActivity::OnStart() {
   palettes = std::move(found);
 
   settingsStore_ = scene().FindSingle<SettingsStore>();
-  levelNb = StoredLevelNb(scene().preferences(), scene().log());
-  std::optional<rules::Level> other;
-  if (!customLevel)
-    if (std::optional<OtherLevel> saved = ReadOtherLevel(scene().preferences()))
-      other = std::move(saved->level);
+  // The level comes in memory from whoever started it; the saved progress only resumes its moves.
+  PlayedLevel handed = HandedLevel(scene());
+  levelNb = handed.levelNb;
   // The analytics events carry a stored level's number; other levels send none.
-  if (!other) scene().analytics().Send(GameStartedEvent(levelNb));
-  if (levelText) levelText->text = other ? other->title : LevelLabel(levelNb);
+  if (!handed.other) scene().analytics().Send(GameStartedEvent(levelNb));
+  if (levelText) levelText->text = handed.other ? handed.other->title : LevelLabel(levelNb);
 
   tutorialManager->LoadAllLevels();
 
-  const std::vector<std::string> cells = session_.Begin(
-      PlayedLevel{levelNb, customLevel, std::move(other)}, scene().preferences(), scene().log());
+  const std::vector<std::string> cells =
+      session_.Begin(std::move(handed), scene().preferences(), scene().log());
   StartRoutine(LevelStartRoutine());
   const LevelData played = session_.level().Data();
   const std::vector<std::string> requirements(played.requirements.begin(),
@@ -273,6 +272,7 @@ Routine MainActivity::LevelEndRoutine() {
   co_await Wait{kPanelDelay};
 
   session_.SaveWin();
+  HandOverLevel(scene(), LevelAfterWin(session_.level()));
   // The level-complete panel stands alone: a tutorial that opened after a quick win closes.
   if (tutorialManager) tutorialManager->CloseTutorial();
   // After the last level the finished panel takes the level-complete panel's place.

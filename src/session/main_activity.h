@@ -61,8 +61,6 @@ class MainActivity : public ComponentOf<MainActivity, LevelGate> {
   Ref<UiText> levelText;
   // Index of the current level, 0 to 49.
   int32_t levelNb = 0;
-  // A board built instead of the level table's entry; set by the evaluation tool, never in play.
-  std::optional<LevelData> customLevel;
 
  private:
   Ref<TutorialManager> tutorialManager;
@@ -76,7 +74,8 @@ class MainActivity : public ComponentOf<MainActivity, LevelGate> {
   // Copies the island template onto the cell object `hexTileTransform` as a placed island of
   // `type`, locked when `locked`, and appends it to the board's islands.
   void PlaceIsland(rules::IslandType type, Object& hexTileTransform, bool locked);
-  // Loads the game screen again; the new screen starts the saved level.
+  // Loads the game screen again; the new screen plays the level handed over to it, this one
+  // unless another was.
   void ResetScene();
   // Adds up the five totals, shows them and starts the level end once every requirement is met.
   void CheckRequirements() override;
@@ -112,12 +111,13 @@ class MainActivity : public ComponentOf<MainActivity, LevelGate> {
   // Starts the level afresh on the same screen: every move is taken back on the board the same
   // way, its saved moves are forgotten, the clock starts again and a new game is reported.
   void Restart();
-  // Makes level index `level` (0 to 49) the one to play and builds the screen for it; a level
-  // with saved moves in progress resumes them. Other indices are ignored.
+  // Makes level index `level` (0 to 49) the one to play, hands it over to the screen built for
+  // it and saves the choice; a level with saved moves in progress resumes them. Other indices are
+  // ignored.
   void StartLevel(int level);
   // --- levels other than the stored ones: a shared code's, the endless run's, the day's ---
-  // Plays `level` in place of the stored levels (it becomes the saved level in progress, from its
-  // start) and builds the screen for it.
+  // Plays `level` in place of the stored levels: hands it over to the screen built for it, and
+  // saves it as the level in progress from its start, for a resume.
   void PlayOther(const rules::Level& level);
   // The level played instead of a stored one, or null while a stored level is played.
   const rules::Level* OtherPlayed() const {

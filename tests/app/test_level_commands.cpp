@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/generate_command.h"
-#include "content/game_screen.h"
+#include "content/game_start.h"
 #include "engine/json.h"
 #include "engine/preferences.h"
 #include "engine/scene.h"
@@ -171,11 +171,8 @@ TEST(SavedFiles, TodaysFileLoadsWithItsLevelProgressAndSettings) {
 
   std::vector<std::string> warnings;
   Scene scene;
-  scene.SetPreferences(std::make_unique<Preferences>(
-      folder / kPreferencesFileName, [&](const std::string& line) { warnings.push_back(line); },
-      SavedKeys()));
-  scene.SetBuilder(BuildGameScreen);
-  scene.Build();
+  StartGame(scene, {.dataFolder = folder,
+                    .warn = [&](const std::string& line) { warnings.push_back(line); }});
   scene.Frame(1.0f / 60.0f);
   const MainActivity* level = scene.FindSingle<MainActivity>();
   ASSERT_NE(level, nullptr);

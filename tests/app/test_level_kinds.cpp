@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/play_session.h"
+#include "content/game_start.h"
 #include "engine/interface.h"
 #include "engine/object.h"
 #include "engine/preferences.h"
@@ -20,7 +21,6 @@
 #include "engine/text_field.h"
 #include "rules/level_code.h"
 #include "rules/level_generator.h"
-#include "session/code_start.h"
 #include "session/daily_record.h"
 #include "session/game_menus.h"
 #include "session/level_table.h"
@@ -210,38 +210,69 @@ TEST_F(LevelKindsSaved, AnotherLevelResumesAfterAQuitAndItsWinLeadsBackToTheStor
   EXPECT_EQ(Level().MovesText(), "path>26") << "the stored level's own moves were kept";
 }
 
-// A code given at the start (`--code`, `?code=`): a new one starts afresh, the one in progress
-// resumes, a bad one changes nothing and is said over the game in the code entry.
-TEST_F(LevelKinds, ACodeGivenAtTheStartResumesTheSameLevelAndABadOneIsSaid) {
-  Preferences& preferences = scene().preferences();
+// The game started from a data folder with a code, as `--code` and `?code=` start it, and quit
+// and started again with another.
+class CodeAtTheStart : public ::testing::Test {
+ protected:
+  ~CodeAtTheStart() override {
+    scene_.reset();
+    std::filesystem::remove_all(folder_);
+  }
+
+  // Ends the game running, if any, and starts it with `code`; runs its first frames.
+  void StartWith(const std::string& code) {
+    scene_ = std::make_unique<Scene>();
+    GameStart start;
+    start.dataFolder = folder_;
+    start.warn = [this](const std::string& line) { warnings_.push_back(line); };
+    StartGameWithCode(*scene_, start, code);
+    for (int i = 0; i < 2; ++i) scene_->Frame(DragTiming{}.frame);
+  }
+  MainActivity& Level() const { return *scene_->FindSingle<MainActivity>(); }
+  GameMenus& Game() const { return *scene_->FindSingle<GameMenus>(); }
+  // Plays `moves` by the pointer; each is saved as it is made.
+  void Play(const std::string& moves) {
+    const PlayScreen screen(*scene_);
+    for (const rules::Move& move : ParseMoves(moves)) {
+      const std::optional<std::string> why = PlayMove(screen, move, DragTiming{});
+      ASSERT_FALSE(why) << *why;
+    }
+  }
+
+  const std::filesystem::path folder_ =
+      std::filesystem::temp_directory_path() / ("tidelands-code-start-" + std::to_string(::getpid()));
+  std::vector<std::string> warnings_;
+  std::unique_ptr<Scene> scene_;
+};
+
+// A code given at the start: a new one starts afresh, the one in progress resumes, a bad one
+// changes nothing and is said over the game in the code entry.
+TEST_F(CodeAtTheStart, ResumesTheSameLevelAndABadOneIsSaid) {
   const std::string code = rules::LevelCode(StoredLevel(0));
-  EXPECT_EQ(ChooseCodeLevel(preferences, code), std::nullopt);
-  Level().ResetScene();
-  Frames(2);
+  ASSERT_NO_FATAL_FAILURE(StartWith(code));
   ASSERT_NE(Level().OtherPlayed(), nullptr);
+  EXPECT_TRUE(Level().OtherPlayed()->SameBoard(StoredLevel(0)));
   ASSERT_NO_FATAL_FAILURE(Play("path>20"));
 
-  EXPECT_EQ(ChooseCodeLevel(preferences, code), std::nullopt);
-  Level().ResetScene();
-  Frames(2);
+  ASSERT_NO_FATAL_FAILURE(StartWith(code));
   EXPECT_EQ(Level().MovesText(), "path>20") << "the same link again resumes the level";
 
   const std::string other = rules::LevelCode(StoredLevel(1));
-  EXPECT_EQ(ChooseCodeLevel(preferences, other), std::nullopt);
-  Level().ResetScene();
-  Frames(2);
+  ASSERT_NO_FATAL_FAILURE(StartWith(other));
   EXPECT_TRUE(Level().OtherPlayed()->SameBoard(StoredLevel(1)));
   EXPECT_EQ(Level().MovesText(), "");
+  EXPECT_TRUE(warnings_.empty());
 
   const std::string truncated = other.substr(0, other.size() - 3);
-  const std::optional<std::string> sentence = ChooseCodeLevel(preferences, truncated);
-  ASSERT_TRUE(sentence);
-  EXPECT_TRUE(sentence->starts_with("That level code does not work: ")) << *sentence;
-  EXPECT_EQ(preferences.GetString(kOtherCodeKey), other) << "a bad code changes nothing";
-  ShowCodeProblem(scene(), truncated, *sentence);
+  ASSERT_NO_FATAL_FAILURE(StartWith(truncated));
+  ASSERT_EQ(warnings_.size(), 1u);
+  const std::string& sentence = warnings_.front();
+  EXPECT_TRUE(sentence.starts_with("That level code does not work: ")) << sentence;
+  EXPECT_EQ(scene_->preferences().GetString(kOtherCodeKey), other) << "a bad code changes nothing";
+  EXPECT_TRUE(Level().OtherPlayed()->SameBoard(StoredLevel(1))) << "the saved level plays on";
   EXPECT_EQ(Game().Open(), MenuScreen::EnterCode);
   EXPECT_EQ(Game().kinds.codeField->text, truncated);
-  EXPECT_EQ(TextOf("EnterCode/Card/Problem"), *sentence);
+  EXPECT_EQ(Game().kinds.codeProblem->text, sentence);
 }
 
 TEST(OtherLevel, OriginsSurviveTheirSavedText) {

@@ -15,7 +15,7 @@
 #include "app/move_script.h"
 #include "board/hex_grid.h"
 #include "board/hex_tile.h"
-#include "content/game_screen.h"
+#include "content/game_start.h"
 #include "engine/camera.h"
 #include "engine/interface.h"
 #include "engine/object.h"
@@ -24,6 +24,7 @@
 #include "islands/island.h"
 #include "platform/desktop/desktop_game.h"
 #include "platform/desktop/window_game.h"
+#include "session/level_hand_off.h"
 #include "session/main_activity.h"
 #include "session/pan_zoom.h"
 #include "session/saved_progress.h"
@@ -45,18 +46,16 @@ class WindowPlayFixture : public ::testing::Test {
     folder = std::filesystem::temp_directory_path() /
              ("tidelands-window-play-" + std::to_string(getpid()) + "-" + std::to_string(levelNb));
     std::filesystem::create_directories(folder);
-    UseSavedFolder();
-    scene.preferences().SetInt(kLevelNbKey, levelNb);
-    scene.SetBuilder(BuildGameScreen);
-    scene.Build();
+    StartGame(scene, {.dataFolder = folder, .level = StoredLevel(levelNb)});
     ASSERT_NO_FATAL_FAILURE(OpenWindow());
   }
 
   // Starts the game again after its window closed: the saved preferences are read anew from the
-  // data folder, the screen is built from them and a new window opens on it.
+  // data folder, the screen is built for the level they resume and a new window opens on it.
   void StartAgain() {
     window.reset();
     UseSavedFolder();
+    HandOverLevel(scene, ResumedLevel(scene.preferences(), scene.log()));
     scene.Reload();
     scene.Frame(0.0f);
     ASSERT_NO_FATAL_FAILURE(OpenWindow());

@@ -43,19 +43,6 @@ TEST_F(HexGridBuildTest, NewRecordHasItsDefaults) {
   EXPECT_FALSE(fresh.HexMesh());
 }
 
-TEST_F(HexGridBuildTest, FirstLiveBoardIsRegistered) {
-  EXPECT_EQ(HexGrid::inst.get(), grid_);
-  Object& later = scene_.Create("Later");
-  later.Add<HexGrid>();
-  EXPECT_EQ(HexGrid::inst.get(), grid_);
-
-  scene_.RemoveNow(*board_);
-  EXPECT_FALSE(HexGrid::inst);
-  Object& next = scene_.Create("Next");
-  HexGrid& nextGrid = next.Add<HexGrid>();
-  EXPECT_EQ(HexGrid::inst.get(), &nextGrid);
-}
-
 TEST_F(HexGridBuildTest, HexagonOfRadiusZeroIsOneCell) {
   Build(MapShape::Hexagon, 0, 0);
   const auto cells = Cells();

@@ -7,7 +7,7 @@
 
 #include "board/hex_grid.h"
 #include "board/hex_tile.h"
-#include "content/game_screen.h"
+#include "content/game_start.h"
 #include "engine/audio.h"
 #include "engine/interface.h"
 #include "engine/object.h"
@@ -38,8 +38,7 @@ ScreenBoard::ScreenBoard() {
   auto audio = std::make_unique<StartLog>();
   started_ = &audio->started;
   scene.SetAudio(std::move(audio));
-  scene.SetBuilder(BuildGameScreen);
-  scene.Build();
+  StartGame(scene, {});
   scene.Frame(kFrame);
 
   // Clear the level: every island goes at once and leaves its cell free.

@@ -10,7 +10,7 @@
 
 #include "board/hex_grid.h"
 #include "board/hex_tile.h"
-#include "content/game_screen.h"
+#include "content/game_start.h"
 #include "content/interface_layout.h"
 #include "content/palette_place.h"
 #include "engine/audio.h"
@@ -85,14 +85,11 @@ class DragTest : public ::testing::Test {
     auto audio = std::make_unique<ClipLog>();
     clips_ = &audio->clips;
     scene.SetAudio(std::move(audio));
-    scene.preferences().SetInt(kLevelNbKey, kQuietLevel);
-    scene.SetBuilder(BuildGameScreen);
-    scene.Build();
     LevelData level;
     level.cells.fill("0");
     for (const auto& [position, code] : codes) level.cells[position] = code;
     level.requirements = requirements;
-    Activity().customLevel = level;
+    StartGame(scene, {.level = StoredLevel(kQuietLevel), .board = level});
     // Past the opening zoom, so screen points stay put during a drag.
     RunFor(4.0f);
   }

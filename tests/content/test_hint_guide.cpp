@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "board/hex_grid.h"
-#include "content/game_screen.h"
+#include "content/game_start.h"
 #include "engine/analytics.h"
 #include "engine/display.h"
 #include "engine/object.h"
@@ -19,7 +19,6 @@
 #include "session/level_table.h"
 #include "session/main_activity.h"
 #include "session/palette.h"
-#include "session/saved_progress.h"
 #include "session/solver_level.h"
 
 namespace tl {
@@ -31,9 +30,14 @@ constexpr float kStep = 1.0f / 60.0f;
 class HintGuideTest : public ::testing::Test {
  protected:
   void Start(int levelNb) {
-    scene.preferences().SetInt(kLevelNbKey, levelNb);
-    scene.SetBuilder(BuildGameScreen);
-    scene.Build();
+    StartGame(scene, {.level = StoredLevel(levelNb)});
+    scene.Frame(kStep);
+  }
+  // The level's own cells played as a level without a known winning list, so the hint searches
+  // from its start.
+  void StartWithoutKnownWin(int levelNb) {
+    StartGame(scene,
+              {.level = StoredLevel(levelNb), .board = LevelTable()[static_cast<size_t>(levelNb)]});
     scene.Frame(kStep);
   }
   MainActivity& Level() const { return *scene.FindSingle<MainActivity>(); }
@@ -54,12 +58,6 @@ class HintGuideTest : public ::testing::Test {
 
   Scene scene;
 };
-
-// The level's own cells played as a level without a known winning list, so the hint searches
-// from its start.
-void WithoutKnownWin(MainActivity& level) {
-  level.customLevel = LevelTable()[static_cast<size_t>(level.levelNb)];
-}
 
 // A level with a known winning list shows its first move at once: the island to take glows, its
 // ghost, fully visible, glides to the target, and the target is marked for five seconds.
@@ -120,8 +118,7 @@ TEST_F(HintGuideTest, PressingAgainShowsTheMoveAgain) {
 // Without a known winning list the search takes many frames at a small share each, saying so
 // meanwhile; the move it then shows is the first of the solver's list from the level start.
 TEST_F(HintGuideTest, SearchesOverFramesWithoutAKnownWin) {
-  Start(10);
-  WithoutKnownWin(Level());
+  StartWithoutKnownWin(10);
   const rules::SolverResult solution = rules::Solve(CurrentSolverLevel(Level(), *Level().hexGrid));
   ASSERT_TRUE(solution.solved);
   Guide().evaluationsPerFrame = 20;
@@ -145,8 +142,7 @@ TEST_F(HintGuideTest, SearchesOverFramesWithoutAKnownWin) {
 // A search that gives up says what to try, counts as a hint all the same, and the line goes;
 // asking again does not search again.
 TEST_F(HintGuideTest, ASearchThatGivesUpSaysWhatToTry) {
-  Start(42);
-  WithoutKnownWin(Level());
+  StartWithoutKnownWin(42);
   Guide().limits = rules::SolverLimits{1500};
   Guide().ShowHint();
   for (int frame = 0; frame < 100 && Guide().Searching(); ++frame) scene.Frame(kStep);
@@ -168,8 +164,7 @@ TEST_F(HintGuideTest, ASearchThatGivesUpSaysWhatToTry) {
 
 // The level ending under a running search stops it: nothing is shown.
 TEST_F(HintGuideTest, TheLevelEndingStopsTheSearch) {
-  Start(10);
-  WithoutKnownWin(Level());
+  StartWithoutKnownWin(10);
   Guide().evaluationsPerFrame = 5;
   Guide().ShowHint();
   scene.Frame(kStep);

@@ -6,7 +6,7 @@
 
 #include "board/hex_grid.h"
 #include "content/board_content.h"
-#include "content/game_screen.h"
+#include "content/game_start.h"
 #include "content/interface_layout.h"
 #include "content/palette_place.h"
 #include "engine/camera.h"
@@ -16,7 +16,6 @@
 #include "engine/preferences.h"
 #include "engine/scene.h"
 #include "session/main_activity.h"
-#include "session/saved_progress.h"
 #include "session/tutorial_manager.h"
 
 namespace tl {
@@ -52,9 +51,7 @@ struct LaidOutScreen {
 
   LaidOutScreen(int level, glm::vec2 size) : screen(size) {
     scene.SetScreenSize(size);
-    scene.preferences().SetInt(kLevelNbKey, level);
-    scene.SetBuilder(BuildGameScreen);
-    scene.Build();
+    StartGame(scene, {.level = StoredLevel(level)});
     Run(4.0f);
   }
 

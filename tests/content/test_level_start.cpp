@@ -15,7 +15,7 @@
 
 #include "board/hex_grid.h"
 #include "board/hex_tile.h"
-#include "content/game_screen.h"
+#include "content/game_start.h"
 #include "content/palette_place.h"
 #include "engine/analytics.h"
 #include "engine/camera.h"
@@ -104,16 +104,17 @@ bool Holds(const SharedIslands& slots, const Island* island) {
                               [&](const Ref<Island>& slot) { return slot.get() == island; });
 }
 
-// A game screen started at a given saved level, as the game starts it.
+// A game screen started at a given level, or the saved one, as the game starts it.
 class GameScreenFixture {
  public:
-  explicit GameScreenFixture(std::optional<int> savedLevel = std::nullopt) {
-    if (savedLevel) scene.preferences().SetInt(kLevelNbKey, *savedLevel);
-  }
+  explicit GameScreenFixture(std::optional<int> level = std::nullopt) : level_(level) {}
 
   void Start() {
-    scene.SetBuilder(BuildGameScreen);
-    scene.Build();
+    GameStart start;
+    start.dataFolder = dataFolder;
+    start.warn = [this](const std::string& line) { warnings_.push_back(line); };
+    if (level_) start.level = StoredLevel(*level_);
+    StartGame(scene, start);
     scene.Frame(kStep);
   }
 
@@ -130,12 +131,8 @@ class GameScreenFixture {
     const auto& lines = scene.log().lines();
     return static_cast<int>(std::count(lines.begin(), lines.end(), line));
   }
-  int Warnings() const {
-    const auto& lines = scene.log().lines();
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
-      return l.rfind("warning: ", 0) == 0;
-    }));
-  }
+  // How many warnings about the saved data the start and the level gave.
+  int Warnings() const { return static_cast<int>(warnings_.size()); }
   int EventCount(std::string_view name) const {
     const auto& events = Analytics().events();
     return static_cast<int>(std::count_if(events.begin(), events.end(),
@@ -152,6 +149,15 @@ class GameScreenFixture {
     for (float t = 0.0f; t < seconds; t += step) scene.Frame(step);
   }
 
+  // The folder of saved progress the screen starts from; empty keeps it in memory.
+  std::filesystem::path dataFolder;
+
+ private:
+  std::optional<int> level_;
+  // Before the scene, whose log hands its warnings here as long as it lives.
+  std::vector<std::string> warnings_;
+
+ public:
   mutable Scene scene;
 };
 
@@ -401,7 +407,7 @@ TEST(LevelStart, FirstStartWithNothingStoredIsLevelOne) {
 
 TEST(LevelStart, PaletteCellsStandClearOfTheBoardAndOfEachOther) {
   Scene scene;
-  BuildGameScreen(scene);
+  StartGame(scene, {});
   const Object& board = scene.FindSingle<HexGrid>()->object();
   const Object& area = *scene.Find("PaletteGrid");
   ASSERT_EQ(area.ChildCount(), rules::kPaletteCount);
@@ -607,11 +613,7 @@ class SavedProgress : public testing::Test {
     std::ifstream in(file_);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
-  void UseFile(GameScreenFixture& screen) const {
-    Scene& scene = screen.scene;
-    scene.SetPreferences(std::make_unique<Preferences>(
-        file_, [&scene](const std::string& line) { scene.log().Warning(line); }));
-  }
+  void UseFile(GameScreenFixture& screen) const { screen.dataFolder = folder_; }
 
   std::filesystem::path folder_;
   std::filesystem::path file_;

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/game_screen.h"
+#include "content/game_start.h"
 #include "engine/interface.h"
 #include "engine/object.h"
 #include "engine/preferences.h"
@@ -12,7 +12,6 @@
 #include "render/font.h"
 #include "render/text_layout.h"
 #include "session/main_activity.h"
-#include "session/saved_progress.h"
 
 namespace tl {
 namespace {
@@ -24,9 +23,7 @@ constexpr float kEndRoom = 20.0f;
 // Builds the game screen on a screen of `size` pixels at the last level and runs its first frame.
 void StartLastLevel(Scene& scene, glm::vec2 size) {
   scene.SetScreenSize(size);
-  scene.preferences().SetInt(kLevelNbKey, kLevelCount - 1);
-  scene.SetBuilder(BuildGameScreen);
-  scene.Build();
+  StartGame(scene, {.level = StoredLevel(kLevelCount - 1)});
   scene.Frame(1.0f / 60.0f);
 }
 

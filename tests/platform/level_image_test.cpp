@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/game_screen.h"
+#include "content/game_start.h"
 #include "engine/camera.h"
 #include "engine/interface.h"
 #include "engine/object.h"
@@ -13,7 +13,6 @@
 #include "islands/island.h"
 #include "render_fixture.h"
 #include "session/main_activity.h"
-#include "session/saved_progress.h"
 
 namespace tl::testing {
 namespace {
@@ -60,9 +59,7 @@ TEST_P(LevelImageTest, ShowsTheSeaTheIslandsAndTheInterface) {
   const glm::vec2 screen(c.size);
   Scene scene;
   scene.SetScreenSize(screen);
-  scene.preferences().SetInt(kLevelNbKey, c.level);
-  scene.SetBuilder(BuildGameScreen);
-  scene.Build();
+  StartGame(scene, {.level = StoredLevel(c.level)});
   for (float t = 0.0f; t < 4.0f; t += kStep) scene.Frame(kStep);
   const Image image = offscreen().RenderToImage(scene, c.size);
   ASSERT_EQ(image.width, c.size.x);

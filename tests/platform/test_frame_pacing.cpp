@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "content/game_screen.h"
+#include "content/game_start.h"
 #include "engine/preferences.h"
 #include "engine/scene.h"
 #include "session/game_menus.h"
 #include "session/level_table.h"
-#include "session/saved_progress.h"
 
 namespace tl {
 namespace {
@@ -91,9 +90,7 @@ TEST(FramePacer, InputKeepsTheFullRateForAMomentAfterItEnds) {
 TEST(FramePacer, ReadsTheGameScreen) {
   Scene scene;
   scene.SetScreenSize({1080.0f, 1920.0f});
-  scene.preferences().SetInt(kLevelNbKey, 3);
-  scene.SetBuilder(BuildGameScreen);
-  scene.Build();
+  StartGame(scene, {.level = StoredLevel(3)});
   auto step = [&scene, reading = SceneActivity{}](int frames) mutable {
     for (int frame = 0; frame < frames; ++frame) {
       scene.Frame(1.0f / 60.0f);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "content/game_start.h"
 #include "engine/analytics.h"
 #include "engine/preferences.h"
 #include "engine/scene.h"
@@ -43,12 +44,12 @@ TEST_F(GameHost, StartsTheLevelAskedForWithTheSavesAndAnalyticsWhereAsked) {
     fs::remove_all(folder);
     fs::create_directories(folder);
     Scene scene;
-    GameHostSetup setup;
-    setup.dataFolder = folder;
-    setup.analyticsFile = c.analyticsFile;
-    setup.holdSaves = c.holdSaves;
-    setup.level = 7;
-    StartGame(scene, setup);
+    GameStart start;
+    start.dataFolder = folder;
+    start.analyticsFile = c.analyticsFile;
+    start.holdSaves = c.holdSaves;
+    start.level = StoredLevel(7);
+    StartGame(scene, start);
     scene.Frame(1.0f / 60.0f);
     const MainActivity* level = scene.FindSingle<MainActivity>();
     ASSERT_NE(level, nullptr);
@@ -68,9 +69,7 @@ TEST_F(GameHost, StartsTheLevelAskedForWithTheSavesAndAnalyticsWhereAsked) {
 // screen has menus.
 TEST_F(GameHost, WithoutAFolderNothingIsWrittenAndTheKeysReachTheMenus) {
   Scene scene;
-  GameHostSetup setup;
-  setup.level = 2;
-  StartGame(scene, setup);
+  StartGame(scene, {.level = StoredLevel(2)});
   scene.Frame(1.0f / 60.0f);
   EXPECT_EQ(scene.FindSingle<MainActivity>()->levelNb, 2);
   EXPECT_TRUE(scene.preferences().Save());

@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "content/game_screen.h"
+#include "content/game_start.h"
 #include "content/sound_content.h"
 #include "engine/audio.h"
 #include "engine/object.h"
@@ -93,8 +93,7 @@ class GameSoundTest : public ::testing::Test {
     auto backend = OpenAlAudioBackend::Open(reason);
     ASSERT_TRUE(backend) << reason;
     scene.SetAudio(std::move(backend));
-    scene.SetBuilder(BuildGameScreen);
-    scene.Build();
+    StartGame(scene, {});
     // Only the sounds under test: the music and ambience do not start with the screen.
     for (AudioSource* source : scene.root().GetInChildren<AudioSource>(true))
       source->playOnStart = false;

@@ -91,7 +91,9 @@ test("a ?code= link is played, resumed as it was left after a reload, and won by
 
 test("a bad ?code= is said over the game, in the code entry", async () => {
   const page = await freshPage("?code=1nonsense");
-  const status = await waitForStatus(page, shows("Problem"), "the code entry with its problem");
+  // The status can be read before the first frame, whose level start names the level behind.
+  const started = (s) => shows("Problem")(s) && s.title !== "Level";
+  const status = await waitForStatus(page, started, "the code entry with its problem");
   assert.equal(status.title, "Level 1 of 50", "the normal game stands behind it");
   const entry = await page.$eval("#entry", (input) => ({ value: input.value, hidden: input.hidden }));
   assert.deepEqual(entry, { value: "1nonsense", hidden: false });

@@ -5,11 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "content/game_start.h"
 #include "engine/ref.h"
 #include "engine/scene.h"
 #include "platform/desktop/quit_signals.h"
 #include "platform/game_host.h"
 #include "session/game_menus.h"
+#include "session/level_table.h"
 
 namespace tl {
 namespace {
@@ -62,17 +64,19 @@ int RunDesktopGame(const DesktopGameOptions& options, std::ostream& err) {
   // A quit signal ends the game as closing its window does.
   QuitSignals quitSignals;
   Scene scene;
-  GameHostSetup setup;
-  setup.warn = options.warn;
-  setup.dataFolder = DataFolder(options.dataDir.value_or(DefaultDataDir()), setup.warn);
-  setup.analyticsFile = true;
-  setup.clearStaleTemporaries = true;
-  setup.level = options.level;
-  setup.code = options.code;
+  GameStart start;
+  start.warn = options.warn;
+  start.dataFolder = DataFolder(options.dataDir.value_or(DefaultDataDir()), start.warn);
+  start.analyticsFile = true;
+  start.clearStaleTemporaries = true;
+  if (options.level) start.level = StoredLevel(*options.level);
   // Each launch draws differently (music start, rock pieces, fireworks) unless a seed is given;
   // the headless commands keep the fixed default seed, so their output stays reproducible.
-  setup.seed = options.seed.value_or(ClockSeed());
-  StartGame(scene, setup);
+  start.seed = options.seed.value_or(ClockSeed());
+  if (options.code)
+    StartGameWithCode(scene, start, *options.code);
+  else
+    StartGame(scene, start);
 
   WindowOptions window;
   window.fullscreen = options.fullscreen;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "content/game_start.h"
 #include "engine/audio.h"
 #include "engine/json.h"
 #include "engine/preferences.h"
@@ -21,6 +22,7 @@
 #include "platform/web/save_folder.h"
 #include "platform/web/screen_status.h"
 #include "platform/web/web_sharing.h"
+#include "session/level_table.h"
 #include "session/saved_progress.h"
 
 namespace tl {
@@ -119,24 +121,26 @@ WebGame::~WebGame() {
 }
 
 void WebGame::Start(const std::string& saveFolder) {
-  GameHostSetup setup;
+  GameStart start;
   // Every warning about the saved data reaches the browser's console, the level start's among them.
-  setup.warn = [](const std::string& line) { std::cerr << "tidelands: warning: " << line << '\n'; };
-  setup.dataFolder = saveFolder;
-  setup.clearStaleTemporaries = true;
-  setup.onSaved = FlushSaveFolder;
+  start.warn = [](const std::string& line) { std::cerr << "tidelands: warning: " << line << '\n'; };
+  start.dataFolder = saveFolder;
+  start.clearStaleTemporaries = true;
+  start.onSaved = FlushSaveFolder;
   // Analytics stay in memory: a file in the browser's storage would only grow.
-  if (options_.level >= 0) setup.level = options_.level;
-  if (!options_.code.empty()) setup.code = options_.code;
+  if (options_.level >= 0) start.level = StoredLevel(options_.level);
   // Each visit draws differently (music start, rock pieces, fireworks).
-  setup.seed = static_cast<uint64_t>(emscripten_get_now() * 1000.0) ^
+  start.seed = static_cast<uint64_t>(emscripten_get_now() * 1000.0) ^
                static_cast<uint64_t>(emscripten_date_now());
   scene_.SetAudio(OpenAudioDevice(std::cerr, options_.mute));
   ResumeSoundOnPlayerAction();
   auto sharing = std::make_unique<WebSharing>();
   SetPageSharing(sharing.get());
   scene_.SetSharing(std::move(sharing));
-  StartGame(scene_, setup);
+  if (options_.code.empty())
+    StartGame(scene_, start);
+  else
+    StartGameWithCode(scene_, start, options_.code);
   // Another page of the game saved meanwhile: what only grows is kept, and saved at once.
   if (!saveFolder.empty()) {
     OnStoredByAnotherPage([this](const std::string& file) {
