@@ -266,7 +266,8 @@ bool Preferences::WriteFile() {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) {
-    Warn(prefix + "cannot make the folder (" + error.message() + ")");
+    // A path the load already refused (under a regular file, too long) was warned of then.
+    if (refusalWarned_.empty()) Warn(prefix + "cannot make the folder (" + error.message() + ")");
     return false;
   }
   // The lock is taken in the folder of the file the links lead to, where the file is replaced.

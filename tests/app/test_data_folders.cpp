@@ -94,5 +94,32 @@ TEST(DataFolders, PlayRefusesWhatIsNoSavedFileAndLeavesIt) {
   fs::remove_all(folder);
 }
 
+// A data folder that cannot be one (a regular file, a path under one, a name too long) is one
+// fault: one warning says so, and one line that the progress could not be saved.
+TEST(DataFolders, AFolderThatCannotBeMadeIsWarnedOfOnce) {
+  std::string pattern = (fs::temp_directory_path() / "tl-data-file-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const fs::path scratch = pattern;
+  const fs::path file = scratch / "a-file";
+  std::ofstream(file) << "not a folder\n";
+  const std::vector<std::pair<std::string, fs::path>> cases = {
+      {"regular file", file},
+      {"path under a regular file", file / "sub"},
+      {"name too long", scratch / std::string(300, 'n')},
+  };
+  for (const auto& [name, dataDir] : cases) {
+    SCOPED_TRACE(name);
+    const ChildOutcome run =
+        RunProgram({"play", "--level", "0", "--moves", "path>37", "--data-dir", dataDir.string()},
+                   "/dev/null");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << run.err;
+    EXPECT_THAT(run.err, HasSubstr("ignored and left as it is"));
+    EXPECT_THAT(run.err, HasSubstr("the progress could not be saved"));
+  }
+  EXPECT_EQ(ReadWholeFile(file), "not a folder\n");
+  fs::remove_all(scratch);
+}
+
 }  // namespace
 }  // namespace tl
