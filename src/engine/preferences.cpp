@@ -160,6 +160,11 @@ std::optional<std::string> Preferences::GetString(std::string_view key) const {
   return std::nullopt;
 }
 
+std::vector<std::string> Preferences::ReplacedTexts(std::string_view key) const {
+  const auto found = replacedTexts_.find(key);
+  return found == replacedTexts_.end() ? std::vector<std::string>{} : found->second;
+}
+
 int Preferences::GetInt(std::string_view key, int fallback) const {
   return GetInt(key).value_or(fallback);
 }
@@ -228,6 +233,7 @@ std::string Preferences::Parse(std::string_view text) {
   int lineNumber = 0;
   int badLines = 0;
   std::string firstProblem;
+  std::set<std::string, std::less<>> read;
   for (;;) {
     ++lineNumber;
     size_t newline = rest.find('\n');
@@ -239,6 +245,9 @@ std::string Preferences::Parse(std::string_view text) {
     if (problem) {
       if (badLines++ == 0) firstProblem = "line " + std::to_string(lineNumber) + ": " + problem;
     } else {
+      if (!read.insert(key).second)
+        if (const std::string* earlier = std::get_if<std::string>(&values_[key]))
+          replacedTexts_[key].push_back(*earlier);
       values_[key] = std::move(value);
     }
     if (newline == std::string_view::npos) break;

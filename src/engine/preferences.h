@@ -11,6 +11,7 @@
 #include <string_view>
 #include <utility>
 #include <variant>
+#include <vector>
 
 namespace tl {
 
@@ -48,6 +49,9 @@ class Preferences {
   bool SetInt(std::string_view key, int value);
   // The text stored under `key`, if a text is stored there.
   std::optional<std::string> GetString(std::string_view key) const;
+  // The texts that earlier lines of the loaded file held under `key` before a later line of the
+  // same key replaced them, oldest first (a file edited by hand); the store's value is the last.
+  std::vector<std::string> ReplacedTexts(std::string_view key) const;
   // Stores the text `value` under `key` in memory. A key the file cannot hold, or a text with
   // control characters (line breaks among them), is refused with a warning and false.
   bool SetString(std::string_view key, std::string_view value);
@@ -114,6 +118,7 @@ class Preferences {
   // The keys the store may hold; empty for any valid key.
   std::set<std::string, std::less<>> knownKeys_;
   std::map<std::string, Value, std::less<>> values_;
+  std::map<std::string, std::vector<std::string>, std::less<>> replacedTexts_;
 };
 
 // The folder for the game's saved data: $XDG_DATA_HOME/tidelands when that is an absolute path,

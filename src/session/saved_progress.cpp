@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <vector>
 
+#include "engine/message_text.h"
 #include "session/daily_record.h"
 #include "session/level_table.h"
 #include "session/other_level.h"
 #include "session/saved_record.h"
+#include "session/won_levels_list.h"
 
 namespace tl {
 namespace {
@@ -55,7 +56,9 @@ std::span<const std::string_view> SavedKeys() {
 std::unique_ptr<Preferences> OpenSavedProgress(const std::filesystem::path& folder,
                                                WarningCallback warn) {
   auto preferences =
-      std::make_unique<Preferences>(folder / kPreferencesFileName, std::move(warn), SavedKeys());
+      std::make_unique<Preferences>(folder / kPreferencesFileName, warn, SavedKeys());
+  // Every win a line of the file holds is kept, in the game's own form from the next save on.
+  GatherWonLevels(*preferences, warn);
   preferences->MergeOnSave(KeepOtherGamesProgress);
   return preferences;
 }
@@ -97,27 +100,45 @@ void ClearLevelInProgress(Preferences& preferences) {
 
 std::set<int> ReadWonLevels(const Preferences& preferences) {
   std::set<int> won;
-  const std::string text = preferences.GetString(kWonLevelsKey).value_or("");
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find(',', start);
-    if (end == std::string::npos) end = text.size();
-    int level = -1;
-    const char* first = text.data() + start;
-    const char* last = text.data() + end;
-    auto [stop, error] = std::from_chars(first, last, level);
-    if (error == std::errc() && stop == last && IsLevel(level)) won.insert(level);
-    start = end + 1;
+  std::vector<std::string> lines = preferences.ReplacedTexts(kWonLevelsKey);
+  if (const std::optional<std::string> text = preferences.GetString(kWonLevelsKey))
+    lines.push_back(*text);
+  for (const std::string& line : lines) {
+    const WonLevelsList list = ReadWonLevelsList(line);
+    won.insert(list.levels.begin(), list.levels.end());
   }
   return won;
+}
+
+std::string WonLevelsText(const std::set<int>& won) {
+  std::string text;
+  for (int entry : won) text += (text.empty() ? "" : ",") + std::to_string(entry);
+  return text;
+}
+
+void GatherWonLevels(Preferences& preferences, const WarningCallback& warn) {
+  const std::vector<std::string> replaced = preferences.ReplacedTexts(kWonLevelsKey);
+  const std::optional<std::string> text = preferences.GetString(kWonLevelsKey);
+  if (!text) return;
+  const std::set<int> won = ReadWonLevels(preferences);
+  const std::string read = won.empty() ? "none" : WonLevelsText(won);
+  std::string problem;
+  if (!replaced.empty()) {
+    problem = std::string(kWonLevelsKey) + " is saved on " + std::to_string(replaced.size() + 1) +
+              " lines; the levels of every line are kept";
+  } else if (!ReadWonLevelsList(*text).exact) {
+    problem = std::string(kWonLevelsKey) + " " + Quoted(*text) +
+              " is not level numbers (0 to 49) separated by commas";
+  }
+  if (WonLevelsText(won) != *text) preferences.SetString(kWonLevelsKey, WonLevelsText(won));
+  if (!problem.empty() && warn)
+    warn("Preferences file " + preferences.file().string() + ": " + problem + "; read as " + read);
 }
 
 void AddWonLevel(Preferences& preferences, int level) {
   std::set<int> won = ReadWonLevels(preferences);
   if (IsLevel(level)) won.insert(level);
-  std::string text;
-  for (int entry : won) text += (text.empty() ? "" : ",") + std::to_string(entry);
-  preferences.SetString(kWonLevelsKey, text);
+  preferences.SetString(kWonLevelsKey, WonLevelsText(won));
 }
 
 int ReadFurthestLevel(const Preferences& preferences) {
