@@ -163,8 +163,6 @@ TEST_F(PreferencesTest, FailedSaveLeavesTheOldFileAndNoTemporaryFile) {
     std::function<fs::path()> setup;
     // Calls the save; the write-failure case limits file sizes around it.
     std::function<bool(Preferences&)> save = [](Preferences& prefs) { return prefs.Save(); };
-    // A file the load refused was warned of then, and its save adds no second warning.
-    size_t saveWarnings = 1;
   };
   const Case cases[] = {
       {"folder is a file",
@@ -177,8 +175,7 @@ TEST_F(PreferencesTest, FailedSaveLeavesTheOldFileAndNoTemporaryFile) {
          fs::create_directory(file);
          WriteFile(file / "inside", "keep");
          return file;
-       },
-       [](Preferences& prefs) { return prefs.Save(); }, 0},
+       }},
       {"write fails",
        [&] {
          WriteFile(file, "levelNb=3\n");
@@ -205,14 +202,14 @@ TEST_F(PreferencesTest, FailedSaveLeavesTheOldFileAndNoTemporaryFile) {
     warnings.clear();
     fs::path target = c.setup();
     Preferences prefs(target, Collect());
-    warnings.clear();  // only the save's warnings count here
     auto before = Listing(folder);
     std::string oldContent = fs::is_regular_file(target) ? ReadFile(target) : "";
     prefs.SetInt("levelNb", 12);
     prefs.SetInt("aLongerKeyThatDoesNotFit", 123456);
 
     EXPECT_FALSE(c.save(prefs));
-    EXPECT_EQ(warnings.size(), c.saveWarnings);
+    // One fault, one warning: a path the load refused was warned of then, and its save adds none.
+    EXPECT_EQ(warnings.size(), 1u) << ::testing::PrintToString(warnings);
     EXPECT_EQ(Listing(folder), before);
     if (fs::is_regular_file(target)) {
       EXPECT_EQ(ReadFile(target), oldContent);
