@@ -210,6 +210,10 @@ void Preferences::Warn(const std::string& line) const {
   if (warn_) warn_(line);
 }
 
+void Preferences::WarnOnce(std::string_view topic, const std::string& line) {
+  if (topicsWarned_.emplace(topic).second) Warn(line);
+}
+
 void Preferences::Load() {
   const std::string prefix = "Preferences file " + file_.string() + ": ";
   const BoundedRead read = ReadRegularFile(file_, kMaxPreferencesBytes);
@@ -328,6 +332,13 @@ bool Preferences::WriteLocked(std::string& problem) {
     text +=
         key + '=' + (number ? std::to_string(*number) : QuotedText(std::get<std::string>(value)));
     text += '\n';
+  }
+  if (text.size() > kMaxPreferencesBytes) {
+    // A file the next load would refuse is never written: the old one stays readable.
+    WarnOnce("too large", "Preferences file " + file_.string() + ": not saved, its " +
+                              std::to_string(text.size()) + " bytes would be more than the " +
+                              std::to_string(kMaxPreferencesBytes) + " it may hold");
+    return false;
   }
   problem = ReplaceRegularFile(target, text, 0600);
   return problem.empty();

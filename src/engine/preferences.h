@@ -84,6 +84,10 @@ class Preferences {
   // the hold is let go (a scripted game that must write nothing when it fails part way).
   void HoldSaves(bool hold) { holdSaves_ = hold; }
 
+  // Gives `line` to the warning callback, unless a warning on `topic` was given by this store
+  // already.
+  void WarnOnce(std::string_view topic, const std::string& line);
+
   // The backing file, empty for a store in memory only.
   const std::filesystem::path& file() const { return file_; }
 
@@ -115,6 +119,8 @@ class Preferences {
   SaveMerge merge_;
   // The last refusal of the file warned of, so a refused file is not warned of at every save.
   std::string refusalWarned_;
+  // The topics `WarnOnce` warned of.
+  std::set<std::string, std::less<>> topicsWarned_;
   // The keys the store may hold; empty for any valid key.
   std::set<std::string, std::less<>> knownKeys_;
   std::map<std::string, Value, std::less<>> values_;

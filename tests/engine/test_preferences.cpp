@@ -217,6 +217,28 @@ TEST_F(PreferencesTest, FailedSaveLeavesTheOldFileAndNoTemporaryFile) {
   }
 }
 
+// The writer never writes what the reader would refuse: values that would make the file longer
+// than it may be leave the old file as it is, warned of once, and the next save that fits writes.
+TEST_F(PreferencesTest, ASaveNeverWritesAFileTheLoadWouldRefuse) {
+  WriteFile(file, "levelNb=3\n");
+  Preferences prefs(file, Collect());
+  const size_t line = std::string("long=\"\"\n").size();
+  prefs.SetString("long", std::string(kMaxPreferencesBytes - line - 11, 'x'));
+  EXPECT_TRUE(prefs.Save());  // exactly the bound: "levelNb=3\n" is 10 bytes, one to spare
+  EXPECT_EQ(fs::file_size(file), kMaxPreferencesBytes - 1);
+  EXPECT_EQ(Preferences(file, Collect()).GetInt("levelNb"), 3);
+  prefs.SetString("long", std::string(kMaxPreferencesBytes - line - 9, 'x'));
+  EXPECT_FALSE(prefs.Save());
+  EXPECT_FALSE(prefs.Save());
+  EXPECT_EQ(fs::file_size(file), kMaxPreferencesBytes - 1);
+  ASSERT_EQ(warnings.size(), 1u) << ::testing::PrintToString(warnings);
+  EXPECT_THAT(warnings[0], ::testing::HasSubstr("not saved"));
+  prefs.SetString("long", "short");
+  EXPECT_TRUE(prefs.Save());
+  EXPECT_EQ(ReadFile(file), "levelNb=3\nlong=\"short\"\n");
+  EXPECT_EQ(warnings.size(), 1u);
+}
+
 // The browser copies the folder to lasting storage on this call, so it must follow each save
 // that reached the file and none that failed.
 TEST_F(PreferencesTest, SavedCallbackFollowsEverySaveThatWroteTheFile) {
