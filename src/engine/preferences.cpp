@@ -249,9 +249,12 @@ std::string Preferences::Parse(std::string_view text) {
     if (problem) {
       if (badLines++ == 0) firstProblem = "line " + std::to_string(lineNumber) + ": " + problem;
     } else {
-      if (!read.insert(key).second)
-        if (const std::string* earlier = std::get_if<std::string>(&values_[key]))
-          replacedTexts_[key].push_back(*earlier);
+      if (!read.insert(key).second) {
+        const Value& earlier = values_[key];
+        const int* number = std::get_if<int>(&earlier);
+        replacedTexts_[key].push_back(number ? std::to_string(*number)
+                                             : std::get<std::string>(earlier));
+      }
       values_[key] = std::move(value);
     }
     if (newline == std::string_view::npos) break;

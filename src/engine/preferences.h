@@ -49,8 +49,9 @@ class Preferences {
   bool SetInt(std::string_view key, int value);
   // The text stored under `key`, if a text is stored there.
   std::optional<std::string> GetString(std::string_view key) const;
-  // The texts that earlier lines of the loaded file held under `key` before a later line of the
-  // same key replaced them, oldest first (a file edited by hand); the store's value is the last.
+  // The values that earlier lines of the loaded file held under `key` before a later line of the
+  // same key replaced them, as texts (a number in decimal), oldest first (a file edited by hand);
+  // the store's value is the last line's.
   std::vector<std::string> ReplacedTexts(std::string_view key) const;
   // Stores the text `value` under `key` in memory. A key the file cannot hold, or a text with
   // control characters (line breaks among them), is refused with a warning and false.

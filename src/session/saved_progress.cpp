@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/message_text.h"
@@ -55,10 +56,26 @@ std::span<const std::string_view> SavedKeys() {
 
 std::unique_ptr<Preferences> OpenSavedProgress(const std::filesystem::path& folder,
                                                WarningCallback warn) {
-  auto preferences =
-      std::make_unique<Preferences>(folder / kPreferencesFileName, warn, SavedKeys());
+  // The load's warning is held until the won levels are read: one warning for the whole file.
+  const auto held = std::make_shared<std::vector<std::string>>();
+  const auto loading = std::make_shared<bool>(true);
+  WarningCallback relay = [warn, held, loading](const std::string& line) {
+    if (*loading)
+      held->push_back(line);
+    else if (warn)
+      warn(line);
+  };
+  const std::filesystem::path file = folder / kPreferencesFileName;
+  auto preferences = std::make_unique<Preferences>(file, std::move(relay), SavedKeys());
+  *loading = false;
   // Every win a line of the file holds is kept, in the game's own form from the next save on.
-  GatherWonLevels(*preferences, warn);
+  const std::string wonProblem = GatherWonLevels(*preferences);
+  if (!wonProblem.empty())
+    held->push_back(held->empty() ? "Preferences file " + file.string() + ": " + wonProblem
+                                  : wonProblem);
+  std::string line;
+  for (const std::string& part : *held) line += (line.empty() ? "" : "; ") + part;
+  if (!line.empty() && warn) warn(line);
   preferences->MergeOnSave(KeepOtherGamesProgress);
   return preferences;
 }
@@ -103,6 +120,9 @@ std::set<int> ReadWonLevels(const Preferences& preferences) {
   std::vector<std::string> lines = preferences.ReplacedTexts(kWonLevelsKey);
   if (const std::optional<std::string> text = preferences.GetString(kWonLevelsKey))
     lines.push_back(*text);
+  // A lone number, written without the quotes, is a list of one.
+  if (const std::optional<int> number = preferences.GetInt(kWonLevelsKey))
+    lines.push_back(std::to_string(*number));
   for (const std::string& line : lines) {
     const WonLevelsList list = ReadWonLevelsList(line);
     won.insert(list.levels.begin(), list.levels.end());
@@ -116,23 +136,27 @@ std::string WonLevelsText(const std::set<int>& won) {
   return text;
 }
 
-void GatherWonLevels(Preferences& preferences, const WarningCallback& warn) {
+std::string GatherWonLevels(Preferences& preferences) {
   const std::vector<std::string> replaced = preferences.ReplacedTexts(kWonLevelsKey);
   const std::optional<std::string> text = preferences.GetString(kWonLevelsKey);
-  if (!text) return;
+  const std::optional<int> number = preferences.GetInt(kWonLevelsKey);
+  if (!text && !number) return "";
   const std::set<int> won = ReadWonLevels(preferences);
-  const std::string read = won.empty() ? "none" : WonLevelsText(won);
   std::string problem;
-  if (!replaced.empty()) {
+  if (number) {
+    preferences.Remove(kWonLevelsKey);
+    if (!won.empty()) preferences.SetString(kWonLevelsKey, WonLevelsText(won));
+    problem = std::string(kWonLevelsKey) + " is a number, not a text in quotes";
+  } else if (!replaced.empty()) {
     problem = std::string(kWonLevelsKey) + " is saved on " + std::to_string(replaced.size() + 1) +
               " lines; the levels of every line are kept";
   } else if (!ReadWonLevelsList(*text).exact) {
     problem = std::string(kWonLevelsKey) + " " + Quoted(*text) +
               " is not level numbers (0 to 49) separated by commas";
   }
-  if (WonLevelsText(won) != *text) preferences.SetString(kWonLevelsKey, WonLevelsText(won));
-  if (!problem.empty() && warn)
-    warn("Preferences file " + preferences.file().string() + ": " + problem + "; read as " + read);
+  if (text && WonLevelsText(won) != *text) preferences.SetString(kWonLevelsKey, WonLevelsText(won));
+  if (problem.empty()) return "";
+  return problem + "; read as " + (won.empty() ? "none" : WonLevelsText(won));
 }
 
 void AddWonLevel(Preferences& preferences, int level) {

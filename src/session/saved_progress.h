@@ -62,9 +62,9 @@ std::set<int> ReadWonLevels(const Preferences& preferences);
 // The won levels in the form the game saves: indices in order, separated by commas.
 std::string WonLevelsText(const std::set<int>& won);
 // Puts every won level the loaded file holds under the one `wonLevels` value in the game's form,
-// so the next save loses none; a list the game did not write that way (several lines, or more
-// than numbers, commas and blanks) is warned of once, saying what was read.
-void GatherWonLevels(Preferences& preferences, const WarningCallback& warn);
+// so the next save loses none. Returns what a list the game did not write that way (several
+// lines, or more than numbers, commas and blanks) was and what was read of it, or "".
+std::string GatherWonLevels(Preferences& preferences);
 // Adds level `level` to the won levels in memory.
 void AddWonLevel(Preferences& preferences, int level);
 

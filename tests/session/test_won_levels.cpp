@@ -49,11 +49,16 @@ const Case kCases[] = {
     {"wonLevels=\"0,99,x,-3,1.5,49\"\n", {0, 49}, true},
     {"wonLevels=\"0,2\"\nlevelNb=3\nwonLevels=\"4\"\n", {0, 2, 4}, true},
     {"wonLevels=\"1\"\nwonLevels=\"1\"\nwonLevels=\"5;6\"\n", {1, 5, 6}, true},
+    {"wonLevels=3\n", {3}, true},
+    {"wonLevels=3\nwonLevels=\"0\"\n", {0, 3}, true},
+    // With a bad line beside it, the file's one warning says both.
+    {"junk=1\nwonLevels=\"2;3\"\n", {2, 3}, true},
 };
 
 TEST(WonLevelsList, ReadsEveryLevelALineHolds) {
   for (const Case& c : kCases) {
-    if (c.lines.find('\n') + 1 != c.lines.size()) continue;
+    // One quoted line: its text alone.
+    if (c.lines.find('\n') + 1 != c.lines.size() || c.lines[10] != '"') continue;
     const std::string text = c.lines.substr(11, c.lines.size() - 13);
     SCOPED_TRACE(text);
     const WonLevelsList list = ReadWonLevelsList(text);
