@@ -1,7 +1,7 @@
 #include "app/usage_text.h"
 
 #include <algorithm>
-#include <array>
+#include <cctype>
 
 namespace tl {
 namespace {
@@ -143,8 +143,10 @@ std::optional<std::string> CommandUsage(std::string_view command) {
   std::string text;
   for (size_t i = 0; i < found->forms.size(); ++i)
     text += (i == 0 ? "usage: " : "       ") + std::string(found->forms[i]) + '\n';
-  text += std::string(1, static_cast<char>(found->summary[0] - 'a' + 'A')) +
-          std::string(found->summary.substr(1)) + ".\n";
+  // The summary as a sentence of its own.
+  std::string sentence(found->summary);
+  sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
+  text += sentence + ".\n";
   if (!found->options.empty()) {
     text += "\nOptions:\n";
     AppendOptions(text, found->options);
