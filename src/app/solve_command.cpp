@@ -60,8 +60,9 @@ std::string Totals(const Solved& solved) {
 std::string Line(const Solved& solved) {
   if (!solved.result.solved)
     return solved.label + ": no solution found; best totals " + Totals(solved) + '\n';
-  return solved.label + ": " + std::to_string(solved.result.moves.size()) + " moves " +
-         rules::MovesText(solved.result.moves) + "; totals " + Totals(solved) + '\n';
+  const size_t count = solved.result.moves.size();
+  return solved.label + ": " + std::to_string(count) + (count == 1 ? " move " : " moves ") +
+         rules::MovesText(solved.result.moves) + " (totals " + Totals(solved) + ")\n";
 }
 
 }  // namespace

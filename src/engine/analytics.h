@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -53,10 +54,16 @@ class MemoryAnalytics : public AnalyticsSink {
   std::vector<AnalyticsEvent> events_;
 };
 
-// Appends each event as one JSON line to a file, making its folder when missing. The file is
-// opened for each event, so several sinks can share it; links are followed to a regular file, and
-// anything else there (a pipe, a device) is written to never. The first failed write gives one
-// warning; later failures are silent.
+// The largest analytics file kept: an event that would take it past this first drops the oldest
+// half of it.
+inline constexpr size_t kMaxAnalyticsBytes = 1 << 20;
+
+// Appends each event as one JSON line to a file, making its folder when missing; a last line
+// without its line break is ended first. The file is opened for each event, so several sinks can
+// share it; links are followed to a regular file, and anything else there (a pipe, a device) is
+// written to never. An event that would take the file past kMaxAnalyticsBytes first cuts it to
+// its newest whole lines within half of that. The first failed write gives one warning; later
+// failures are silent.
 class JsonLinesAnalytics : public AnalyticsSink {
  public:
   JsonLinesAnalytics(std::filesystem::path file, WarningCallback warn);
@@ -64,6 +71,9 @@ class JsonLinesAnalytics : public AnalyticsSink {
   const std::filesystem::path& file() const { return file_; }
 
  private:
+  // Appends `line` to the file; "" on success, else why it failed.
+  std::string Append(std::string line);
+
   std::filesystem::path file_;
   WarningCallback warn_;
   bool warned_ = false;

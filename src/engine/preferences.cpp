@@ -160,6 +160,11 @@ std::optional<std::string> Preferences::GetString(std::string_view key) const {
   return std::nullopt;
 }
 
+std::vector<std::string> Preferences::ReplacedTexts(std::string_view key) const {
+  const auto found = replacedTexts_.find(key);
+  return found == replacedTexts_.end() ? std::vector<std::string>{} : found->second;
+}
+
 int Preferences::GetInt(std::string_view key, int fallback) const {
   return GetInt(key).value_or(fallback);
 }
@@ -205,6 +210,10 @@ void Preferences::Warn(const std::string& line) const {
   if (warn_) warn_(line);
 }
 
+void Preferences::WarnOnce(std::string_view topic, const std::string& line) {
+  if (topicsWarned_.emplace(topic).second) Warn(line);
+}
+
 void Preferences::Load() {
   const std::string prefix = "Preferences file " + file_.string() + ": ";
   const BoundedRead read = ReadRegularFile(file_, kMaxPreferencesBytes);
@@ -228,6 +237,7 @@ std::string Preferences::Parse(std::string_view text) {
   int lineNumber = 0;
   int badLines = 0;
   std::string firstProblem;
+  std::set<std::string, std::less<>> read;
   for (;;) {
     ++lineNumber;
     size_t newline = rest.find('\n');
@@ -239,6 +249,12 @@ std::string Preferences::Parse(std::string_view text) {
     if (problem) {
       if (badLines++ == 0) firstProblem = "line " + std::to_string(lineNumber) + ": " + problem;
     } else {
+      if (!read.insert(key).second) {
+        const Value& earlier = values_[key];
+        const int* number = std::get_if<int>(&earlier);
+        replacedTexts_[key].push_back(number ? std::to_string(*number)
+                                             : std::get<std::string>(earlier));
+      }
       values_[key] = std::move(value);
     }
     if (newline == std::string_view::npos) break;
@@ -266,7 +282,8 @@ bool Preferences::WriteFile() {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) {
-    Warn(prefix + "cannot make the folder (" + error.message() + ")");
+    // A path the load already refused (under a regular file, too long) was warned of then.
+    if (refusalWarned_.empty()) Warn(prefix + "cannot make the folder (" + error.message() + ")");
     return false;
   }
   // The lock is taken in the folder of the file the links lead to, where the file is replaced.
@@ -318,6 +335,13 @@ bool Preferences::WriteLocked(std::string& problem) {
     text +=
         key + '=' + (number ? std::to_string(*number) : QuotedText(std::get<std::string>(value)));
     text += '\n';
+  }
+  if (text.size() > kMaxPreferencesBytes) {
+    // A file the next load would refuse is never written: the old one stays readable.
+    WarnOnce("too large", "Preferences file " + file_.string() + ": not saved, its " +
+                              std::to_string(text.size()) + " bytes would be more than the " +
+                              std::to_string(kMaxPreferencesBytes) + " it may hold");
+    return false;
   }
   problem = ReplaceRegularFile(target, text, 0600);
   return problem.empty();

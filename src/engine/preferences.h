@@ -11,6 +11,7 @@
 #include <string_view>
 #include <utility>
 #include <variant>
+#include <vector>
 
 namespace tl {
 
@@ -48,6 +49,10 @@ class Preferences {
   bool SetInt(std::string_view key, int value);
   // The text stored under `key`, if a text is stored there.
   std::optional<std::string> GetString(std::string_view key) const;
+  // The values that earlier lines of the loaded file held under `key` before a later line of the
+  // same key replaced them, as texts (a number in decimal), oldest first (a file edited by hand);
+  // the store's value is the last line's.
+  std::vector<std::string> ReplacedTexts(std::string_view key) const;
   // Stores the text `value` under `key` in memory. A key the file cannot hold, or a text with
   // control characters (line breaks among them), is refused with a warning and false.
   bool SetString(std::string_view key, std::string_view value);
@@ -80,6 +85,10 @@ class Preferences {
   // the hold is let go (a scripted game that must write nothing when it fails part way).
   void HoldSaves(bool hold) { holdSaves_ = hold; }
 
+  // Gives `line` to the warning callback, unless a warning on `topic` was given by this store
+  // already.
+  void WarnOnce(std::string_view topic, const std::string& line);
+
   // The backing file, empty for a store in memory only.
   const std::filesystem::path& file() const { return file_; }
 
@@ -111,9 +120,12 @@ class Preferences {
   SaveMerge merge_;
   // The last refusal of the file warned of, so a refused file is not warned of at every save.
   std::string refusalWarned_;
+  // The topics `WarnOnce` warned of.
+  std::set<std::string, std::less<>> topicsWarned_;
   // The keys the store may hold; empty for any valid key.
   std::set<std::string, std::less<>> knownKeys_;
   std::map<std::string, Value, std::less<>> values_;
+  std::map<std::string, std::vector<std::string>, std::less<>> replacedTexts_;
 };
 
 // The folder for the game's saved data: $XDG_DATA_HOME/tidelands when that is an absolute path,

@@ -9,6 +9,7 @@
 #include "session/daily_record.h"
 #include "session/level_model.h"
 #include "session/move_text.h"
+#include "session/saved_moves.h"
 #include "session/saved_progress.h"
 
 namespace tl {
@@ -88,7 +89,7 @@ std::vector<std::string> LevelSession::Begin(PlayedLevel level, Preferences& pre
     if (std::optional<std::vector<std::string>> cells = ReplayedCells(data, why)) return *cells;
   if (!why.empty()) {
     const std::string name =
-        level_.other ? level_.other->title : "level " + std::to_string(level_.levelNb + 1);
+        level_.other ? level_.other->title : "level " + std::to_string(level_.levelNb);
     log.Warning("the saved moves of " + name + " no longer replay (" + why +
                 "); the level starts afresh");
     history_.Clear();
@@ -126,14 +127,17 @@ void LevelSession::Save() {
   if (!preferences_ || !level_.KeepsProgress()) return;
   Preferences& preferences = *preferences_;
   if (const std::optional<rules::Level>& other = level_.other) {
-    WriteOtherLevel(preferences, {*other, MovesText(), tutorialClosed_});
+    WriteOtherLevel(preferences,
+                    {*other, MovesToSave(model_, history_.done(), preferences), tutorialClosed_});
     // The day's result follows its moves, so a day played and not won says how far it got.
     if (other->origin.kind == rules::LevelOrigin::Kind::Daily)
       if (const std::optional<CalendarDay> day = DayFromNumber(other->origin.seed))
         WriteDailyRecord(preferences, DailyPlayed(ReadDailyRecord(preferences), *day,
                                                   static_cast<int>(history_.done().size())));
   } else {
-    WriteLevelInProgress(preferences, {level_.levelNb, MovesText(), tutorialClosed_});
+    WriteLevelInProgress(
+        preferences,
+        {level_.levelNb, MovesToSave(model_, history_.done(), preferences), tutorialClosed_});
   }
   preferences.Save();
 }

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include <memory>
 #include <vector>
 
+#include "engine/message_text.h"
 #include "session/daily_record.h"
 #include "session/level_table.h"
 #include "session/other_level.h"
 #include "session/saved_record.h"
+#include "session/won_levels_list.h"
 
 namespace tl {
 namespace {
@@ -54,8 +56,26 @@ std::span<const std::string_view> SavedKeys() {
 
 std::unique_ptr<Preferences> OpenSavedProgress(const std::filesystem::path& folder,
                                                WarningCallback warn) {
-  auto preferences =
-      std::make_unique<Preferences>(folder / kPreferencesFileName, std::move(warn), SavedKeys());
+  // The load's warning is held until the won levels are read: one warning for the whole file.
+  const auto held = std::make_shared<std::vector<std::string>>();
+  const auto loading = std::make_shared<bool>(true);
+  WarningCallback relay = [warn, held, loading](const std::string& line) {
+    if (*loading)
+      held->push_back(line);
+    else if (warn)
+      warn(line);
+  };
+  const std::filesystem::path file = folder / kPreferencesFileName;
+  auto preferences = std::make_unique<Preferences>(file, std::move(relay), SavedKeys());
+  *loading = false;
+  // Every win a line of the file holds is kept, in the game's own form from the next save on.
+  const std::string wonProblem = GatherWonLevels(*preferences);
+  if (!wonProblem.empty())
+    held->push_back(held->empty() ? "Preferences file " + file.string() + ": " + wonProblem
+                                  : wonProblem);
+  std::string line;
+  for (const std::string& part : *held) line += (line.empty() ? "" : "; ") + part;
+  if (!line.empty() && warn) warn(line);
   preferences->MergeOnSave(KeepOtherGamesProgress);
   return preferences;
 }
@@ -97,27 +117,52 @@ void ClearLevelInProgress(Preferences& preferences) {
 
 std::set<int> ReadWonLevels(const Preferences& preferences) {
   std::set<int> won;
-  const std::string text = preferences.GetString(kWonLevelsKey).value_or("");
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find(',', start);
-    if (end == std::string::npos) end = text.size();
-    int level = -1;
-    const char* first = text.data() + start;
-    const char* last = text.data() + end;
-    auto [stop, error] = std::from_chars(first, last, level);
-    if (error == std::errc() && stop == last && IsLevel(level)) won.insert(level);
-    start = end + 1;
+  std::vector<std::string> lines = preferences.ReplacedTexts(kWonLevelsKey);
+  if (const std::optional<std::string> text = preferences.GetString(kWonLevelsKey))
+    lines.push_back(*text);
+  // A lone number, written without the quotes, is a list of one.
+  if (const std::optional<int> number = preferences.GetInt(kWonLevelsKey))
+    lines.push_back(std::to_string(*number));
+  for (const std::string& line : lines) {
+    const WonLevelsList list = ReadWonLevelsList(line);
+    won.insert(list.levels.begin(), list.levels.end());
   }
   return won;
+}
+
+std::string WonLevelsText(const std::set<int>& won) {
+  std::string text;
+  for (int entry : won) text += (text.empty() ? "" : ",") + std::to_string(entry);
+  return text;
+}
+
+std::string GatherWonLevels(Preferences& preferences) {
+  const std::vector<std::string> replaced = preferences.ReplacedTexts(kWonLevelsKey);
+  const std::optional<std::string> text = preferences.GetString(kWonLevelsKey);
+  const std::optional<int> number = preferences.GetInt(kWonLevelsKey);
+  if (!text && !number) return "";
+  const std::set<int> won = ReadWonLevels(preferences);
+  std::string problem;
+  if (number) {
+    preferences.Remove(kWonLevelsKey);
+    if (!won.empty()) preferences.SetString(kWonLevelsKey, WonLevelsText(won));
+    problem = std::string(kWonLevelsKey) + " is a number, not a text in quotes";
+  } else if (!replaced.empty()) {
+    problem = std::string(kWonLevelsKey) + " is saved on " + std::to_string(replaced.size() + 1) +
+              " lines; the levels of every line are kept";
+  } else if (!ReadWonLevelsList(*text).exact) {
+    problem = std::string(kWonLevelsKey) + " " + Quoted(*text) +
+              " is not level numbers (0 to 49) separated by commas";
+  }
+  if (text && WonLevelsText(won) != *text) preferences.SetString(kWonLevelsKey, WonLevelsText(won));
+  if (problem.empty()) return "";
+  return problem + "; read as " + (won.empty() ? "none" : WonLevelsText(won));
 }
 
 void AddWonLevel(Preferences& preferences, int level) {
   std::set<int> won = ReadWonLevels(preferences);
   if (IsLevel(level)) won.insert(level);
-  std::string text;
-  for (int entry : won) text += (text.empty() ? "" : ",") + std::to_string(entry);
-  preferences.SetString(kWonLevelsKey, text);
+  preferences.SetString(kWonLevelsKey, WonLevelsText(won));
 }
 
 int ReadFurthestLevel(const Preferences& preferences) {

@@ -55,8 +55,16 @@ void WriteLevelInProgress(Preferences& preferences, const LevelInProgress& progr
 // Forgets the level in progress in memory; the caller saves.
 void ClearLevelInProgress(Preferences& preferences);
 
-// The levels won so far, as indices; entries that name no level are left out.
+// The levels won so far, as indices: every level a `wonLevels` line of the file holds (each as
+// `ReadWonLevelsList` reads it; a file edited by hand may have several); entries that name no
+// level are left out.
 std::set<int> ReadWonLevels(const Preferences& preferences);
+// The won levels in the form the game saves: indices in order, separated by commas.
+std::string WonLevelsText(const std::set<int>& won);
+// Puts every won level the loaded file holds under the one `wonLevels` value in the game's form,
+// so the next save loses none. Returns what a list the game did not write that way (several
+// lines, or more than numbers, commas and blanks) was and what was read of it, or "".
+std::string GatherWonLevels(Preferences& preferences);
 // Adds level `level` to the won levels in memory.
 void AddWonLevel(Preferences& preferences, int level);
 

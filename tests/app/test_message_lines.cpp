@@ -29,6 +29,11 @@ TEST(MessageValue, CutsLongValuesAtWholeCharacters) {
   };
   const std::string eighty(kMessageValueLength, 'a');
   const std::string e = "\xc3\xa9";
+  const auto repeated = [](const std::string& part, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += part;
+    return text;
+  };
   const Case cases[] = {
       {"path>37", "path>37"},
       {eighty, eighty},
@@ -36,8 +41,9 @@ TEST(MessageValue, CutsLongValuesAtWholeCharacters) {
       {std::string(79, 'a') + e + "x", std::string(79, 'a') + e + kEllipsis},
       {std::string(79, 'a') + "\n" + "x", std::string(79, 'a') + "\\n" + kEllipsis},
       {"\x1b[2J", "\\x1b[2J"},
-      // Bytes that are no text are cut too, at most four bytes past the limit.
-      {std::string(200, '\x81'), std::string(84, '\x81') + kEllipsis},
+      // Bytes that are no text are shown as escapes, cut at whole escapes.
+      {std::string(200, '\x81'), repeated("\\x81", 20) + kEllipsis},
+      {std::string(79, 'a') + "\xff", std::string(79, 'a') + "\\xff"},
   };
   for (const Case& c : cases) EXPECT_EQ(MessageValue(c.value), c.shown) << c.value.size();
   EXPECT_EQ(Quoted("a\tb"), "'a\\tb'");

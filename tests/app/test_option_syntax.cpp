@@ -69,6 +69,19 @@ TEST(OptionSyntax, ControlCharactersAreEscapedAndTheRestKept) {
       {std::string("nul\0bell\a", 9), "nul\\x00bell\\x07"},
       {"\x1b[31mred\x7f", "\\x1b[31mred\\x7f"},
       {"\xc3\xa9t\xc3\xa9", "\xc3\xa9t\xc3\xa9"},
+      // C1 controls, U+0080 to U+009F, are escaped by their code point; U+00A0 is text.
+      {"\xc2\x9b"
+       "31mred\xc2\x85\xc2\x80\xc2\x9f\xc2\xa0",
+       "\\x9b31mred\\x85\\x80\\x9f\xc2\xa0"},
+      // Bytes that are no UTF-8: stray, overlong, surrogate, past U+10FFFF, cut short.
+      {"a\x9b\xff"
+       "b",
+       "a\\x9b\\xffb"},
+      {"\xc0\xaf", "\\xc0\\xaf"},
+      {"\xed\xa0\x80", "\\xed\\xa0\\x80"},
+      {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},
+      {"\xe2\x82", "\\xe2\\x82"},
+      {"\xe2\x82\xac \xf0\x9f\x8c\x8a", "\xe2\x82\xac \xf0\x9f\x8c\x8a"},
   };
   for (const auto& [text, line] : cases) EXPECT_EQ(OneLine(text), line);
 }

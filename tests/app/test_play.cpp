@@ -80,7 +80,7 @@ TEST(MoveScript, MalformedMovesNameTheirNumber) {
   };
   const Case cases[] = {
       {"path-37", "move 1 (path-37): a move is FROM>TO"},
-      {"path>37;", "move 2 (): a move is FROM>TO"},
+      {"path>37;;", "move 2 (): a move is FROM>TO"},
       {"path>>37", "move 1 (path>>37): a move is FROM>TO"},
       {"path>", "move 1 (path>): the target '' is neither"},
       {">37", "move 1 (>37): the island's place '' is neither"},

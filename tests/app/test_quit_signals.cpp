@@ -146,7 +146,7 @@ TEST_F(QuitSignal, EndsTheGameAsANormalQuitThatKeepsTheSavedData) {
        SIGHUP,
        "levelNb=2\nresumeLevel=2\nresumeMoves=\"37>38\"\nwindow=3\n",
        "levelNb=2\n",
-       {"line 4: not a key the game keeps", "the saved moves of level 3 no longer replay"}},
+       {"line 4: not a key the game keeps", "the saved moves of level 2 no longer replay"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

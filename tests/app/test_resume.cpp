@@ -184,7 +184,7 @@ TEST_F(DataFolder, ACorruptOrStaleSavedListStartsTheLevelAfreshWithOneWarning) {
     EXPECT_EQ(BoardPrint(session), fresh);
     const std::string text = warnings.str();
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
-    EXPECT_THAT(text, HasSubstr("the saved moves of level 3 no longer replay"));
+    EXPECT_THAT(text, HasSubstr("the saved moves of level 2 no longer replay"));
     EXPECT_FALSE(session.level().CanUndo());
     ASSERT_TRUE(session.SaveProgress());
     EXPECT_THAT(PreferencesText(), Not(HasSubstr("resumeMoves")));

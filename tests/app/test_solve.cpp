@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <regex>
 #include <span>
 #include <string>
 #include <vector>
@@ -93,8 +94,35 @@ TEST(SolveCommandTest, PrintsTheMovesAndTotalsOfOneLevel) {
   const CommandOutcome outcome = RunSolveArgs({"--level", "0"});
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(outcome.out,
-            "level 0: 1 moves path>37; totals village 0/0, crops 3/3, lodge 0/0, fisher 0/0, "
-            "mine 0/0\n");
+            "level 0: 1 move path>37 (totals village 0/0, crops 3/3, lodge 0/0, fisher 0/0, "
+            "mine 0/0)\n");
+}
+
+// The list a line prints is the word after the count, ready to paste: `play --moves` wins the
+// level with it as it stands, and with the `;` a list copied with its separator brings.
+TEST(SolveCommandTest, ThePrintedListPastesIntoPlay) {
+  for (const int level : {1, 3}) {
+    const CommandOutcome solved = RunSolveArgs({"--level", std::to_string(level)});
+    ASSERT_EQ(solved.status, 0);
+    std::smatch found;
+    ASSERT_TRUE(std::regex_match(
+        solved.out, found, std::regex("level [0-9]+: ([0-9]+) moves ([^ ]+) \\(totals .*\\)\n")))
+        << solved.out;
+    const std::string list = found[2];
+    EXPECT_NE(list.back(), ';') << list;
+    EXPECT_EQ(std::to_string(std::count(list.begin(), list.end(), ';') + 1), found[1].str());
+    for (const std::string& pasted : {list, list + ";", list + " ; "}) {
+      const CommandOutcome played =
+          RunCommand({"play", "--level", std::to_string(level), "--moves", pasted});
+      EXPECT_EQ(played.status, 0) << pasted << ": " << played.err;
+      EXPECT_THAT(played.out, HasSubstr("the level ended")) << pasted;
+    }
+  }
+  // Only one `;` ends a list: two leave an empty move, and one alone is no list.
+  for (const std::string bad : {"path>37;;", ";"}) {
+    const CommandOutcome played = RunCommand({"play", "--level", "0", "--moves", bad});
+    EXPECT_EQ(played.status, 2) << bad;
+  }
 }
 
 TEST(SolveCommandTest, JsonNamesTheMovesInThePlayForm) {

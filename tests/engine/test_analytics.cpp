@@ -151,5 +151,56 @@ TEST_F(JsonLinesTest, ALinkIsFollowedToItsFile) {
   EXPECT_THAT(warnings, ::testing::IsEmpty());
 }
 
+// An event is a line of its own even when the file's last line has no line break.
+TEST_F(JsonLinesTest, AnEventAfterALastLineWithoutItsBreakStartsANewLine) {
+  const fs::path file = folder / "analytics.jsonl";
+  const std::string event = ToJson(GameStartedEvent(2));
+  const std::pair<std::string, std::string> cases[] = {
+      {"{\"event\":\"cut", "{\"event\":\"cut\n" + event + "\n"},
+      {"{\"event\":\"whole\"}\n", "{\"event\":\"whole\"}\n" + event + "\n"},
+      {"", event + "\n"},
+  };
+  for (const auto& [before, after] : cases) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << before;
+    JsonLinesAnalytics(file, Collect()).Send(GameStartedEvent(2));
+    EXPECT_EQ(ReadFile(file), after) << before;
+  }
+  EXPECT_THAT(warnings, ::testing::IsEmpty());
+}
+
+// The file never grows past its bound: an event that would take it there first drops the oldest
+// half, keeping the newest lines whole, whatever size an older file had grown to.
+TEST_F(JsonLinesTest, TheFileStaysWithinItsBoundKeepingTheNewestLines) {
+  const fs::path file = folder / "analytics.jsonl";
+  for (const size_t start : {kMaxAnalyticsBytes - 10, 3 * kMaxAnalyticsBytes}) {
+    SCOPED_TRACE(start);
+    std::string lines;
+    for (int n = 0; lines.size() < start; ++n)
+      lines += "{\"event\":\"old\",\"n\":" + std::to_string(n) + "}\n";
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << lines;
+    const std::string event = ToJson(GameFinishedEvent(true, 3, 9));
+    JsonLinesAnalytics(file, Collect()).Send(GameFinishedEvent(true, 3, 9));
+    const std::string after = ReadFile(file);
+    EXPECT_LE(after.size(), kMaxAnalyticsBytes / 2 + event.size() + 1);
+    EXPECT_GE(after.size(), kMaxAnalyticsBytes / 2 - 64);
+    // Whole lines, the newest of the old ones last before the event.
+    EXPECT_EQ(after.rfind("{\"event\":\"old\",\"n\":", 0), 0u) << after.substr(0, 40);
+    ASSERT_GE(after.size(), event.size() + 1);
+    EXPECT_EQ(after.substr(after.size() - event.size() - 1), event + "\n");
+    const std::string before = after.substr(0, after.size() - event.size() - 1);
+    EXPECT_EQ(lines.substr(lines.size() - before.size()), before);
+    EXPECT_EQ(lines[lines.size() - before.size() - 1], '\n');
+  }
+  // Far below the bound, nothing is dropped.
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << "{\"event\":\"kept\"}\n";
+  JsonLinesAnalytics(file, Collect()).Send(GameStartedEvent(1));
+  EXPECT_EQ(ReadFile(file), "{\"event\":\"kept\"}\n" + ToJson(GameStartedEvent(1)) + "\n");
+  EXPECT_THAT(warnings, ::testing::IsEmpty());
+  // No temporary of the cut is left beside the file.
+  size_t entries = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) ++entries;
+  EXPECT_EQ(entries, 1u);
+}
+
 }  // namespace
 }  // namespace tl

@@ -163,8 +163,6 @@ TEST_F(PreferencesTest, FailedSaveLeavesTheOldFileAndNoTemporaryFile) {
     std::function<fs::path()> setup;
     // Calls the save; the write-failure case limits file sizes around it.
     std::function<bool(Preferences&)> save = [](Preferences& prefs) { return prefs.Save(); };
-    // A file the load refused was warned of then, and its save adds no second warning.
-    size_t saveWarnings = 1;
   };
   const Case cases[] = {
       {"folder is a file",
@@ -177,8 +175,7 @@ TEST_F(PreferencesTest, FailedSaveLeavesTheOldFileAndNoTemporaryFile) {
          fs::create_directory(file);
          WriteFile(file / "inside", "keep");
          return file;
-       },
-       [](Preferences& prefs) { return prefs.Save(); }, 0},
+       }},
       {"write fails",
        [&] {
          WriteFile(file, "levelNb=3\n");
@@ -205,19 +202,41 @@ TEST_F(PreferencesTest, FailedSaveLeavesTheOldFileAndNoTemporaryFile) {
     warnings.clear();
     fs::path target = c.setup();
     Preferences prefs(target, Collect());
-    warnings.clear();  // only the save's warnings count here
     auto before = Listing(folder);
     std::string oldContent = fs::is_regular_file(target) ? ReadFile(target) : "";
     prefs.SetInt("levelNb", 12);
     prefs.SetInt("aLongerKeyThatDoesNotFit", 123456);
 
     EXPECT_FALSE(c.save(prefs));
-    EXPECT_EQ(warnings.size(), c.saveWarnings);
+    // One fault, one warning: a path the load refused was warned of then, and its save adds none.
+    EXPECT_EQ(warnings.size(), 1u) << ::testing::PrintToString(warnings);
     EXPECT_EQ(Listing(folder), before);
     if (fs::is_regular_file(target)) {
       EXPECT_EQ(ReadFile(target), oldContent);
     }
   }
+}
+
+// The writer never writes what the reader would refuse: values that would make the file longer
+// than it may be leave the old file as it is, warned of once, and the next save that fits writes.
+TEST_F(PreferencesTest, ASaveNeverWritesAFileTheLoadWouldRefuse) {
+  WriteFile(file, "levelNb=3\n");
+  Preferences prefs(file, Collect());
+  const size_t line = std::string("long=\"\"\n").size();
+  prefs.SetString("long", std::string(kMaxPreferencesBytes - line - 11, 'x'));
+  EXPECT_TRUE(prefs.Save());  // exactly the bound: "levelNb=3\n" is 10 bytes, one to spare
+  EXPECT_EQ(fs::file_size(file), kMaxPreferencesBytes - 1);
+  EXPECT_EQ(Preferences(file, Collect()).GetInt("levelNb"), 3);
+  prefs.SetString("long", std::string(kMaxPreferencesBytes - line - 9, 'x'));
+  EXPECT_FALSE(prefs.Save());
+  EXPECT_FALSE(prefs.Save());
+  EXPECT_EQ(fs::file_size(file), kMaxPreferencesBytes - 1);
+  ASSERT_EQ(warnings.size(), 1u) << ::testing::PrintToString(warnings);
+  EXPECT_THAT(warnings[0], ::testing::HasSubstr("not saved"));
+  prefs.SetString("long", "short");
+  EXPECT_TRUE(prefs.Save());
+  EXPECT_EQ(ReadFile(file), "levelNb=3\nlong=\"short\"\n");
+  EXPECT_EQ(warnings.size(), 1u);
 }
 
 // The browser copies the folder to lasting storage on this call, so it must follow each save
