@@ -63,7 +63,7 @@ Object& ProductionPopup(Scene& scene, Object& library) {
   Object& icons = scene.Create("Sprite", &riser);
   // One icon per island type, in the type table's order, each named after its type.
   for (const rules::IslandTypeInfo& info : rules::kIslandTypes)
-    Icon(scene, icons, std::string(info.name), "icon_" + std::string(info.name)).Hide();
+    Icon(scene, icons, std::string(info.name), std::string(info.icon)).Hide();
   Object& label = scene.Create("Text", &riser);
   label.localPosition = glm::vec3(0.45f, 0.0f, 0.0f);
   auto& text = label.Add<Text3D>();
