@@ -330,10 +330,18 @@ std::span<const TypeLook> AllTypeLooks() {
   return kTypeLooks;
 }
 
+Object* LookObjectOf(const Island& island) {
+  const TypeLook& looks = TypeLookOf(island.type);
+  if (looks.look) return (island.*looks.look).get();
+  if (looks.lookName.empty()) return nullptr;
+  const Object* mesh = island.object().Child("Mesh");
+  return mesh ? mesh->Child(looks.lookName) : nullptr;
+}
+
 LookPieces FindLookPieces(const Island& island) {
   LookPieces pieces;
   const TypeLook& looks = TypeLookOf(island.type);
-  if (Object* look = looks.look ? (island.*looks.look).get() : nullptr) {
+  if (Object* look = LookObjectOf(island)) {
     pieces.look = look;
     pieces.icon = look->Child("Icon");
     if (!looks.grownName.empty()) pieces.grown = look->Child(looks.grownName);
