@@ -106,5 +106,29 @@ TEST(BoardPass, ThePassWritesTheChainFlagsAndLinksOnTheIslands) {
   EXPECT_FALSE(river.isMountainConnected);
 }
 
+TEST(BoardPass, AProducingWorkshopIsHandedItsShortestRoadToTheCity) {
+  testing::IslandBoard board;
+  Island& mine = board.Place(IslandType::Mine, 0, 0);
+  board.Place(IslandType::Mountain, 0, 1);
+  Island& near = board.Place(IslandType::Path, 1, -1);
+  Island& city = board.Place(IslandType::City, 2, -1);
+  // A longer way round to the same city.
+  board.Place(IslandType::Path, -1, 0);
+  board.Place(IslandType::Path, -1, -1);
+  board.Place(IslandType::Path, 0, -2);
+  board.Place(IslandType::Path, 1, -2);
+  Island& idle = board.Place(IslandType::Crops, -3, 3);
+  board.Evaluate();
+  ASSERT_TRUE(mine.isProducing);
+  ASSERT_TRUE(mine.currentCityPath);
+  std::vector<const Island*> route;
+  for (const Ref<Island>& step : *mine.currentCityPath) route.push_back(step.get());
+  EXPECT_EQ(route, (std::vector<const Island*>{&near, &city}));
+  EXPECT_EQ(mine.currentProduction, 1);
+  // Unfed and without a road: no route.
+  EXPECT_FALSE(idle.isProducing);
+  EXPECT_TRUE(!idle.currentCityPath || idle.currentCityPath->empty());
+}
+
 }  // namespace
 }  // namespace tl
