@@ -332,8 +332,7 @@ std::span<const TypeLook> AllTypeLooks() {
 
 Object* LookObjectOf(const Island& island) {
   const TypeLook& looks = TypeLookOf(island.type);
-  if (looks.look) return (island.*looks.look).get();
-  if (looks.lookName.empty()) return nullptr;
+  if (looks.lookName.empty()) return looks.look ? (island.*looks.look).get() : nullptr;
   const Object* mesh = island.object().Child("Mesh");
   return mesh ? mesh->Child(looks.lookName) : nullptr;
 }

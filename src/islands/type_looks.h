@@ -56,8 +56,8 @@ std::span<const TypeLook> AllTypeLooks();
 // True for the types whose road a path joins with a junction: the city and the workshops.
 bool IsWorkplace(rules::IslandType type);
 
-// The object of `island`'s type look: its look field's, or for a type without one, its
-// "Mesh" child of the look's name; null for none.
+// The object of `island`'s type look: its "Mesh" child of the look's name, or the look field's
+// for a look without a name; null for none.
 Object* LookObjectOf(const Island& island);
 
 // The pieces of `island`'s looks, found on first use.
