@@ -79,15 +79,15 @@ void CheckCode(const std::string& code, size_t position) {
   }
 }
 
-std::array<std::string, 5> ReadRequirements(const std::vector<std::string>& tokens,
-                                            int lineNumber) {
+std::array<std::string, rules::kTotalCount> ReadRequirements(const std::vector<std::string>& tokens,
+                                                             int lineNumber) {
   const std::string where = "line " + std::to_string(lineNumber) + ": ";
   if (tokens.size() != 6) {
     throw UsageError(where + "req needs five values (village, crops, lodge, fisher, mine), got " +
                      std::to_string(tokens.size() - 1));
   }
-  std::array<std::string, 5> values;
-  for (size_t k = 0; k < 5; ++k) {
+  std::array<std::string, rules::kTotalCount> values;
+  for (size_t k = 0; k < values.size(); ++k) {
     const std::string& value = tokens[k + 1];
     bool digits = !value.empty() && value.size() <= kMaxRequirementDigits;
     for (char c : value) digits = digits && std::isdigit(static_cast<unsigned char>(c));

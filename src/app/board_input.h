@@ -4,13 +4,15 @@
 #include <istream>
 #include <string>
 
+#include "rules/board_geometry.h"
+
 namespace tl {
 
 // A board as `tidelands eval` reads it: 73 cell codes in board order and the five requirements.
 struct BoardInput {
-  std::array<std::string, 73> cells;
+  std::array<std::string, rules::kBoardCellCount> cells;
   // Village, crops, lodge, fisher, mine; "0" each when the input has no `req` line.
-  std::array<std::string, 5> requirements{"0", "0", "0", "0", "0"};
+  std::array<std::string, rules::kTotalCount> requirements{"0", "0", "0", "0", "0"};
 };
 
 // Reads 73 cell codes (comma or whitespace separated; "0" sea, or a type letter with an optional

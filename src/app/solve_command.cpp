@@ -20,7 +20,7 @@ struct Solved {
   std::string code;
   std::string label;
   rules::SolverResult result;
-  std::array<int32_t, 5> requirements;
+  std::array<int32_t, rules::kTotalCount> requirements;
 };
 
 Solved SolveLevel(const LevelChoice& choice) {

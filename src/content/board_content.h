@@ -8,15 +8,13 @@
 #include <glm/glm.hpp>
 
 #include "board/cube_index.h"
+#include "rules/board_geometry.h"
 
 namespace tl {
 
 class HexGrid;
 class Object;
 class Scene;
-
-// Number of cells on the stored board; the levels address them as children 0 to 72.
-inline constexpr size_t kBoardCellCount = 73;
 
 // Makes the cell template (a `HexTile` with the sprites "cell_outline" and "cell_filled" and a
 // sprite display showing the outline) as the last child of `parent`.
@@ -48,6 +46,6 @@ struct CellRecord {
 };
 
 // The first `count` children of the board object that carry a `HexTile`, in child order.
-std::vector<CellRecord> DescribeCells(const HexGrid& board, size_t count = kBoardCellCount);
+std::vector<CellRecord> DescribeCells(const HexGrid& board, size_t count = rules::kBoardCellCount);
 
 }  // namespace tl

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "content/island_looks.h"
 #include "content/look_parts.h"
 #include "content/shapes.h"
 #include "engine/collider.h"
@@ -63,7 +64,7 @@ Object& ProductionPopup(Scene& scene, Object& library) {
   Object& icons = scene.Create("Sprite", &riser);
   // One icon per island type, in the type table's order, each named after its type.
   for (const rules::IslandTypeInfo& info : rules::kIslandTypes)
-    Icon(scene, icons, std::string(info.name), "icon_" + std::string(info.name)).Hide();
+    Icon(scene, icons, std::string(info.name), std::string(info.icon)).Hide();
   Object& label = scene.Create("Text", &riser);
   label.localPosition = glm::vec3(0.45f, 0.0f, 0.0f);
   auto& text = label.Add<Text3D>();
@@ -173,19 +174,7 @@ Object& CartTemplate(Scene& scene, Object& library) {
   wagon.localPosition = glm::vec3(0.0f, 0.0f, -0.12f);
   MakeMover(wagon, glm::vec3(0.18f, 0.16f, 0.26f));
   AddWheels(scene, wagon, 0.24f);
-  Object& cargo = Holder(scene, wagon, "Props");
-  Mesh lumber;
-  for (float x : {-0.04f, 0.0f, 0.04f})
-    Merge(lumber, Box(glm::vec3(x, 0.13f, 0.0f), glm::vec3(0.035f, 0.035f, 0.22f), c::kTrunk));
-  Part(scene, cargo, "Lumber", std::move(lumber)).Hide();
-  Part(scene, cargo, "Hay",
-       Box(glm::vec3(0.0f, 0.14f, 0.0f), glm::vec3(0.14f, 0.07f, 0.2f), c::kWheat))
-      .Hide();
-  Mesh fish = Box(glm::vec3(0.0f, 0.13f, 0.0f), glm::vec3(0.13f, 0.04f, 0.18f), c::kWater);
-  Merge(fish, Box(glm::vec3(0.0f, 0.155f, 0.03f), glm::vec3(0.04f, 0.02f, 0.08f), c::kRock));
-  Part(scene, cargo, "Fish", std::move(fish)).Hide();
-  Part(scene, cargo, "Rocks", shapes::Cone(glm::vec3(0.0f, 0.11f, 0.0f), 0.08f, 0.08f, 5, c::kOre))
-      .Hide();
+  BuildCargoLooks(scene, Holder(scene, wagon, "Props"));
 
   Object& horse = Part(scene, cart, "Horse", HorseBody());
   horse.localPosition = glm::vec3(0.0f, 0.0f, 0.14f);

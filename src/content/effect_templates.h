@@ -23,8 +23,9 @@ struct EffectTemplates {
   Ref<Object> productionPopup;
   // Popup over a pressed locked island: "Popup"/"Sprite", rising.
   Ref<Object> lockedPopup;
-  // A cart: "Wagon" (a `Cart` and a trigger collider; "Props" with hidden "Lumber", "Hay",
-  // "Fish", "Rocks") ahead of which goes "Horse" (a `Cart` and a trigger collider); both face +z.
+  // A cart: "Wagon" (a `Cart` and a trigger collider; "Props" with a hidden load named after
+  // each cargo of the type table) ahead of which goes "Horse" (a `Cart` and a trigger collider);
+  // both face +z.
   // The wagon's "FrontWheels" and "RearWheels" roll and the horse's "FrontLegs" and "HindLegs"
   // walk as they travel.
   Ref<Object> cart;

@@ -7,6 +7,7 @@
 #include "content/tutorial_content.h"
 #include "engine/object.h"
 #include "engine/scene.h"
+#include "rules/island_types.h"
 
 namespace tl {
 namespace {
@@ -34,17 +35,6 @@ constexpr float kNumberFont = 42.0f;
 
 const glm::vec4 kChipColour{0.04f, 0.12f, 0.19f, 0.62f};
 
-// The requirement rows in the order of the five totals, with the icon each row shows.
-struct RequirementRow {
-  const char* name;
-  const char* icon;
-};
-constexpr RequirementRow kRequirementRows[] = {{"Village", "icon_village"},
-                                               {"Crops", "icon_crops"},
-                                               {"Lodge", "icon_lodge"},
-                                               {"Fisher", "icon_fisher"},
-                                               {"Mine", "icon_mine"}};
-
 UiText& AddText(Object& object, std::string text, float fontSize, TextAlign alignment) {
   auto& label = object.Add<UiText>();
   label.text = std::move(text);
@@ -69,15 +59,16 @@ UiText& BuildLevelText(Scene& scene, Object& canvas) {
   return AddText(object, "Level", kLabelFont, TextAlign::Centre);
 }
 
-// One row, a chip: the type's icon, then "collected / required".
-void BuildRequirementRow(Scene& scene, Object& panel, const RequirementRow& kind) {
-  Object& row = scene.Create(kind.name, &panel);
+// One row, a chip named after the type whose total it shows: the type's icon, then
+// "collected / required".
+void BuildRequirementRow(Scene& scene, Object& panel, const rules::IslandTypeInfo& kind) {
+  Object& row = scene.Create(std::string(kind.shownName), &panel);
   Place(row, {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, kChipSize});
   AddRoundedLook(row, kChipColour, 26.0f);
 
   Object& icon = scene.Create("Icon", &row);
   Place(icon, InChip(8.0f, {64.0f, 64.0f}));
-  icon.Add<UiImage>().sprite = Sprite{kind.icon};
+  icon.Add<UiImage>().sprite = Sprite{std::string(kind.icon)};
 
   Object& collected = scene.Create("Collected", &row);
   // Two bold digits fit each number's box.
@@ -101,7 +92,8 @@ Object& BuildRequirementsPanel(Scene& scene, Object& canvas) {
               {{0.0f, 0.0f}, {0.5f, 0.0f}, {kLabelMiddle, kRequirementsTop}, kChipSize});
   auto& stack = panel.Add<UiStack>();
   stack.spacing = kChipSpacing;
-  for (const RequirementRow& kind : kRequirementRows) BuildRequirementRow(scene, panel, kind);
+  for (rules::IslandType type : rules::kTotalTypes)
+    BuildRequirementRow(scene, panel, rules::InfoOf(type));
   stack.Apply(false);
   return panel;
 }

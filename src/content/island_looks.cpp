@@ -14,6 +14,7 @@
 #include "engine/scene.h"
 #include "presentation/decoration.h"
 #include "presentation/motion.h"
+#include "rules/island_types.h"
 
 namespace tl {
 
@@ -375,7 +376,36 @@ void BuildCounter(Scene& scene, Object& mesh) {
   counter.Hide();
 }
 
+// The load a cart of `type`'s workshop carries; empty for a type without cargo.
+Mesh CargoLook(rules::IslandType type) {
+  switch (type) {
+    case rules::IslandType::Lodge: {
+      Mesh lumber;
+      for (float x : {-0.04f, 0.0f, 0.04f})
+        Merge(lumber, Box(glm::vec3(x, 0.13f, 0.0f), glm::vec3(0.035f, 0.035f, 0.22f), c::kTrunk));
+      return lumber;
+    }
+    case rules::IslandType::Crops:
+      return Box(glm::vec3(0.0f, 0.14f, 0.0f), glm::vec3(0.14f, 0.07f, 0.2f), c::kWheat);
+    case rules::IslandType::Fisher: {
+      Mesh fish = Box(glm::vec3(0.0f, 0.13f, 0.0f), glm::vec3(0.13f, 0.04f, 0.18f), c::kWater);
+      Merge(fish, Box(glm::vec3(0.0f, 0.155f, 0.03f), glm::vec3(0.04f, 0.02f, 0.08f), c::kRock));
+      return fish;
+    }
+    case rules::IslandType::Mine:
+      return shapes::Cone(glm::vec3(0.0f, 0.11f, 0.0f), 0.08f, 0.08f, 5, c::kOre);
+    default:
+      return {};
+  }
+}
+
 }  // namespace
+
+void BuildCargoLooks(Scene& scene, Object& holder) {
+  for (const rules::IslandTypeInfo& info : rules::kIslandTypes)
+    if (!info.cargo.empty())
+      Part(scene, holder, std::string(info.cargo), CargoLook(info.type)).Hide();
+}
 
 void BuildIslandLooks(Scene& scene, Object& mesh) {
   BuildPlain(scene, mesh);

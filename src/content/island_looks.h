@@ -16,4 +16,8 @@ class Scene;
 // fishers' boats bob, and gulls circle over the city.
 void BuildIslandLooks(Scene& scene, Object& mesh);
 
+// Fills a cart's "Props" holder with the load of every type that has a cargo, each hidden and
+// named after its cargo, in the order of the type table.
+void BuildCargoLooks(Scene& scene, Object& holder);
+
 }  // namespace tl

@@ -1,8 +1,6 @@
 #include "content/palette_signs.h"
 
-#include <array>
 #include <string>
-#include <utility>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -15,12 +13,6 @@
 namespace tl {
 namespace {
 
-constexpr std::array<std::pair<rules::IslandType, std::string_view>, 4> kNames = {
-    {{rules::IslandType::Forest, "Forest"},
-     {rules::IslandType::Path, "Path"},
-     {rules::IslandType::River, "River"},
-     {rules::IslandType::Village, "Village"}}};
-
 // The sign leans back toward the camera (which looks down at 55 degrees) so it faces the player
 // square on instead of lying foreshortened on the island.
 constexpr float kSignLeanDegrees = 35.0f;
@@ -31,12 +23,6 @@ const glm::vec4 kInk{0.15f, 0.2f, 0.25f, 1.0f};
 
 }  // namespace
 
-std::string_view PaletteName(rules::IslandType type) {
-  for (const auto& [key, name] : kNames)
-    if (key == type) return name;
-  return {};
-}
-
 SpriteDisplay& BuildPaletteSign(Scene& scene, Object& cell, Object& stand, rules::IslandType type) {
   const glm::quat lean =
       glm::angleAxis(glm::radians(kSignLeanDegrees), glm::vec3(1.0f, 0.0f, 0.0f));
@@ -45,7 +31,7 @@ SpriteDisplay& BuildPaletteSign(Scene& scene, Object& cell, Object& stand, rules
   sign.localPosition = signCentre;
   sign.localRotation = lean;
   auto& icon = sign.Add<SpriteDisplay>();
-  icon.sprite = Sprite{"icon_" + std::string(rules::IslandTypeName(type))};
+  icon.sprite = Sprite{std::string(rules::InfoOf(type).icon)};
   icon.size = glm::vec2(kSignSize);
   icon.order = 3;
 
@@ -66,7 +52,7 @@ SpriteDisplay& BuildPaletteSign(Scene& scene, Object& cell, Object& stand, rules
   Object& name = scene.Create("Name", &cell);
   name.localPosition = glm::vec3(0.0f, 0.05f, 1.35f);
   auto& label = name.Add<Text3D>();
-  label.text = std::string(PaletteName(type));
+  label.text = std::string(rules::InfoOf(type).shownName);
   label.size = 0.55f;
   return icon;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "rules/island_types.h"
 
 namespace tl {
@@ -9,9 +7,6 @@ namespace tl {
 class Object;
 class Scene;
 class SpriteDisplay;
-
-// The name a palette of island type `type` shows under its island ("Forest" for the forest).
-std::string_view PaletteName(rules::IslandType type);
 
 // Dresses palette slot `cell` of island type `type` so it reads at a glance on a phone: the
 // type's icon (the picture the tutorials draw of it) standing over the island as "Sign", the

@@ -14,13 +14,14 @@ namespace tl {
 
 namespace {
 
-std::array<int64_t, 5> Widened(const std::array<int32_t, 5>& totals) {
-  std::array<int64_t, 5> wide{};
+std::array<int64_t, rules::kTotalCount> Widened(
+    const std::array<int32_t, rules::kTotalCount>& totals) {
+  std::array<int64_t, rules::kTotalCount> wide{};
   std::copy(totals.begin(), totals.end(), wide.begin());
   return wide;
 }
 
-int64_t Sum(const std::array<int64_t, 5>& totals) {
+int64_t Sum(const std::array<int64_t, rules::kTotalCount>& totals) {
   return std::accumulate(totals.begin(), totals.end(), int64_t{0});
 }
 
@@ -31,7 +32,7 @@ DropOutcome PreviewDrop(const HexGrid& grid, const Island& held, const HexTile& 
   rules::BoardSnapshot board = SnapshotOfBoard(islands, LiveTiles(grid));
   // Every pass clears the bridge flags before it takes its snapshot.
   for (rules::SnapshotIsland& island : board.islands) island.isBridge = false;
-  const std::array<int64_t, 5> before = Widened(rules::Evaluate(board).totals);
+  const std::array<int64_t, rules::kTotalCount> before = Widened(rules::Evaluate(board).totals);
 
   const auto at = std::find(islands.begin(), islands.end(), &held);
   if (at == islands.end()) return {before, 0};

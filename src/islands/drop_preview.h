@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "rules/island_types.h"
+
 namespace tl {
 
 class HexGrid;
@@ -13,7 +15,7 @@ class Island;
 // What dropping a held island on a free cell would give, by the rules core.
 struct DropOutcome {
   // The five totals (village, crops, lodge, fisher, mine) of the board after the drop.
-  std::array<int64_t, 5> totals{};
+  std::array<int64_t, rules::kTotalCount> totals{};
   // The sum of those totals less the sum of the totals of the board as it stands with the island
   // held; below 0 when the drop would cost more than it brings.
   int64_t gain = 0;

@@ -74,6 +74,8 @@ LookInputs LookInputsOf(const Island& island, const rules::IslandLinks& links,
   inputs.flags = static_cast<uint8_t>(island.isMountainConnected | island.isWorkShopConnected << 1 |
                                       island.isPath << 2);
   inputs.production = island.production;
+  // Only a type fed by lakes reads the second ring.
+  const bool fedByLakes = rules::InfoOf(island.type).feedsByLakes;
   for (size_t k = 0; k < 6; ++k) {
     const int32_t side = links.neighbourIslands[k];
     if (side == rules::kEmptySlot) {
@@ -86,8 +88,7 @@ LookInputs LookInputsOf(const Island& island, const rules::IslandLinks& links,
     const int32_t between = links.neighbourIslands2_2[k];
     if (between == rules::kEmptySlot) continue;
     const Island& lake = *islands[static_cast<size_t>(between)];
-    if (lake.type == rules::IslandType::River && lake.isMountainConnected)
-      inputs.lakeCells |= static_cast<uint8_t>(1u << k);
+    if (fedByLakes && lake.Feeds(island.type)) inputs.lakeCells |= static_cast<uint8_t>(1u << k);
   }
   return inputs;
 }

@@ -218,6 +218,12 @@ class Island : public ComponentOf<Island> {
   void CheckIntersections();
 
   // --- rules: the evaluation pass and what it applies to each island ---
+  // True when this island, by its type and flags, feeds a neighbouring island of type `fed`.
+  bool Feeds(rules::IslandType fed) const {
+    return rules::Feeds(fed, type, isWorkshop,
+                        rules::ChainBitsOf(isMountainConnected, isRiverConnected,
+                                           isWorkShopConnected, isVillageConnected));
+  }
   // Recomputes the whole board from where the islands stand (links, chain flags, production,
   // looks, city routes), then runs the level controller's requirements check.
   void CheckAllNeighbours();

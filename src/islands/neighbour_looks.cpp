@@ -36,7 +36,7 @@ void Island::CheckNeighbours() {
 
     const Island* n =
         neighbourIslands && k < neighbourIslands->size() ? (*neighbourIslands)[k].get() : nullptr;
-    if (!n || n->type == rules::IslandType::Rocks) {
+    if (!n || rules::InfoOf(n->type).feedsNothing) {
       SetShown(pieces.props[k], false);
       continue;
     }

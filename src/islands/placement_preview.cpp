@@ -10,32 +10,11 @@
 #include "engine/scene.h"
 #include "islands/island.h"
 #include "islands/landing_tile.h"
-#include "rules/production.h"
+#include "rules/island_types.h"
 
 namespace tl {
 
 namespace {
-
-// True when an island of `held` type dropped next to `cur` would be fed or connected by it.
-bool Feeds(rules::IslandType held, const Island& cur) {
-  using rules::IslandType;
-  const IslandType type = cur.type;
-  switch (held) {
-    case IslandType::Path:
-      return (type == IslandType::Path && cur.isWorkShopConnected) || cur.isWorkshop ||
-             type == IslandType::City;
-    case IslandType::Forest:
-      return (type == IslandType::River && cur.isMountainConnected) ||
-             (type == IslandType::Forest && cur.isRiverConnected);
-    case IslandType::Village:
-      return rules::GrowsVillage(type, cur.isWorkshop, cur.isWorkShopConnected,
-                                 cur.isVillageConnected);
-    case IslandType::River:
-      return (type == IslandType::River && cur.isMountainConnected) || type == IslandType::Mountain;
-    default:
-      return false;
-  }
-}
 
 // The cells beside `island` that hold no island, in slot order.
 std::vector<HexTile*> FreeNeighbourTiles(const Island& island) {
@@ -90,6 +69,7 @@ void Island::ShowNeighbours() {
   if (helpers)
     for (const auto& marker : helpers->children()) scene().Remove(*marker);
 
+  const rules::PreviewMark mark = rules::InfoOf(type).preview;
   std::vector<HexTile*> fill;
   for (const Ref<Island>& entry : grid->islands) {
     const Island* cur = entry.get();
@@ -98,13 +78,13 @@ void Island::ShowNeighbours() {
       Object& cross = scene().Copy(*grid->crossObject, helpers);
       cross.SetWorldPosition(cur->object().WorldPosition());
     }
-    const bool feeds = Feeds(type, *cur);
-    const bool feedsLodge = type == rules::IslandType::Lodge &&
-                            cur->type == rules::IslandType::Forest && cur->isRiverConnected;
-    if (!feeds && !feedsLodge) continue;
+    if (mark == rules::PreviewMark::Nothing || !cur->Feeds(type)) continue;
     for (HexTile* tile : FreeNeighbourTiles(*cur)) {
-      if (feeds && std::find(fill.begin(), fill.end(), tile) == fill.end()) fill.push_back(tile);
-      if (feedsLodge) tile->production += 1;
+      if (mark == rules::PreviewMark::CountFeeders) {
+        tile->production += 1;
+      } else if (std::find(fill.begin(), fill.end(), tile) == fill.end()) {
+        fill.push_back(tile);
+      }
     }
   }
   for (HexTile* tile : fill) tile->SetFilled();

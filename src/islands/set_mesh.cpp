@@ -68,8 +68,8 @@ void SetOutMesh(Island& island, Object* mesh) {
 void TakeTypeLook(Island& island) {
   const TypeLook& looks = TypeLookOf(island.type);
   island.propObjects = {};
-  if (looks.look) {
-    Object* look = (island.*looks.look).get();
+  if (looks.look || !looks.lookName.empty()) {
+    Object* look = LookObjectOf(island);
     if (!looks.keepsPlain) SetShown(island.plainObject.get(), false);
     SetShown(look, true);
     if (looks.hasProps) island.propObjects = PiecesBelow(look ? look->Child("Props") : nullptr);

@@ -13,7 +13,6 @@
 #include "islands/look_pieces.h"
 #include "islands/look_switches.h"
 #include "presentation/decoration.h"
-#include "rules/production.h"
 
 namespace tl {
 
@@ -40,10 +39,6 @@ void PlaceEffect(Scene& scene, const Ref<Object>& effect, const glm::vec3& posit
 // The island in slot k of a neighbour ring, or null.
 const Island* SlotOf(const SharedIslands& ring, size_t k) {
   return ring && k < ring->size() ? (*ring)[k].get() : nullptr;
-}
-
-bool IsFedRiver(const Island* island) {
-  return island && island->type == IslandType::River && island->isMountainConnected;
 }
 
 // The object of the piece in `pieces` for side k, or null.
@@ -156,7 +151,7 @@ void ShowFed(const LookPass& pass) {
 void ForestSide(const LookPass& pass, size_t k, const Island& n) {
   Object* prop = pass.pieces.props[k];
   if (!n.isRiverConnected && n.type != IslandType::River) SetShown(prop, false);
-  if (!IsFedRiver(&n) && !(n.type == IslandType::Forest && n.isRiverConnected)) return;
+  if (!n.Feeds(IslandType::Forest)) return;
   ShowFed(pass);
   if (prop && !prop->shownSelf()) {
     prop->Show();
@@ -165,8 +160,7 @@ void ForestSide(const LookPass& pass, size_t k, const Island& n) {
 }
 
 void VillageSide(const LookPass& pass, size_t k, const Island& n) {
-  const bool grows =
-      rules::GrowsVillage(n.type, n.isWorkshop, n.isWorkShopConnected, n.isVillageConnected);
+  const bool grows = n.Feeds(IslandType::Village);
   if (grows) ShowFed(pass);
   SetShown(pass.pieces.props[k], grows);
 }
@@ -175,12 +169,9 @@ void CropsSide(const LookPass& pass, size_t k, const Island& n) {
   if (n.type == IslandType::River) SetShown(pass.pieces.props[k], n.isMountainConnected);
 }
 
-void LodgeSide(const LookPass& pass, size_t k, const Island& n) {
-  if (n.type == IslandType::Forest && n.isRiverConnected) SetShown(pass.pieces.props[k], true);
-}
-
-void MineSide(const LookPass& pass, size_t k, const Island& n) {
-  if (n.type == IslandType::Mountain) SetShown(pass.pieces.props[k], true);
+// A workshop shows the piece towards each side that feeds it, and leaves the others be.
+void FedSide(const LookPass& pass, size_t k, const Island& n) {
+  if (n.Feeds(pass.island.type)) SetShown(pass.pieces.props[k], true);
 }
 
 // The city opens a gate in its wall towards every road.
@@ -214,9 +205,10 @@ void FisherLakes(const LookPass& pass) {
   const Island& island = pass.island;
   for (size_t i = 0; i < 6; ++i) {
     SetShown(pass.pieces.props[i], false);
-    if (IsFedRiver(SlotOf(island.neighbourIslands, i)) &&
-        IsFedRiver(SlotOf(island.neighbourIslands, (i + 1) % 6)) &&
-        IsFedRiver(SlotOf(island.neighbourIslands2_2, i)))
+    const auto feeds = [&island](const Island* n) { return n && n->Feeds(island.type); };
+    if (feeds(SlotOf(island.neighbourIslands, i)) &&
+        feeds(SlotOf(island.neighbourIslands, (i + 1) % 6)) &&
+        feeds(SlotOf(island.neighbourIslands2_2, i)))
       SetShown(pass.pieces.props[i], true);
   }
 }
@@ -303,7 +295,7 @@ constexpr std::array<TypeLook, rules::kIslandTypes.size() + 1> kTypeLooks = [] {
   at(IslandType::Lodge) = {.look = &Island::lodgeObject,
                            .lookName = "Lodge",
                            .hasProps = true,
-                           .side = LodgeSide,
+                           .side = FedSide,
                            .afterSides = ShowWorkingByProduction,
                            .working = SetChimney};
   at(IslandType::Fisher) = {.look = &Island::fisherObject,
@@ -314,7 +306,7 @@ constexpr std::array<TypeLook, rules::kIslandTypes.size() + 1> kTypeLooks = [] {
   at(IslandType::Mine) = {.look = &Island::mineObject,
                           .lookName = "Mine",
                           .hasProps = true,
-                          .side = MineSide,
+                          .side = FedSide,
                           .afterSides = ShowWorkingByProduction,
                           .working = SetChimney};
   at(IslandType::Village) = {.look = &Island::villageObject,
@@ -338,10 +330,17 @@ std::span<const TypeLook> AllTypeLooks() {
   return kTypeLooks;
 }
 
+Object* LookObjectOf(const Island& island) {
+  const TypeLook& looks = TypeLookOf(island.type);
+  if (looks.lookName.empty()) return looks.look ? (island.*looks.look).get() : nullptr;
+  const Object* mesh = island.object().Child("Mesh");
+  return mesh ? mesh->Child(looks.lookName) : nullptr;
+}
+
 LookPieces FindLookPieces(const Island& island) {
   LookPieces pieces;
   const TypeLook& looks = TypeLookOf(island.type);
-  if (Object* look = looks.look ? (island.*looks.look).get() : nullptr) {
+  if (Object* look = LookObjectOf(island)) {
     pieces.look = look;
     pieces.icon = look->Child("Icon");
     if (!looks.grownName.empty()) pieces.grown = look->Child(looks.grownName);

@@ -24,10 +24,10 @@ struct LookPass {
 // How the looks of one island type are applied: which look it shows, how it sets out and how it
 // joins its neighbours. Every hook may be empty.
 struct TypeLook {
-  // The island's field that holds the type's look.
+  // The island's field that holds the type's look, if it has one of its own.
   Ref<Object> Island::*look = nullptr;
-  // The name of the look among the island's "Mesh" children, by which the type's copy finds it;
-  // empty for a look the island template sets itself.
+  // The name of the look among the island's "Mesh" children, by which the type's copy finds it
+  // (into `look` when the type has that field); empty for a look the island template sets itself.
   std::string_view lookName = {};
   // The bare island ("Plain") stays shown under the look.
   bool keepsPlain = false;
@@ -55,6 +55,10 @@ std::span<const TypeLook> AllTypeLooks();
 
 // True for the types whose road a path joins with a junction: the city and the workshops.
 bool IsWorkplace(rules::IslandType type);
+
+// The object of `island`'s type look: its "Mesh" child of the look's name, or the look field's
+// for a look without a name; null for none.
+Object* LookObjectOf(const Island& island);
 
 // The pieces of `island`'s looks, found on first use.
 const LookPieces& PiecesOf(Island& island);

@@ -7,11 +7,6 @@
 
 namespace tl::pictures {
 
-// The island types that have an icon, each drawn with a silhouette of its own.
-inline constexpr std::string_view kIconTypes[] = {"path",  "river",   "forest", "mountain",
-                                                  "rocks", "crops",   "lodge",  "fisher",
-                                                  "mine",  "village", "city"};
-
 // Draws the icon of island type `type` into `canvas`: a hexagonal badge in the type's colour, one
 // unit of `frame` from its centre to its corners, with the type's symbol on it. Unknown types
 // draw the badge alone.

@@ -10,6 +10,7 @@
 #include "render/picture_icons.h"
 #include "render/picture_tutorials.h"
 #include "render/sprite_pictures.h"
+#include "rules/island_types.h"
 
 namespace tl {
 namespace {
@@ -44,9 +45,9 @@ SpriteImages::SpriteImages() : fallback_(pictures::RoundedSquare(128, 0.25f)) {
   RegisterSprite("particle", [] { return pictures::SoftDot(64, 0.8f); });
   RegisterSprite("rounded_square", [] { return pictures::RoundedSquare(64, 0.3f); });
   RegisterSprite("white", [] { return pictures::White(); });
-  for (std::string_view type : pictures::kIconTypes)
-    RegisterSprite("icon_" + std::string(type),
-                   [type] { return pictures::IslandIcon(type, kIconSize); });
+  for (const rules::IslandTypeInfo& info : rules::kIslandTypes)
+    RegisterSprite(std::string(info.icon),
+                   [type = info.name] { return pictures::IslandIcon(type, kIconSize); });
   RegisterSprite("icon_locked", [] { return pictures::LockedIcon(kIconSize); });
   RegisterSprite("icon_no", [] { return pictures::NoMarkIcon(kIconSize); });
   RegisterSprite("icon_no_road", [] { return pictures::NoRoadIcon(kIconSize); });

@@ -17,6 +17,12 @@ struct IslandChains {
   bool isVillageConnected = false;
 };
 
+// The four flags as the type table's feeders read them.
+constexpr ChainBits BitsOf(const IslandChains& chains) {
+  return ChainBitsOf(chains.isMountainConnected, chains.isRiverConnected,
+                     chains.isWorkShopConnected, chains.isVillageConnected);
+}
+
 // Runs the mountain, river, workshop-road and village chains in that order (each reads the
 // flags of the ones before), one entry per island. A chain flags the islands that pass its test
 // and are joined, through first-ring links of passing islands, to one of its starts other than

@@ -17,9 +17,10 @@ const Evaluation& RulesCore::Evaluate(const BoardSnapshot& board) {
   return result_;
 }
 
-std::array<int32_t, 5> SumTotals(const BoardSnapshot& board, std::span<const int32_t> production,
-                                 std::span<const CityRoute> routes) {
-  std::array<int32_t, 5> totals = {};
+std::array<int32_t, kTotalCount> SumTotals(const BoardSnapshot& board,
+                                           std::span<const int32_t> production,
+                                           std::span<const CityRoute> routes) {
+  std::array<int32_t, kTotalCount> totals = {};
   for (size_t i = 0; i < board.islands.size(); ++i) {
     // Villages count as they stand; workshops only while their goods reach the city.
     const IslandTypeInfo& info = InfoOf(board.islands[i].type);

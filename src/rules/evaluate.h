@@ -19,7 +19,7 @@ struct Evaluation {
   std::vector<int32_t> production;
   std::vector<CityRoute> routes;
   // Village production of every village; workshop production of producing workshops by type.
-  std::array<int32_t, 5> totals = {};
+  std::array<int32_t, kTotalCount> totals = {};
 };
 
 // Runs the rules in the pass's order: links, chains, production, city routes, totals.
@@ -41,7 +41,8 @@ class RulesCore {
 };
 
 // The five totals of `board` from its islands' production and road state.
-std::array<int32_t, 5> SumTotals(const BoardSnapshot& board, std::span<const int32_t> production,
-                                 std::span<const CityRoute> routes);
+std::array<int32_t, kTotalCount> SumTotals(const BoardSnapshot& board,
+                                           std::span<const int32_t> production,
+                                           std::span<const CityRoute> routes);
 
 }  // namespace tl::rules

@@ -10,15 +10,8 @@
 
 namespace tl::rules {
 
-// True when a neighbour of `type` makes a village beside it grow: a workshop, the city, an island
-// on a workshop's road, or a village already joined to one.
-constexpr bool GrowsVillage(IslandType type, bool isWorkshop, bool isWorkShopConnected,
-                            bool isVillageConnected) {
-  return isWorkShopConnected || isWorkshop || type == IslandType::City ||
-         (type == IslandType::Village && isVillageConnected);
-}
-
-// How many units island `island` produces, from its neighbours and their chain flags.
+// How many units island `island` produces: one for each neighbour (or lake) that feeds it by
+// the type table, for the types that add to a total.
 int32_t CountProduction(const BoardSnapshot& board, std::span<const IslandLinks> links,
                         std::span<const IslandChains> chains, size_t island);
 

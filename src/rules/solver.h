@@ -29,7 +29,7 @@ struct SolverLevel {
   // The palettes that stand in this level (a placed island can only go back to one of these).
   std::array<bool, kPaletteCount> hasPalette = {};
   // Village, crops, lodge, fisher, mine.
-  std::array<int32_t, 5> requirements = {};
+  std::array<int32_t, kTotalCount> requirements = {};
   // Where each stock island is meant to go, as the level's design puts it; cells in board order.
   std::vector<std::pair<size_t, int32_t>> designedStock;
   // The islands on the cells and the palettes' stock at the level start, when known (empty
@@ -53,7 +53,7 @@ struct SolverResult {
   // The moves from the level start, in the order to play them; empty when not solved.
   std::vector<Move> moves;
   // The totals the board reaches after the moves (after the best board found when not solved).
-  std::array<int32_t, 5> totals = {};
+  std::array<int32_t, kTotalCount> totals = {};
   // Boards evaluated.
   int64_t evaluations = 0;
 };
@@ -67,11 +67,11 @@ std::optional<SolverLevel> ApplyMoves(const SolverLevel& level, std::span<const 
 BoardSnapshot SnapshotOf(const SolverLevel& level);
 
 // The totals the rules give the board of `level`.
-std::array<int32_t, 5> TotalsOf(const SolverLevel& level);
+std::array<int32_t, kTotalCount> TotalsOf(const SolverLevel& level);
 
 // True when every total reaches its requirement.
-bool MeetsRequirements(const std::array<int32_t, 5>& totals,
-                       const std::array<int32_t, 5>& requirements);
+bool MeetsRequirements(const std::array<int32_t, kTotalCount>& totals,
+                       const std::array<int32_t, kTotalCount>& requirements);
 
 // Searches, deterministically, for moves that win `level` from its board as it stands: first the
 // designed stock layout, then best-first repairs over the requirement shortfall that move free

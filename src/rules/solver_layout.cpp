@@ -235,7 +235,7 @@ BoardSnapshot SnapshotOf(const SolverLevel& level) {
   return board;
 }
 
-std::array<int32_t, 5> TotalsOf(const SolverLevel& level) {
+std::array<int32_t, kTotalCount> TotalsOf(const SolverLevel& level) {
   return Evaluate(SnapshotOf(level)).totals;
 }
 

@@ -10,28 +10,39 @@
 namespace tl::rules {
 namespace solving {
 
-int32_t Shortfall(const std::array<int32_t, 5>& totals,
-                  const std::array<int32_t, 5>& requirements) {
+int32_t Shortfall(const std::array<int32_t, kTotalCount>& totals,
+                  const std::array<int32_t, kTotalCount>& requirements) {
   int32_t sum = 0;
   for (size_t k = 0; k < totals.size(); ++k) sum += std::max(0, requirements[k] - totals[k]);
   return sum;
 }
 
-// The total a workshop type adds to, or nothing for other types.
 std::optional<TotalRow> WorkshopRow(IslandType type) {
-  switch (type) {
-    case IslandType::Crops:
-      return kCropsTotal;
-    case IslandType::Lodge:
-      return kLodgeTotal;
-    case IslandType::Fisher:
-      return kFisherTotal;
-    case IslandType::Mine:
-      return kMineTotal;
-    default:
-      return std::nullopt;
-  }
+  return TypeIsWorkshop(type) ? InfoOf(type).total : std::nullopt;
 }
+
+namespace {
+
+// The chain flags an island of each type would need to feed every island it can feed: those its
+// type's feeders name.
+constexpr std::array<ChainBits, kIslandTypes.size() + 1> kFeedingChains = [] {
+  std::array<ChainBits, kIslandTypes.size() + 1> chains{};
+  for (const IslandTypeInfo& fed : kIslandTypes)
+    for (const Feeder& feeder : fed.feeders)
+      if (feeder.from != IslandType::None)
+        chains[static_cast<size_t>(feeder.from)] |= BitOf(feeder.joined);
+  return chains;
+}();
+
+// Sets every flag of `bits` on `chains`.
+void Join(IslandChains& chains, ChainBits bits) {
+  chains.isMountainConnected |= (bits & BitOf(Chain::Mountain)) != 0;
+  chains.isRiverConnected |= (bits & BitOf(Chain::River)) != 0;
+  chains.isWorkShopConnected |= (bits & BitOf(Chain::WorkshopRoad)) != 0;
+  chains.isVillageConnected |= (bits & BitOf(Chain::Village)) != 0;
+}
+
+}  // namespace
 
 Scorer::Scorer(const SolverLevel& level) : level_(level), around_(CellNeighbours(level.tiles)) {
   board_.tiles = level.tiles;
@@ -93,31 +104,38 @@ int32_t Scorer::Missing(const std::vector<IslandType>& cells, const std::vector<
   for (size_t i = 0; i < board_.islands.size(); ++i) {
     const IslandType type = board_.islands[i].type;
     const auto cell = static_cast<int32_t>(cellOf_[i]);
-    const auto eachNeighbour = [&](auto add) {
-      for (int32_t slot : links[i].neighbourIslands) {
-        if (slot != kEmptySlot) add(static_cast<size_t>(slot));
+    const std::optional<TotalRow> row = InfoOf(type).total;
+    if (!row || need[*row] <= 0) continue;
+    if (TypeIsWorkshop(type) && fed[i] > 0 && !routes[i].isProducing) cityCells_.push_back(cell);
+    // A feeder short of its chain's flag is measured on the map of that chain; one of any type
+    // is measured on the islands that carry the chain on (the others feed without it).
+    for (const Feeder& feeder : InfoOf(type).feeders) {
+      std::vector<int32_t>* targets = nullptr;
+      IslandType carrier = IslandType::None;
+      switch (feeder.joined) {
+        case Chain::Mountain:
+          targets = &mountainCells_;
+          carrier = IslandType::River;
+          break;
+        case Chain::River:
+          targets = &fedRiverCells_;
+          carrier = IslandType::Forest;
+          break;
+        case Chain::WorkshopRoad:
+          targets = &cityCells_;
+          carrier = IslandType::Path;
+          break;
+        default:
+          continue;
       }
-    };
-    const std::optional<TotalRow> row = WorkshopRow(type);
-    if (row && need[*row] > 0 && fed[i] > 0 && !routes[i].isProducing) cityCells_.push_back(cell);
-    if ((type == IslandType::Crops && need[kCropsTotal] > 0) ||
-        (type == IslandType::Fisher && need[kFisherTotal] > 0)) {
-      eachNeighbour([&](size_t n) {
-        if (board_.islands[n].type == IslandType::River && !chains[n].isMountainConnected)
-          mountainCells_.push_back(static_cast<int32_t>(cellOf_[n]));
-      });
-    }
-    if (type == IslandType::Lodge && need[kLodgeTotal] > 0) {
-      eachNeighbour([&](size_t n) {
-        if (board_.islands[n].type == IslandType::Forest && !chains[n].isRiverConnected)
-          fedRiverCells_.push_back(static_cast<int32_t>(cellOf_[n]));
-      });
-    }
-    if (type == IslandType::Village && need[kVillageTotal] > 0) {
-      eachNeighbour([&](size_t n) {
-        if (board_.islands[n].type == IslandType::Path && !chains[n].isWorkShopConnected)
-          cityCells_.push_back(static_cast<int32_t>(cellOf_[n]));
-      });
+      const IslandType from = feeder.from != IslandType::None ? feeder.from : carrier;
+      const ChainBits flag = BitOf(feeder.joined);
+      for (int32_t slot : links[i].neighbourIslands) {
+        if (slot == kEmptySlot) continue;
+        const auto n = static_cast<size_t>(slot);
+        if (board_.islands[n].type == from && (BitsOf(chains[n]) & flag) == 0)
+          targets->push_back(static_cast<int32_t>(cellOf_[n]));
+      }
     }
   }
 
@@ -168,32 +186,21 @@ Score Scorer::Evaluate(const std::vector<IslandType>& cells) {
 
   std::vector<IslandChains>& joined = joined_;
   joined = chains;
-  for (size_t i = 0; i < joined.size(); ++i) {
-    const SnapshotIsland& island = board_.islands[i];
-    if (island.type == IslandType::River) joined[i].isMountainConnected = true;
-    if (island.type == IslandType::Forest) joined[i].isRiverConnected = true;
-    if (island.type == IslandType::Village) joined[i].isVillageConnected = true;
-    if (island.isPath) joined[i].isWorkShopConnected = true;
-  }
-  // Only villages and workshops add to a total, so only theirs is counted.
+  for (size_t i = 0; i < joined.size(); ++i)
+    Join(joined[i], kFeedingChains[static_cast<size_t>(board_.islands[i].type)]);
+  // Only the types with a total produce, so only theirs is counted.
   std::vector<int32_t>& fed = fed_;
   fed.assign(board_.islands.size(), 0);
   for (size_t i = 0; i < fed.size(); ++i) {
-    const IslandType type = board_.islands[i].type;
-    if (type == IslandType::Village || WorkshopRow(type))
-      fed[i] = CountProduction(board_, links, joined, i);
+    if (InfoOf(board_.islands[i].type).total) fed[i] = CountProduction(board_, links, joined, i);
   }
 
   Score score;
   score.totals = result.totals;
-  std::array<int32_t, 5> unrouted = {};
-  std::array<int32_t, 5> relaxed = {};
+  std::array<int32_t, kTotalCount> unrouted = {};
+  std::array<int32_t, kTotalCount> relaxed = {};
   for (size_t i = 0; i < board_.islands.size(); ++i) {
-    const IslandType type = board_.islands[i].type;
-    if (type == IslandType::Village) {
-      unrouted[kVillageTotal] += production[i];
-      relaxed[kVillageTotal] += fed[i];
-    } else if (const std::optional<TotalRow> row = WorkshopRow(type)) {
+    if (const std::optional<TotalRow> row = InfoOf(board_.islands[i].type).total) {
       unrouted[*row] += production[i];
       relaxed[*row] += fed[i];
     }
@@ -207,8 +214,8 @@ Score Scorer::Evaluate(const std::vector<IslandType>& cells) {
 
 }  // namespace solving
 
-bool MeetsRequirements(const std::array<int32_t, 5>& totals,
-                       const std::array<int32_t, 5>& requirements) {
+bool MeetsRequirements(const std::array<int32_t, kTotalCount>& totals,
+                       const std::array<int32_t, kTotalCount>& requirements) {
   return solving::Shortfall(totals, requirements) == 0;
 }
 

@@ -22,7 +22,7 @@ struct Score {
   int32_t unroutedShortfall = 0;
   int32_t relaxedShortfall = 0;
   int32_t missing = 0;
-  std::array<int32_t, 5> totals = {};
+  std::array<int32_t, kTotalCount> totals = {};
 
   std::array<int32_t, 4> Parts() const {
     return {shortfall, unroutedShortfall, relaxedShortfall, missing};
@@ -30,7 +30,8 @@ struct Score {
 };
 
 // The summed amounts by which `totals` fall short of `requirements`.
-int32_t Shortfall(const std::array<int32_t, 5>& totals, const std::array<int32_t, 5>& requirements);
+int32_t Shortfall(const std::array<int32_t, kTotalCount>& totals,
+                  const std::array<int32_t, kTotalCount>& requirements);
 
 // The total a workshop type adds to, or nothing for other types.
 std::optional<TotalRow> WorkshopRow(IslandType type);

@@ -33,7 +33,7 @@ void GoalPills::OnFrame(float) {
   const DropHint* hint = dropHint.get();
   const std::optional<DropOutcome>* pending = hint ? &hint->pending() : nullptr;
   const Object& panel = object();
-  const size_t rows = std::min<size_t>(kRequirementCount, panel.ChildCount());
+  const size_t rows = std::min<size_t>(rules::kTotalCount, panel.ChildCount());
   for (size_t k = 0; k < rows; ++k) {
     Object& row = panel.ChildAt(k);
     const int64_t collected = activity->Totals()[k];

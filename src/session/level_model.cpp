@@ -12,7 +12,7 @@ rules::Move ModelMove(const rules::SolverLevel& level, const rules::Move& move) 
 }
 
 rules::SolverLevel MoveModelOf(const LevelData& level) {
-  const std::vector<rules::SnapshotTile> tiles(kBoardCells);
+  const std::vector<rules::SnapshotTile> tiles(rules::kBoardCellCount);
   return SolverLevelOf(level, tiles);
 }
 

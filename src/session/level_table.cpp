@@ -11,7 +11,7 @@ namespace {
 
 // A level as designed: its requirements and the "position code" pairs of its non-sea cells.
 struct LevelDesign {
-  std::array<const char*, kRequirementCount> requirements;
+  std::array<const char*, rules::kTotalCount> requirements;
   const char* cells;
 };
 
@@ -271,7 +271,7 @@ LevelData Expand(const LevelDesign& design) {
     if (code.back() == ',') code.pop_back();
     level.cells.at(position) = code;
   }
-  for (int k = 0; k < kRequirementCount; ++k) level.requirements[k] = design.requirements[k];
+  for (size_t k = 0; k < rules::kTotalCount; ++k) level.requirements[k] = design.requirements[k];
   return level;
 }
 
@@ -288,7 +288,7 @@ rules::Level StoredLevel(int index) {
   const LevelData data = Expand(kLevelDesigns.at(static_cast<size_t>(index)));
   rules::Level level;
   level.cells = data.cells;
-  for (int k = 0; k < kRequirementCount; ++k)
+  for (size_t k = 0; k < rules::kTotalCount; ++k)
     level.requirements[k] = static_cast<int32_t>(std::stoi(data.requirements[k]));
   level.origin.kind = rules::LevelOrigin::Kind::Stored;
   level.origin.stored = index;

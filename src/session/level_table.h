@@ -11,16 +11,11 @@ namespace tl {
 
 // Number of levels in the game, addressed by index 0 to kLevelCount - 1.
 constexpr int kLevelCount = 50;
-// Number of cells on the board; a level names one code per board position.
-constexpr int kBoardCells = 73;
-// Number of requirement totals: village, crops, lodge, fisher, mine, in that order.
-constexpr int kRequirementCount = 5;
-
 // One level: a cell code per board position ("0" for sea) and the five requirement amounts as
 // decimal text ("0" for none).
 struct LevelData {
-  std::array<std::string, kBoardCells> cells;
-  std::array<std::string, kRequirementCount> requirements;
+  std::array<std::string, rules::kBoardCellCount> cells;
+  std::array<std::string, rules::kTotalCount> requirements;
 };
 
 using rules::IsLockedCode;

@@ -113,7 +113,7 @@ void MainActivity::OnStart() {
                                               played.requirements.end());
   // Islands of each palette's type the level names, by palette slot, the order of `palettes`.
   std::array<int32_t, rules::kPaletteCount> paletteCounts{};
-  for (size_t i = 0; i < static_cast<size_t>(kBoardCells) && i < cells.size(); ++i) {
+  for (size_t i = 0; i < static_cast<size_t>(rules::kBoardCellCount) && i < cells.size(); ++i) {
     const std::string& code = cells[i];
     if (code == "0" || code.empty()) continue;
     const rules::IslandType type = rules::IslandTypeFromLetter(code[0]);
@@ -127,7 +127,7 @@ void MainActivity::OnStart() {
   }
 
   if (Object* panel = requirementsPanel.get()) {
-    const size_t rows = std::min<size_t>(kRequirementCount, panel->ChildCount());
+    const size_t rows = std::min<size_t>(rules::kTotalCount, panel->ChildCount());
     for (size_t k = 0; k < rows && k < requirements.size(); ++k) {
       Object& row = panel->ChildAt(k);
       if (UiText* collected = RowText(row, "Collected")) collected->text = "0";
@@ -202,7 +202,7 @@ void MainActivity::ResetScene() {
 
 void MainActivity::CheckRequirements() {
   // Village, crops, lodge, fisher, mine: the order of the panel rows and the requirements.
-  std::array<int64_t, kRequirementCount> totals{};
+  std::array<int64_t, rules::kTotalCount> totals{};
   for (const Ref<Island>& entry : hexGrid->islands) {
     const Island* island = entry.get();
     if (!island) continue;
@@ -212,9 +212,9 @@ void MainActivity::CheckRequirements() {
       totals[*info.total] += island->production;
   }
 
-  std::array<int64_t, kRequirementCount> required{};
+  std::array<int64_t, rules::kTotalCount> required{};
   if (Object* panel = requirementsPanel.get()) {
-    const size_t rows = std::min<size_t>(kRequirementCount, panel->ChildCount());
+    const size_t rows = std::min<size_t>(rules::kTotalCount, panel->ChildCount());
     for (size_t k = 0; k < rows; ++k) {
       Object& row = panel->ChildAt(k);
       if (UiText* collected = RowText(row, "Collected"))

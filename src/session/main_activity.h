@@ -90,7 +90,7 @@ class MainActivity : public ComponentOf<MainActivity, LevelGate> {
   // True once the level end has begun on this game screen.
   bool LevelEnding() const { return levelEnding_; }
   // The five totals of the last requirements check: village, crops, lodge, fisher, mine.
-  const std::array<int64_t, kRequirementCount>& Totals() const { return totals_; }
+  const std::array<int64_t, rules::kTotalCount>& Totals() const { return totals_; }
 
   // --- the level in progress: moves, undo, redo, restart, level select ---
   // The level being played and its move log.
@@ -144,7 +144,7 @@ class MainActivity : public ComponentOf<MainActivity, LevelGate> {
   bool OpeningOver() const;
 
   bool levelEnding_ = false;
-  std::array<int64_t, kRequirementCount> totals_{};
+  std::array<int64_t, rules::kTotalCount> totals_{};
   LevelSession session_;
   Ref<SettingsStore> settingsStore_;
   // Islands our own moves sent back to a palette, still gliding there.

@@ -16,13 +16,6 @@ namespace {
 // The celebration cart is quicker than the everyday ones.
 constexpr float kWinCartSpeed = 5.0f;
 
-// The cargo child of "Wagon"/"Props" that a workshop's carts carry.
-constexpr std::pair<rules::IslandType, std::string_view> kCargo[] = {
-    {rules::IslandType::Lodge, "Lumber"},
-    {rules::IslandType::Crops, "Hay"},
-    {rules::IslandType::Fisher, "Fish"},
-    {rules::IslandType::Mine, "Rocks"}};
-
 // The first island of `route` while it is still on the screen, or null.
 const Island* FirstOnRoute(const SharedIslands& route) {
   return route && !route->empty() ? route->front().get() : nullptr;
@@ -51,9 +44,9 @@ void GenerateCart(Island& sender) {
     if (sent) onTheRoad.push_back(sent);
   onTheRoad.emplace_back(&cart);
   sender.cartObjects = std::move(onTheRoad);
-  for (const auto& [workshop, cargo] : kCargo)
-    if (sender.type == workshop)
-      if (Object* load = cart.Find("Wagon/Props/" + std::string(cargo))) load->Show();
+  // The load the workshop's type carries is the child of "Wagon"/"Props" named after it.
+  if (const std::string_view cargo = rules::InfoOf(sender.type).cargo; !cargo.empty())
+    if (Object* load = cart.Find("Wagon/Props/" + std::string(cargo))) load->Show();
 }
 
 void GenerateWinCart(Island& sender) {

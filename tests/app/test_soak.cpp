@@ -113,7 +113,7 @@ std::optional<rules::Move> RandomMove(const PlayScreen& screen, std::mt19937& ra
   }
   if (choices.empty()) return std::nullopt;
   rules::Move move = choices[random() % choices.size()];
-  if (random() % 8 != 0) move.to = static_cast<int>(random() % kBoardCells);
+  if (random() % 8 != 0) move.to = static_cast<int>(random() % rules::kBoardCellCount);
   return move;
 }
 

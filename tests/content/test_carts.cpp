@@ -377,18 +377,5 @@ TEST(Carts, RegenerateSendsAnUnlistedCartFromThePartsPlace) {
     EXPECT_FALSE(load->shownSelf()) << load->name();
 }
 
-TEST(Carts, RotateTowardsTurnsByAtMostTheStep) {
-  const glm::vec3 x{1.0f, 0.0f, 0.0f};
-  const glm::vec3 z{0.0f, 0.0f, 1.0f};
-  const glm::vec3 half = RotateTowards(z, x * 3.0f, 0.25f);
-  EXPECT_NEAR(glm::length(half), 1.0f, 1e-5f);
-  EXPECT_NEAR(std::acos(glm::dot(half, z)), 0.25f, 1e-4f);
-  EXPECT_GT(half.x, 0.0f);
-  EXPECT_NEAR(glm::distance(RotateTowards(z, x, 2.0f), x), 0.0f, 1e-5f);
-  const glm::vec3 back = RotateTowards(z, -z, 0.5f);
-  EXPECT_NEAR(std::acos(glm::dot(back, z)), 0.5f, 1e-4f);
-  EXPECT_EQ(RotateTowards(z, glm::vec3(0.0f), 0.5f), z);
-}
-
 }  // namespace
 }  // namespace tl::test

@@ -141,7 +141,7 @@ class GameScreenFixture {
 
   // Makes every requirement read as met and runs the requirements check.
   void ForceWin() {
-    for (size_t k = 0; k < kRequirementCount; ++k) RowText(k, "Required").text = "0";
+    for (size_t k = 0; k < rules::kTotalCount; ++k) RowText(k, "Required").text = "0";
     Controller().CheckRequirements();
   }
   // Runs frames of `step` until `seconds` of game time have passed.
@@ -263,7 +263,7 @@ TEST_P(EveryLevelStart, BuildsTheLevelFromItsCellCodes) {
     for (size_t k = 1; k < 5; ++k)
       if (type == kinds[k]) totals[k] += island->production;
   }
-  for (size_t k = 0; k < kRequirementCount; ++k) {
+  for (size_t k = 0; k < rules::kTotalCount; ++k) {
     SCOPED_TRACE("row " + std::to_string(k));
     EXPECT_EQ(screen.RowText(k, "Required").text, level.requirements[k]);
     EXPECT_EQ(screen.RowText(k, "Collected").text, std::to_string(totals[k]));
@@ -314,7 +314,7 @@ TEST(LevelStart, FirstLevelShowsOnePathAndAnExhaustedRiverPalette) {
   EXPECT_EQ(path.textMeshPro->text, "1");
   EXPECT_EQ(river.textMeshPro->text, "0");
   EXPECT_EQ(river.remaining, -1);
-  for (size_t k = 0; k < kRequirementCount; ++k) EXPECT_EQ(screen.Row(k).shownSelf(), k == 1);
+  for (size_t k = 0; k < rules::kTotalCount; ++k) EXPECT_EQ(screen.Row(k).shownSelf(), k == 1);
   EXPECT_EQ(screen.RowText(1, "Required").text, "3");
 
   // Pressing the exhausted palette changes nothing.

@@ -14,6 +14,9 @@
 namespace tl {
 namespace {
 
+// The board's cells, as the containers here count them.
+constexpr size_t kCells = rules::kBoardCellCount;
+
 constexpr float kSixtieth = 1.0f / 60.0f;
 
 // The game's camera with its opening zoom, run at 60 frames a second.
@@ -84,7 +87,7 @@ TEST(CameraContent, LooksDownAtTheBoardCentreFromThePlayersSide) {
   std::vector<glm::vec3> cells;
   glm::vec3 centre(0.0f);
   for (const auto& record : DescribeCells(*board.Get<HexGrid>())) cells.push_back(record.position);
-  ASSERT_EQ(cells.size(), kBoardCellCount);
+  ASSERT_EQ(cells.size(), kCells);
   for (const glm::vec3& cell : cells) centre += cell / static_cast<float>(cells.size());
 
   // The ray through the middle of a portrait screen comes down steeply from the +z side and meets

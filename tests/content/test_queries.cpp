@@ -7,6 +7,9 @@
 namespace tl {
 namespace {
 
+// The board's cells, as the containers here count them.
+constexpr size_t kCells = rules::kBoardCellCount;
+
 // A hexagon board of radius 2 (19 cells).
 class QueriesTest : public BoardFixture {
  protected:
@@ -119,7 +122,7 @@ TEST_F(QueriesTest, QueriesSeeOnlyTheLastBuild) {
 TEST(StoredBoardQueriesTest, ALoadedBoardFindsNothing) {
   Scene scene;
   const HexGrid& grid = *BuildStoredBoard(scene).Get<HexGrid>();
-  ASSERT_GE(grid.object().ChildCount(), kBoardCellCount);
+  ASSERT_GE(grid.object().ChildCount(), kCells);
   EXPECT_TRUE(grid.Tiles().empty());
   EXPECT_EQ(grid.TileAt(0, 0, 0), nullptr);
   EXPECT_EQ(grid.TileAt(1, -1), nullptr);

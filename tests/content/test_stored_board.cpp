@@ -14,6 +14,9 @@
 namespace tl {
 namespace {
 
+// The board's cells, as the containers here count them.
+constexpr size_t kCells = rules::kBoardCellCount;
+
 class StoredBoardTest : public testing::Test {
  protected:
   StoredBoardTest() : board_(BuildStoredBoard(scene_)), grid_(*board_.Get<HexGrid>()) {}
@@ -26,7 +29,7 @@ class StoredBoardTest : public testing::Test {
     static constexpr int32_t kSides[6][2] = {{0, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, 0}, {-1, 1}};
     const HexTile& cell = Cell(position);
     std::set<size_t> found;
-    for (size_t other = 0; other < kBoardCellCount; ++other) {
+    for (size_t other = 0; other < kCells; ++other) {
       const HexTile& next = Cell(other);
       const float distance =
           glm::distance(cell.object().WorldPosition(), next.object().WorldPosition());
@@ -71,7 +74,7 @@ TEST_F(StoredBoardTest, FirstChildrenAreTheSeventyThreeCellsInBoardOrder) {
   };
   const Column columns[] = {{-3, -3, 6, 0}, {-2, -4, 6, 10}, {-1, -4, 5, 21}, {0, -5, 5, 31},
                             {1, -5, 4, 42}, {2, -6, 4, 52},  {3, -6, 3, 63}};
-  ASSERT_GE(board_.ChildCount(), kBoardCellCount);
+  ASSERT_GE(board_.ChildCount(), kCells);
   size_t child = 0;
   for (const Column& column : columns) {
     ASSERT_EQ(child, column.firstChild);
@@ -92,13 +95,13 @@ TEST_F(StoredBoardTest, FirstChildrenAreTheSeventyThreeCellsInBoardOrder) {
       EXPECT_NEAR(position.z, expected.z, 1e-5f);
     }
   }
-  EXPECT_EQ(child, kBoardCellCount);
+  EXPECT_EQ(child, kCells);
 }
 
 TEST_F(StoredBoardTest, CentreAndMirrorImages) {
   EXPECT_EQ(Cell(36).qC, 0);
   EXPECT_EQ(Cell(36).rC, 0);
-  for (size_t i = 0; i < kBoardCellCount; ++i) {
+  for (size_t i = 0; i < kCells; ++i) {
     EXPECT_EQ(Cell(72 - i).qC, -Cell(i).qC) << i;
     EXPECT_EQ(Cell(72 - i).rC, -Cell(i).rC) << i;
   }
@@ -119,9 +122,9 @@ TEST_F(StoredBoardTest, NeighboursByAxialAdjacency) {
 }
 
 TEST_F(StoredBoardTest, AxialNeighboursAreExactlyTheCellsRootThreeApart) {
-  for (size_t i = 0; i < kBoardCellCount; ++i) {
+  for (size_t i = 0; i < kCells; ++i) {
     const std::set<size_t> neighbours = Neighbours(i);
-    for (size_t j = 0; j < kBoardCellCount; ++j) {
+    for (size_t j = 0; j < kCells; ++j) {
       const float distance =
           glm::distance(Cell(i).object().WorldPosition(), Cell(j).object().WorldPosition());
       const bool near = std::abs(distance - 1.7320508f) < 1e-4f;
@@ -134,7 +137,7 @@ TEST_F(StoredBoardTest, AxialNeighboursAreExactlyTheCellsRootThreeApart) {
 }
 
 TEST_F(StoredBoardTest, EveryCellHasColliderOutlineAndPictures) {
-  for (size_t i = 0; i < kBoardCellCount; ++i) {
+  for (size_t i = 0; i < kCells; ++i) {
     SCOPED_TRACE(i);
     HexTile& tile = Cell(i);
     const glm::vec3 centre = tile.object().WorldPosition();
@@ -183,22 +186,22 @@ TEST_F(StoredBoardTest, TemplateStandsOutsideTheBoardAndSurvivesFrames) {
   EXPECT_EQ(tile.parent()->ChildCount(), 4u);
   for (int frame = 0; frame < 3; ++frame) scene_.Frame(0.02f);
   EXPECT_TRUE(grid_.tileObject);
-  EXPECT_EQ(board_.ChildCount(), kBoardCellCount + 1);
+  EXPECT_EQ(board_.ChildCount(), kCells + 1);
 }
 
 TEST_F(StoredBoardTest, OnlyTheCellsCarryTileRecordsUnderTheBoard) {
   const auto tiles = board_.GetInChildren<HexTile>(true);
-  ASSERT_EQ(tiles.size(), kBoardCellCount);
-  for (size_t i = 0; i < kBoardCellCount; ++i) EXPECT_EQ(tiles[i], &Cell(i));
-  ASSERT_EQ(board_.ChildCount(), kBoardCellCount + 1);
-  EXPECT_EQ(&board_.ChildAt(kBoardCellCount), grid_.helpers.get());
+  ASSERT_EQ(tiles.size(), kCells);
+  for (size_t i = 0; i < kCells; ++i) EXPECT_EQ(tiles[i], &Cell(i));
+  ASSERT_EQ(board_.ChildCount(), kCells + 1);
+  EXPECT_EQ(&board_.ChildAt(kCells), grid_.helpers.get());
   EXPECT_EQ(grid_.helpers->ChildCount(), 0u);
 }
 
 TEST_F(StoredBoardTest, DescriptionListsTheCellsInChildOrder) {
   const auto cells = DescribeCells(grid_);
-  ASSERT_EQ(cells.size(), kBoardCellCount);
-  for (size_t i = 0; i < kBoardCellCount; ++i) {
+  ASSERT_EQ(cells.size(), kCells);
+  for (size_t i = 0; i < kCells; ++i) {
     const HexTile& tile = Cell(i);
     EXPECT_EQ(cells[i].boardPosition, i);
     EXPECT_EQ(cells[i].name, tile.object().name());

@@ -11,6 +11,7 @@
 #include "render/picture_icons.h"
 #include "render/picture_tutorials.h"
 #include "render/sprite_images.h"
+#include "rules/island_types.h"
 
 namespace tl {
 namespace {
@@ -41,7 +42,7 @@ float MaskDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& 
 
 std::vector<std::string> ContentPictureNames() {
   std::vector<std::string> names;
-  for (std::string_view type : pictures::kIconTypes) names.push_back("icon_" + std::string(type));
+  for (const rules::IslandTypeInfo& info : rules::kIslandTypes) names.emplace_back(info.icon);
   for (const char* sign : {"icon_locked", "icon_no", "icon_no_road", "icon_tick"})
     names.push_back(sign);
   names.push_back("counter_badge");
@@ -51,7 +52,7 @@ std::vector<std::string> ContentPictureNames() {
 
 TEST(PictureTest, EveryPictureTheGameNamesIsDrawn) {
   SpriteImages images;
-  EXPECT_EQ(std::size(pictures::kIconTypes), 11u);
+  EXPECT_EQ(rules::kIslandTypes.size(), 11u);
   for (const std::string& name : ContentPictureNames()) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(images.Has(name));
@@ -90,14 +91,14 @@ TEST(PictureTest, EveryIslandIconHasItsOwnSilhouette) {
   // Told apart by shape alone: the outlines of every two icons differ over a good share of the
   // picture, so players who cannot tell the colours apart still can.
   std::vector<std::vector<uint8_t>> masks;
-  for (std::string_view type : pictures::kIconTypes)
-    masks.push_back(InkMask(pictures::IslandIcon(type, 128)));
+  for (const rules::IslandTypeInfo& info : rules::kIslandTypes)
+    masks.push_back(InkMask(pictures::IslandIcon(info.name, 128)));
   const std::vector<uint8_t> badgeOnly = InkMask(pictures::IslandIcon("no type", 128));
   for (size_t a = 0; a < masks.size(); ++a) {
-    EXPECT_GT(MaskDifference(masks[a], badgeOnly), 0.03f) << pictures::kIconTypes[a];
+    EXPECT_GT(MaskDifference(masks[a], badgeOnly), 0.03f) << rules::kIslandTypes[a].name;
     for (size_t b = a + 1; b < masks.size(); ++b)
       EXPECT_GT(MaskDifference(masks[a], masks[b]), 0.03f)
-          << pictures::kIconTypes[a] << " and " << pictures::kIconTypes[b];
+          << rules::kIslandTypes[a].name << " and " << rules::kIslandTypes[b].name;
   }
 }
 

@@ -102,5 +102,112 @@ TEST(IslandTypes, ATypeIsWrittenByItsName) {
   EXPECT_EQ(out.str(), "fisher none");
 }
 
+// What the player reads of each type and what its carts carry.
+struct ShownRow {
+  IslandType type;
+  std::string_view shownName;
+  std::string_view icon;
+  std::string_view cargo;
+};
+
+const ShownRow kShown[] = {
+    {IslandType::Path, "Path", "icon_path", ""},
+    {IslandType::River, "River", "icon_river", ""},
+    {IslandType::Forest, "Forest", "icon_forest", ""},
+    {IslandType::Mountain, "Mountain", "icon_mountain", ""},
+    {IslandType::Rocks, "Rocks", "icon_rocks", ""},
+    {IslandType::Crops, "Crops", "icon_crops", "Hay"},
+    {IslandType::Lodge, "Lodge", "icon_lodge", "Lumber"},
+    {IslandType::Fisher, "Fisher", "icon_fisher", "Fish"},
+    {IslandType::Mine, "Mine", "icon_mine", "Rocks"},
+    {IslandType::Village, "Village", "icon_village", ""},
+    {IslandType::City, "City", "icon_city", ""},
+};
+
+TEST(IslandTypes, EveryTypeHasItsShownNameIconAndCargo) {
+  ASSERT_EQ(kIslandTypes.size(), std::size(kShown));
+  for (const ShownRow& row : kShown) {
+    SCOPED_TRACE(row.shownName);
+    const IslandTypeInfo& info = InfoOf(row.type);
+    EXPECT_EQ(info.shownName, row.shownName);
+    EXPECT_EQ(info.icon, row.icon);
+    EXPECT_EQ(info.cargo, row.cargo);
+    // Only workshops send carts, and every workshop's carts carry something.
+    EXPECT_EQ(!info.cargo.empty(), info.isWorkshop);
+  }
+}
+
+// One neighbour and whether it feeds an island of `fed`.
+struct FeedCase {
+  const char* what;
+  IslandType fed;
+  IslandType from;
+  bool isWorkshop;
+  ChainBits chains;
+  bool feeds;
+};
+
+constexpr ChainBits kMountainFed = BitOf(Chain::Mountain);
+constexpr ChainBits kRiverFed = BitOf(Chain::River);
+constexpr ChainBits kOnRoad = BitOf(Chain::WorkshopRoad);
+constexpr ChainBits kVillageJoined = BitOf(Chain::Village);
+constexpr ChainBits kAll = kMountainFed | kRiverFed | kOnRoad | kVillageJoined;
+constexpr IslandType kPath = IslandType::Path, kRiver = IslandType::River,
+                     kForest = IslandType::Forest, kMountain = IslandType::Mountain,
+                     kRocks = IslandType::Rocks, kCrops = IslandType::Crops,
+                     kLodge = IslandType::Lodge, kFisher = IslandType::Fisher,
+                     kMine = IslandType::Mine, kVillage = IslandType::Village,
+                     kCity = IslandType::City;
+
+const FeedCase kFeedCases[] = {
+    {"a fed river grows crops", kCrops, kRiver, false, kMountainFed, true},
+    {"an unfed river grows no crops", kCrops, kRiver, false, kAll & ~kMountainFed, false},
+    {"a forest with every flag grows no crops", kCrops, kForest, false, kAll, false},
+    {"a fed river fills a fisher's lake", kFisher, kRiver, false, kMountainFed, true},
+    {"a mountain fills no lake", kFisher, kMountain, false, kAll, false},
+    {"a fed forest feeds a lodge", kLodge, kForest, false, kRiverFed, true},
+    {"an unfed forest feeds no lodge", kLodge, kForest, false, kMountainFed, false},
+    {"a mountain feeds a mine", kMine, kMountain, false, 0, true},
+    {"rocks feed no mine", kMine, kRocks, false, kAll, false},
+    {"a road joined to a workshop grows a village", kVillage, kPath, false, kOnRoad, true},
+    {"anything on a workshop's road grows a village", kVillage, kForest, false, kOnRoad, true},
+    {"a lone path grows no village", kVillage, kPath, false, kMountainFed | kRiverFed, false},
+    {"a workshop grows a village", kVillage, kMine, true, 0, true},
+    {"the workshop flag counts on any type", kVillage, kRiver, true, 0, true},
+    {"the city grows a village", kVillage, kCity, false, 0, true},
+    {"a joined village grows a village", kVillage, kVillage, false, kVillageJoined, true},
+    {"a lone village grows no village", kVillage, kVillage, false, kMountainFed | kRiverFed, false},
+    {"rocks grow no village whatever their flags", kVillage, kRocks, true, kAll, false},
+    {"a fed river grows a forest", kForest, kRiver, false, kMountainFed, true},
+    {"a fed forest grows a forest", kForest, kForest, false, kRiverFed, true},
+    {"a forest by a mountain only grows nothing", kForest, kForest, false, kMountainFed, false},
+    {"a mountain feeds a river", kRiver, kMountain, false, 0, true},
+    {"a fed river feeds a river", kRiver, kRiver, false, kMountainFed, true},
+    {"an unfed river feeds no river", kRiver, kRiver, false, kRiverFed | kOnRoad, false},
+    {"a path on a workshop's road joins a path", kPath, kPath, false, kOnRoad, true},
+    {"a forest on a road joins no path", kPath, kForest, false, kOnRoad, false},
+    {"a workshop joins a path", kPath, kLodge, true, 0, true},
+    {"the city joins a path", kPath, kCity, false, 0, true},
+    {"nothing feeds a mountain", kMountain, kMountain, true, kAll, false},
+    {"nothing feeds the city", kCity, kPath, true, kAll, false},
+    {"nothing feeds rocks", kRocks, kCity, false, kAll, false},
+};
+
+TEST(IslandTypes, EachTypeIsFedByTheNeighboursItsFeedersName) {
+  for (const FeedCase& c : kFeedCases) {
+    EXPECT_EQ(Feeds(c.fed, c.from, c.isWorkshop, c.chains), c.feeds) << c.what;
+  }
+}
+
+TEST(IslandTypes, OnlyTheHeldPaletteTypesFillCellsAndOnlyTheLodgeCountsThem) {
+  for (const IslandTypeInfo& info : kIslandTypes) {
+    SCOPED_TRACE(std::string(info.name));
+    const PreviewMark expected = info.palette                     ? PreviewMark::FillCells
+                                 : info.type == IslandType::Lodge ? PreviewMark::CountFeeders
+                                                                  : PreviewMark::Nothing;
+    EXPECT_EQ(info.preview, expected);
+  }
+}
+
 }  // namespace
 }  // namespace tl::rules

@@ -77,12 +77,13 @@ TEST_F(LevelTableTest, EveryCodeOccursAsOftenAsDesigned) {
 }
 
 TEST_F(LevelTableTest, EachLevelHasOneCityAndSevenToFiftyNineIslands) {
-  int fewest = kBoardCells;
+  int fewest = rules::kBoardCellCount;
   int most = 0;
   for (int n = 0; n < kLevelCount; ++n) {
     const auto& level = Hexes()[n];
     EXPECT_EQ(std::count(level.begin(), level.end(), "C"), 1) << "level " << n;
-    const int used = kBoardCells - static_cast<int>(std::count(level.begin(), level.end(), "0"));
+    const int used =
+        rules::kBoardCellCount - static_cast<int>(std::count(level.begin(), level.end(), "0"));
     fewest = std::min(fewest, used);
     most = std::max(most, used);
   }
@@ -94,7 +95,7 @@ TEST_F(LevelTableTest, EveryPositionIsUsedIncludingTheLast) {
   std::set<int> used;
   std::map<int, std::string> lastCell;
   for (int n = 0; n < kLevelCount; ++n) {
-    for (int i = 0; i < kBoardCells; ++i)
+    for (int i = 0; i < rules::kBoardCellCount; ++i)
       if (Hexes()[n][i] != "0") used.insert(i);
     if (Hexes()[n][72] != "0") lastCell[n] = Hexes()[n][72];
   }
