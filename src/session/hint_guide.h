@@ -54,6 +54,8 @@ class HintGuide : public ComponentOf<HintGuide> {
   const std::optional<rules::Move>& ShownMove() const { return shown_; }
   // How many moves the plan of the last hint shown takes to win, the shown one included.
   size_t MovesToWin() const { return movesToWin_; }
+  // How many of the level's moves the walk stands after (it takes them as they are made).
+  size_t MovesFollowed() const { return walk_ ? walk_->Taken().size() : 0; }
 
   void OnFrame(float dt) override;
 
