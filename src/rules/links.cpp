@@ -96,6 +96,7 @@ void NeighbourLinker::Link(const BoardSnapshot& board, std::vector<IslandLinks>&
                                 });
   links.assign(board.islands.size(), IslandLinks{});
   mutual_ = false;
+  tilesSeenBefore_ = same;
   if (!same) LearnTiles(board.tiles);
   if (LinkOnTiles(board, links)) return;
   links.assign(board.islands.size(), IslandLinks{});
@@ -167,6 +168,7 @@ bool NeighbourLinker::LinkOnTiles(const BoardSnapshot& board, std::vector<Island
   strays_.clear();
   bool mutual = true;
   // Islands on tiles whose ring is not learnt yet.
+  const bool learning = ringsLeft_ > 0;
   size_t wanted = 0;
   for (size_t i = 0; i < islands.size(); ++i) {
     const SnapshotIsland& island = islands[i];
@@ -179,7 +181,7 @@ bool NeighbourLinker::LinkOnTiles(const BoardSnapshot& board, std::vector<Island
       continue;
     }
     tileOf_[i] = tile;
-    if (!ringKnown_[static_cast<size_t>(tile)]) ++wanted;
+    if (learning && !ringKnown_[static_cast<size_t>(tile)]) ++wanted;
     if (islandOn_[static_cast<size_t>(tile)] != kEmptySlot) mutual = false;
     islandOn_[static_cast<size_t>(tile)] = static_cast<int32_t>(i);
   }
@@ -200,9 +202,10 @@ bool NeighbourLinker::LinkOnTiles(const BoardSnapshot& board, std::vector<Island
     }
   }
   // A ring learnt on its own takes twice the lookups of one learnt with all the others: the rings
-  // still to learn are learnt all at once when islands stand on at least half of them.
+  // still to learn are learnt all at once when islands stand on at least half of them, or when
+  // the same tiles came back (the linker is kept, and will see islands on the others too).
   if (wanted > 0) {
-    if (2 * wanted >= ringsLeft_) {
+    if (tilesSeenBefore_ || 2 * wanted >= ringsLeft_) {
       LearnEveryRing();
     } else {
       for (size_t t = 0; t < tiles_.size(); ++t)

@@ -107,6 +107,8 @@ class NeighbourLinker {
   // from the other side already).
   std::vector<uint8_t> ringKnown_;
   size_t ringsLeft_ = 0;
+  // True when the pass's tiles are those of the pass before.
+  bool tilesSeenBefore_ = false;
   std::unique_ptr<CoordinateBuckets> tileBuckets_;
   std::unique_ptr<CoordinateBuckets> islandBuckets_;
   // The tile of each island and the last island in list order on each tile.

@@ -211,7 +211,8 @@ void HintGuide::Begin(const rules::SolverLevel& start, const std::vector<rules::
 void HintGuide::KeepUp() {
   MainActivity* activity = mainActivity.get();
   if (!activity || !hexGrid || !activity->canClick) return;
-  if (!walk_ && !looked_) {
+  // The walk begins with the first move to follow, so the level's start does no work for it.
+  if (!walk_ && !looked_ && !activity->session().history().done().empty()) {
     looked_ = true;
     const rules::SolverLevel start = StartLevel();
     const std::vector<rules::Move> known = KnownPlan(activity->CurrentLevel(), start);

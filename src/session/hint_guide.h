@@ -69,8 +69,8 @@ class HintGuide : public ComponentOf<HintGuide> {
   void Present();
   // Begins the walk on `start` with `plan`.
   void Begin(const rules::SolverLevel& start, const std::vector<rules::Move>& plan);
-  // While the level is played: begins the walk with the level's known win once, and takes the
-  // level's new moves a few a frame.
+  // While the level is played: begins the walk with the level's known win once there is a move,
+  // and takes the level's new moves a few a frame.
   void KeepUp();
   // Brings the walk toward the moves of the level's history, by at most `most` moves.
   void FollowHistory(size_t most);
