@@ -59,9 +59,17 @@ float LeastSquareReaching(float reach, bool above) {
   return square;
 }
 
-const float kFirstRingSquare = LeastSquareReaching(kFirstRingReach, false);
-const float kBeyondFirstRingSquare = LeastSquareReaching(kFirstRingReach, true);
-const float kLinkSquare = LeastSquareReaching(kLinkReach, false);
+// The squares the rings are tested against.
+struct RingSquares {
+  float first = LeastSquareReaching(kFirstRingReach, false);
+  float beyondFirst = LeastSquareReaching(kFirstRingReach, true);
+  float link = LeastSquareReaching(kLinkReach, false);
+};
+
+const RingSquares& Squares() {
+  static const RingSquares squares;
+  return squares;
+}
 
 // Positions that are the same to the bit for every sum the rules make of them.
 bool SamePosition(PlanePosition a, PlanePosition b) {
@@ -81,7 +89,10 @@ std::vector<IslandLinks> LinkNeighbours(const BoardSnapshot& board) {
 }
 
 NeighbourLinker::NeighbourLinker()
-    : tileBuckets_(std::make_unique<CoordinateBuckets>()),
+    : firstSquare_(Squares().first),
+      beyondFirstSquare_(Squares().beyondFirst),
+      linkSquare_(Squares().link),
+      tileBuckets_(std::make_unique<CoordinateBuckets>()),
       islandBuckets_(std::make_unique<CoordinateBuckets>()) {}
 NeighbourLinker::~NeighbourLinker() = default;
 NeighbourLinker::NeighbourLinker(NeighbourLinker&&) noexcept = default;
@@ -139,9 +150,9 @@ void NeighbourLinker::Measure(size_t t, size_t k) {
     (rings[t].*slots)[k] = u;
     (rings[u].*slots)[opposite] = static_cast<int32_t>(t);
   };
-  pair(kSideOffsets[k], &TileRing::side, 0.0f, kFirstRingSquare);
-  pair(kStraightOffsets[k], &TileRing::straight, kBeyondFirstRingSquare, kLinkSquare);
-  pair(kBetweenOffsets[k], &TileRing::between, kBeyondFirstRingSquare, kLinkSquare);
+  pair(kSideOffsets[k], &TileRing::side, 0.0f, firstSquare_);
+  pair(kStraightOffsets[k], &TileRing::straight, beyondFirstSquare_, linkSquare_);
+  pair(kBetweenOffsets[k], &TileRing::between, beyondFirstSquare_, linkSquare_);
 }
 
 void NeighbourLinker::LearnRing(size_t t) {

@@ -58,8 +58,8 @@ class CoordinateBuckets;
 
 // `LinkNeighbours` for pass after pass on boards whose cells never move: what concerns the cells
 // alone (the cells around each cell) is worked out once per set of tiles, as islands first stand
-// on them, and the storage of one
-// pass serves the next, so a pass allocates nothing once it has seen a board of its size.
+// on them, and the storage of one pass serves the next, so a pass allocates nothing once it has
+// seen a board of its size.
 class NeighbourLinker {
  public:
   NeighbourLinker();
@@ -84,8 +84,8 @@ class NeighbourLinker {
 
   // Keeps `tiles` and groups them by coordinates; no ring is known yet.
   void LearnTiles(const std::vector<SnapshotTile>& tiles);
-  // Measures the tiles of distinct kept tiles at each kind of offset `k` from tile `t` that has
-  // no ring yet, filling the slots of both tiles of each pair found.
+  // For distinct tiles: measures the tile at each kind of offset `k` from tile `t` whose ring is
+  // not learnt, and fills the slots of both when the pair is within that offset's reach.
   void Measure(size_t t, size_t k);
   // The ring around kept tile `t`, for distinct tiles: learnt when an island first stands on it.
   void LearnRing(size_t t);
@@ -106,9 +106,15 @@ class NeighbourLinker {
   // Whether each tile's ring is learnt (the slots toward a tile not yet learnt may be filled
   // from the other side already).
   std::vector<uint8_t> ringKnown_;
+  // How many tiles' rings are not learnt yet.
   size_t ringsLeft_ = 0;
   // True when the pass's tiles are those of the pass before.
   bool tilesSeenBefore_ = false;
+  // The squares of distance the rings are tested against: below the first reach, beyond it and
+  // below the link reach.
+  float firstSquare_;
+  float beyondFirstSquare_;
+  float linkSquare_;
   std::unique_ptr<CoordinateBuckets> tileBuckets_;
   std::unique_ptr<CoordinateBuckets> islandBuckets_;
   // The tile of each island and the last island in list order on each tile.

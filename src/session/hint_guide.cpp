@@ -87,6 +87,7 @@ float Smooth(float u) {
   return u * u * (3.0f - 2.0f * u);
 }
 
+// True when the two moves are the same in every field.
 bool SameMove(const rules::Move& a, const rules::Move& b) {
   return a.from == b.from && a.palette == b.palette && a.to == b.to && a.action == b.action;
 }
