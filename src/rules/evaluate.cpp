@@ -2,10 +2,15 @@
 
 #include "rules/production.h"
 
+#include <utility>
+
 namespace tl::rules {
 
 Evaluation Evaluate(const BoardSnapshot& board) {
-  return RulesCore().Evaluate(board);
+  RulesCore core;
+  core.Evaluate(board);
+  // The core is not used again: its result is handed over rather than copied.
+  return std::move(core.result_);
 }
 
 const Evaluation& RulesCore::Evaluate(const BoardSnapshot& board) {

@@ -34,6 +34,8 @@ class RulesCore {
   const Evaluation& Evaluate(const BoardSnapshot& board);
 
  private:
+  friend Evaluation Evaluate(const BoardSnapshot& board);
+
   NeighbourLinker linker_;
   ChainFinder chainFinder_;
   CityRouter router_;

@@ -7,11 +7,11 @@ namespace tl::rules {
 
 using solving::Layout;
 
-HintWalk::HintWalk(SolverLevel start, const std::vector<Move>& plan,
-                   const SolverLimits& limits)
+HintWalk::HintWalk(SolverLevel start, const std::vector<Move>& plan, const SolverLimits& limits)
     : board_(std::move(start)), limits_(limits) {
   won_ = Wins(solving::StartLayout(board_));
   if (!won_ && !Adopt(plan)) Search();
+  Keep();
 }
 
 bool HintWalk::Take(const Move& move) {
@@ -21,7 +21,8 @@ bool HintWalk::Take(const Move& move) {
   Layout planned = before;
   const bool follows = !plan_.empty() && solving::Play(board_, planned, plan_.front()) &&
                        planned.cells == after.cells && planned.stock == after.stock;
-  board_ = solving::WithLayout(board_, after);
+  for (size_t i = 0; i < after.cells.size(); ++i) board_.cells[i].type = after.cells[i];
+  board_.stock = after.stock;
   won_ = Wins(after);
   if (follows) {
     plan_.erase(plan_.begin());
@@ -31,19 +32,53 @@ bool HintWalk::Take(const Move& move) {
   } else {
     Replan(move);
   }
+  taken_.push_back(move);
+  Keep();
   return true;
+}
+
+void HintWalk::Back(size_t count) {
+  count = std::min(count, taken_.size());
+  const Point& point = points_[count];
+  for (size_t i = 0; i < point.cells.size(); ++i) board_.cells[i].type = point.cells[i];
+  board_.stock = point.stock;
+  won_ = point.won;
+  plan_ = point.plan;
+  goal_ = point.goal;
+  evaluations_ = point.evaluations;
+  taken_.resize(count);
+  points_.resize(count + 1);
+}
+
+void HintWalk::Keep() {
+  Point point;
+  point.cells.reserve(board_.cells.size());
+  for (const SolverCell& cell : board_.cells) point.cells.push_back(cell.type);
+  point.stock = board_.stock;
+  point.won = won_;
+  point.plan = plan_;
+  point.goal = goal_;
+  point.evaluations = evaluations_;
+  points_.push_back(std::move(point));
 }
 
 bool HintWalk::Wins(const Layout& layout) {
   ++evaluations_;
-  return MeetsRequirements(TotalsOf(solving::WithLayout(board_, layout)), board_.requirements);
+  return totals_.Wins(board_, layout);
+}
+
+std::optional<Layout> HintWalk::Played(const std::vector<Move>& moves) const {
+  Layout layout = solving::StartLayout(board_);
+  for (const Move& move : moves)
+    if (!solving::Play(board_, layout, move)) return std::nullopt;
+  return layout;
 }
 
 bool HintWalk::Adopt(std::vector<Move> moves) {
-  std::optional<SolverLevel> end = ApplyMoves(board_, moves);
-  if (moves.empty() || !end || !Wins(solving::StartLayout(*end))) return false;
-  plan_ = solving::UntilWon(board_, std::move(moves));
-  goal_ = solving::StartLayout(*ApplyMoves(board_, plan_));
+  const std::optional<Layout> end = Played(moves);
+  if (moves.empty() || !end || !Wins(*end)) return false;
+  plan_ = solving::UntilWon(board_, std::move(moves), totals_);
+  goal_ = Played(plan_);
   return true;
 }
 
@@ -57,8 +92,8 @@ void HintWalk::Search() {
 
 std::optional<std::vector<Move>> HintWalk::MovesTo(const Layout& goal) const {
   std::vector<Move> moves = solving::PlanMoves(board_, goal);
-  const std::optional<SolverLevel> end = ApplyMoves(board_, moves);
-  if (!end || solving::StartLayout(*end).cells != goal.cells) return std::nullopt;
+  const std::optional<Layout> end = Played(moves);
+  if (!end || end->cells != goal.cells) return std::nullopt;
   return moves;
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "rules/layout_totals.h"
 #include "rules/solver.h"
 #include "rules/solver_layout.h"
 
@@ -33,8 +34,27 @@ class HintWalk {
   const std::vector<Move>& Plan() const { return plan_; }
   // Boards evaluated for the plans so far.
   int64_t Evaluations() const { return evaluations_; }
+  // The moves taken so far, in order, as `Take` made them.
+  const std::vector<Move>& Taken() const { return taken_; }
+  // Returns to where the walk stood after the first `count` moves it took (all of them when it
+  // took fewer): board, plan and evaluations as if only those had been taken, at no cost.
+  void Back(size_t count);
 
  private:
+  // What the walk holds after each move it took, for `Back`.
+  struct Point {
+    std::vector<IslandType> cells;
+    std::array<int32_t, kPaletteCount> stock = {};
+    bool won = false;
+    std::vector<Move> plan;
+    std::optional<solving::Layout> goal;
+    int64_t evaluations = 0;
+  };
+
+  // Keeps where the walk stands now as the point after its last move.
+  void Keep();
+  // The layout after `moves` from the board, or nothing when one cannot be made.
+  std::optional<solving::Layout> Played(const std::vector<Move>& moves) const;
   // True when the board of `layout` meets every requirement.
   bool Wins(const solving::Layout& layout);
   // Takes `moves` as the plan when they can be made and win; false otherwise.
@@ -55,6 +75,11 @@ class HintWalk {
   // The board the plan ends on.
   std::optional<solving::Layout> goal_;
   int64_t evaluations_ = 0;
+  std::vector<Move> taken_;
+  // One point per move taken and one for the start.
+  std::vector<Point> points_;
+  // The rules core the walk's boards are evaluated on.
+  solving::LayoutTotals totals_;
 };
 
 }  // namespace tl::rules

@@ -38,6 +38,39 @@ bool AtALinkOffset(BucketCell a, BucketCell b) {
   return false;
 }
 
+// The square of the plane distance between two positions, as `PlaneDistance` sums it.
+float PlaneSquare(PlanePosition a, PlanePosition b) {
+  const float dx = a.x - b.x;
+  const float dz = a.z - b.z;
+  return dx * dx + dz * dz;
+}
+
+// The least square whose rounded square root is at least `reach` (`above`: more than `reach`).
+// The root only grows with the square, so a distance is below `reach` exactly when its square is
+// below the first, and above it exactly when its square is at least the second: the rings are
+// tested without taking roots, to the same bit.
+float LeastSquareReaching(float reach, bool above) {
+  const auto reaches = [&](float square) {
+    return above ? std::sqrt(square) > reach : std::sqrt(square) >= reach;
+  };
+  float square = reach * reach;
+  while (reaches(std::nextafter(square, 0.0f))) square = std::nextafter(square, 0.0f);
+  while (!reaches(square)) square = std::nextafter(square, reach * reach * 2.0f);
+  return square;
+}
+
+// The squares the rings are tested against.
+struct RingSquares {
+  float first = LeastSquareReaching(kFirstRingReach, false);
+  float beyondFirst = LeastSquareReaching(kFirstRingReach, true);
+  float link = LeastSquareReaching(kLinkReach, false);
+};
+
+const RingSquares& Squares() {
+  static const RingSquares squares;
+  return squares;
+}
+
 // Positions that are the same to the bit for every sum the rules make of them.
 bool SamePosition(PlanePosition a, PlanePosition b) {
   return a.x == b.x && a.z == b.z;
@@ -46,9 +79,7 @@ bool SamePosition(PlanePosition a, PlanePosition b) {
 }  // namespace
 
 float PlaneDistance(PlanePosition a, PlanePosition b) {
-  const float dx = a.x - b.x;
-  const float dz = a.z - b.z;
-  return std::sqrt(dx * dx + dz * dz);
+  return std::sqrt(PlaneSquare(a, b));
 }
 
 std::vector<IslandLinks> LinkNeighbours(const BoardSnapshot& board) {
@@ -58,7 +89,10 @@ std::vector<IslandLinks> LinkNeighbours(const BoardSnapshot& board) {
 }
 
 NeighbourLinker::NeighbourLinker()
-    : tileBuckets_(std::make_unique<CoordinateBuckets>()),
+    : firstSquare_(Squares().first),
+      beyondFirstSquare_(Squares().beyondFirst),
+      linkSquare_(Squares().link),
+      tileBuckets_(std::make_unique<CoordinateBuckets>()),
       islandBuckets_(std::make_unique<CoordinateBuckets>()) {}
 NeighbourLinker::~NeighbourLinker() = default;
 NeighbourLinker::NeighbourLinker(NeighbourLinker&&) noexcept = default;
@@ -73,15 +107,10 @@ void NeighbourLinker::Link(const BoardSnapshot& board, std::vector<IslandLinks>&
                                 });
   links.assign(board.islands.size(), IslandLinks{});
   mutual_ = false;
-  // A set of tiles seen for the first time may be the only pass on it: the rings around every
-  // tile are worked out only once the same tiles come back.
-  if (!same) {
-    LearnTiles(board.tiles);
-  } else {
-    if (rings_.size() != tiles_.size()) LearnRings();
-    if (LinkOnTiles(board, links)) return;
-    links.assign(board.islands.size(), IslandLinks{});
-  }
+  tilesSeenBefore_ = same;
+  if (!same) LearnTiles(board.tiles);
+  if (LinkOnTiles(board, links)) return;
+  links.assign(board.islands.size(), IslandLinks{});
   LinkAnywhere(board, links);
 }
 
@@ -98,29 +127,48 @@ void NeighbourLinker::LearnTiles(const std::vector<SnapshotTile>& tiles) {
   for (size_t i = 0; i < tiles.size(); ++i) {
     if (tileBuckets_->Previous(static_cast<int32_t>(i)) != kEmptySlot) tilesDistinct_ = false;
   }
-  rings_.clear();
+  rings_.assign(tiles.size(), TileRing{});
+  ringKnown_.assign(tiles.size(), 0);
+  ringsLeft_ = tiles.size();
 }
 
-void NeighbourLinker::LearnRings() {
-  const std::vector<SnapshotTile>& tiles = tiles_;
-  rings_.assign(tiles.size(), TileRing{});
-  const auto tilePosition = [&](int32_t j) { return tiles[static_cast<size_t>(j)].position; };
-  for (size_t t = 0; t < tiles.size(); ++t) {
-    const BucketCell at{tiles[t].qC, tiles[t].rC};
-    const PlanePosition from = tiles[t].position;
-    const auto near = [&](PlanePosition p) { return PlaneDistance(from, p) < kFirstRingReach; };
-    const auto ring2 = [&](PlanePosition p) {
-      const float d = PlaneDistance(from, p);
-      return d > kFirstRingReach && d < kLinkReach;
-    };
-    TileRing& ring = rings_[t];
-    for (size_t k = 0; k < 6; ++k) {
-      ring.side[k] = LastQualifying(*tileBuckets_, at, kSideOffsets[k], tilePosition, near);
-      ring.straight[k] =
-          LastQualifying(*tileBuckets_, at, kStraightOffsets[k], tilePosition, ring2);
-      ring.between[k] = LastQualifying(*tileBuckets_, at, kBetweenOffsets[k], tilePosition, ring2);
-    }
+void NeighbourLinker::Measure(size_t t, size_t k) {
+  const SnapshotTile* tiles = tiles_.data();
+  const uint8_t* known = ringKnown_.data();
+  TileRing* rings = rings_.data();
+  const CoordinateBuckets& buckets = *tileBuckets_;
+  const SnapshotTile from = tiles[t];
+  const size_t opposite = k < 3 ? k + 3 : k - 3;
+  // With one tile a cell, the tile at an offset is the only one there, and the one at the
+  // opposite offset from it is this one, at the same distance: measuring the pair fills both.
+  const auto pair = [&](AxialOffset offset, SideSlots TileRing::*slots, float least, float beyond) {
+    const int32_t u =
+        buckets.Last(WrappingAdd(from.qC, offset.dq), WrappingAdd(from.rC, offset.dr));
+    if (u == kEmptySlot || known[u]) return;
+    const float square = PlaneSquare(from.position, tiles[u].position);
+    if (!(square >= least && square < beyond)) return;
+    (rings[t].*slots)[k] = u;
+    (rings[u].*slots)[opposite] = static_cast<int32_t>(t);
+  };
+  pair(kSideOffsets[k], &TileRing::side, 0.0f, firstSquare_);
+  pair(kStraightOffsets[k], &TileRing::straight, beyondFirstSquare_, linkSquare_);
+  pair(kBetweenOffsets[k], &TileRing::between, beyondFirstSquare_, linkSquare_);
+}
+
+void NeighbourLinker::LearnRing(size_t t) {
+  for (size_t k = 0; k < 6; ++k) Measure(t, k);
+  ringKnown_[t] = 1;
+  --ringsLeft_;
+}
+
+void NeighbourLinker::LearnEveryRing() {
+  // Every pair of tiles not yet learnt is measured once, from the first three sides of each.
+  for (size_t t = 0; t < tiles_.size(); ++t) {
+    if (ringKnown_[t]) continue;
+    for (size_t k = 0; k < 3; ++k) Measure(t, k);
   }
+  ringKnown_.assign(tiles_.size(), 1);
+  ringsLeft_ = 0;
 }
 
 bool NeighbourLinker::LinkOnTiles(const BoardSnapshot& board, std::vector<IslandLinks>& links) {
@@ -130,6 +178,9 @@ bool NeighbourLinker::LinkOnTiles(const BoardSnapshot& board, std::vector<Island
   islandOn_.assign(tiles_.size(), kEmptySlot);
   strays_.clear();
   bool mutual = true;
+  // Islands on tiles whose ring is not learnt yet.
+  const bool learning = ringsLeft_ > 0;
+  size_t wanted = 0;
   for (size_t i = 0; i < islands.size(); ++i) {
     const SnapshotIsland& island = islands[i];
     if (!island.hasTile) continue;
@@ -141,6 +192,7 @@ bool NeighbourLinker::LinkOnTiles(const BoardSnapshot& board, std::vector<Island
       continue;
     }
     tileOf_[i] = tile;
+    if (learning && !ringKnown_[static_cast<size_t>(tile)]) ++wanted;
     if (islandOn_[static_cast<size_t>(tile)] != kEmptySlot) mutual = false;
     islandOn_[static_cast<size_t>(tile)] = static_cast<int32_t>(i);
   }
@@ -158,6 +210,17 @@ bool NeighbourLinker::LinkOnTiles(const BoardSnapshot& board, std::vector<Island
     for (size_t o = k + 1; o < strays_.size(); ++o) {
       const SnapshotIsland& other = islands[strays_[o]];
       if (mayLink(stray.position, at, other.position, {other.qC, other.rC})) return false;
+    }
+  }
+  // A ring learnt on its own takes twice the lookups of one learnt with all the others: the rings
+  // still to learn are learnt all at once when islands stand on at least half of them, or when
+  // the same tiles came back (the linker is kept, and will see islands on the others too).
+  if (wanted > 0) {
+    if (tilesSeenBefore_ || 2 * wanted >= ringsLeft_) {
+      LearnEveryRing();
+    } else {
+      for (size_t t = 0; t < tiles_.size(); ++t)
+        if (!ringKnown_[t] && islandOn_[t] != kEmptySlot) LearnRing(t);
     }
   }
   // With distinct tiles and every island on its tile's centre, the islands at a cell are those

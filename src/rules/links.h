@@ -57,8 +57,9 @@ std::vector<IslandLinks> LinkNeighbours(const BoardSnapshot& board);
 class CoordinateBuckets;
 
 // `LinkNeighbours` for pass after pass on boards whose cells never move: what concerns the cells
-// alone (the cells around each cell) is worked out once per set of tiles, and the storage of one
-// pass serves the next, so a pass allocates nothing once it has seen a board of its size.
+// alone (the cells around each cell) is worked out once per set of tiles, as islands first stand
+// on them, and the storage of one pass serves the next, so a pass allocates nothing once it has
+// seen a board of its size.
 class NeighbourLinker {
  public:
   NeighbourLinker();
@@ -81,10 +82,15 @@ class NeighbourLinker {
     SideSlots between = kEmptySides;
   };
 
-  // Keeps `tiles` and groups them by coordinates.
+  // Keeps `tiles` and groups them by coordinates; no ring is known yet.
   void LearnTiles(const std::vector<SnapshotTile>& tiles);
-  // The rings around every kept tile.
-  void LearnRings();
+  // For distinct tiles: measures the tile at each kind of offset `k` from tile `t` whose ring is
+  // not learnt, and fills the slots of both when the pair is within that offset's reach.
+  void Measure(size_t t, size_t k);
+  // The ring around kept tile `t`, for distinct tiles: learnt when an island first stands on it.
+  void LearnRing(size_t t);
+  // The rings of every kept tile, for distinct tiles.
+  void LearnEveryRing();
   // The quick way, for boards where no two tiles share coordinates and every island with a tile
   // stands exactly on one of `tiles` or out of every link's reach (a palette's); false (with
   // `links` unspecified) for any other board.
@@ -97,6 +103,18 @@ class NeighbourLinker {
   bool tilesDistinct_ = false;
   bool mutual_ = false;
   std::vector<TileRing> rings_;
+  // Whether each tile's ring is learnt (the slots toward a tile not yet learnt may be filled
+  // from the other side already).
+  std::vector<uint8_t> ringKnown_;
+  // How many tiles' rings are not learnt yet.
+  size_t ringsLeft_ = 0;
+  // True when the pass's tiles are those of the pass before.
+  bool tilesSeenBefore_ = false;
+  // The squares of distance the rings are tested against: below the first reach, beyond it and
+  // below the link reach.
+  float firstSquare_;
+  float beyondFirstSquare_;
+  float linkSquare_;
   std::unique_ptr<CoordinateBuckets> tileBuckets_;
   std::unique_ptr<CoordinateBuckets> islandBuckets_;
   // The tile of each island and the last island in list order on each tile.

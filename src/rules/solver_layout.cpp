@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rules/evaluate.h"
+#include "rules/layout_totals.h"
 #include "rules/links.h"
 
 namespace tl::rules {
@@ -153,15 +154,8 @@ std::vector<Move> PlanMoves(const SolverLevel& level, const Layout& goal) {
 }
 
 std::vector<Move> UntilWon(const SolverLevel& level, std::vector<Move> moves) {
-  Layout now = StartLayout(level);
-  for (size_t k = 0; k < moves.size(); ++k) {
-    if (!Play(level, now, moves[k])) break;
-    if (MeetsRequirements(TotalsOf(WithLayout(level, now)), level.requirements)) {
-      moves.resize(k + 1);
-      break;
-    }
-  }
-  return moves;
+  LayoutTotals totals;
+  return UntilWon(level, std::move(moves), totals);
 }
 
 // The designed layout: every stock island on the cell its stock code stands on, where free.

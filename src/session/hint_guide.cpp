@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -86,6 +87,27 @@ float Smooth(float u) {
   return u * u * (3.0f - 2.0f * u);
 }
 
+// True when the two moves are the same in every field.
+bool SameMove(const rules::Move& a, const rules::Move& b) {
+  return a.from == b.from && a.palette == b.palette && a.to == b.to && a.action == b.action;
+}
+
+// True when the two boards are the same level start to the rules and the hints.
+bool SameStart(const rules::SolverLevel& a, const rules::SolverLevel& b) {
+  const auto sameTile = [](const rules::SnapshotTile& s, const rules::SnapshotTile& t) {
+    return s.qC == t.qC && s.rC == t.rC && s.position.x == t.position.x &&
+           s.position.z == t.position.z;
+  };
+  const auto sameCell = [](const rules::SolverCell& c, const rules::SolverCell& d) {
+    return c.type == d.type && c.locked == d.locked;
+  };
+  return std::equal(a.tiles.begin(), a.tiles.end(), b.tiles.begin(), b.tiles.end(), sameTile) &&
+         std::equal(a.cells.begin(), a.cells.end(), b.cells.begin(), b.cells.end(), sameCell) &&
+         a.stock == b.stock && a.hasPalette == b.hasPalette && a.requirements == b.requirements &&
+         a.designedStock == b.designedStock && a.startCells == b.startCells &&
+         a.startStock == b.startStock;
+}
+
 }  // namespace
 
 void HintGuide::ShowHint() {
@@ -113,6 +135,7 @@ void HintGuide::ShowHint() {
 }
 
 void HintGuide::OnFrame(float dt) {
+  if (!run_) KeepUp();
   if (run_) {
     MainActivity* activity = mainActivity.get();
     if (!activity || !activity->canClick) {
@@ -164,27 +187,52 @@ void HintGuide::Present() {
     Announce(false);
     return;
   }
-  std::string why;
-  const std::vector<rules::Move> done =
-      ReadMoves(activity->session().MovesText(), why).value_or(std::vector<rules::Move>{});
-  std::vector<std::string> texts;
-  for (const rules::Move& move : done) texts.push_back(rules::MoveText(move));
-  const bool continues = walk_ && walked_.size() <= texts.size() &&
-                         std::equal(walked_.begin(), walked_.end(), texts.begin());
-  if (!continues) {
-    walk_.emplace(StartLevel(), *startPlan_, limits);
-    walked_.clear();
-  }
-  const std::span<const rules::Move> fresh(done.data() + walked_.size(),
-                                           done.size() - walked_.size());
-  TakeMoves(*walk_, fresh);
-  walked_ = texts;
+  const rules::SolverLevel start = StartLevel();
+  if (!walk_ || !SameStart(*walkStart_, start) ||
+      rules::MovesText(walkPlan_) != rules::MovesText(*startPlan_))
+    Begin(start, *startPlan_);
+  FollowHistory(std::numeric_limits<size_t>::max());
   if (walk_->Won()) return;
   const bool found = !walk_->Plan().empty();
   Announce(found);
   if (!found) return;
   movesToWin_ = walk_->Plan().size();
   Show(walk_->Plan().front());
+}
+
+void HintGuide::Begin(const rules::SolverLevel& start, const std::vector<rules::Move>& plan) {
+  walk_.emplace(start, plan, limits);
+  walkStart_ = start;
+  walkPlan_ = plan;
+  seen_.clear();
+  history_.clear();
+  behind_ = true;
+}
+
+void HintGuide::KeepUp() {
+  MainActivity* activity = mainActivity.get();
+  if (!activity || !hexGrid || !activity->canClick) return;
+  // The walk begins with the first move to follow, so the level's start does no work for it.
+  if (!walk_ && !looked_ && !activity->session().history().done().empty()) {
+    looked_ = true;
+    const rules::SolverLevel start = StartLevel();
+    const std::vector<rules::Move> known = KnownPlan(activity->CurrentLevel(), start);
+    if (!known.empty()) Begin(start, known);
+  }
+  FollowHistory(movesPerFrame);
+}
+
+void HintGuide::FollowHistory(size_t most) {
+  const MainActivity* activity = mainActivity.get();
+  if (!activity || !walk_) return;
+  const std::vector<rules::Move>& done = activity->session().history().done();
+  if (!std::equal(done.begin(), done.end(), seen_.begin(), seen_.end(), SameMove)) {
+    seen_ = done;
+    std::string why;
+    history_ = ReadMoves(activity->session().MovesText(), why).value_or(std::vector<rules::Move>{});
+    behind_ = true;
+  }
+  if (behind_) behind_ = !FollowMoves(*walk_, history_, most);
 }
 
 void HintGuide::Announce(bool found) {

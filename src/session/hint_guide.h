@@ -29,7 +29,8 @@ inline constexpr const char* kHintGivesUpText = "Try sending some islands back";
 // after hint wins with one move fewer each time. The walk begins with the level's known win
 // (a stored level's kept list, a generated level's own); a level without one that still wins
 // first searches from its start, a bounded share of the work each frame, with a "Thinking" line
-// meanwhile, so no frame waits for it.
+// meanwhile, so no frame waits for it. While the player plays, the walk takes their moves a few a
+// frame and keeps what it had after each, so a hint after long play or an undo waits for no replay.
 class HintGuide : public ComponentOf<HintGuide> {
  public:
   // The level being played and its board.
@@ -41,6 +42,8 @@ class HintGuide : public ComponentOf<HintGuide> {
   int64_t evaluationsPerFrame = 2000;
   // The most work one search may do before it gives up.
   rules::SolverLimits limits;
+  // Moves of the level's history the walk takes in one frame while the player plays.
+  size_t movesPerFrame = 1;
 
   // Shows the next move; while one is on show, shows it again from the start. Does nothing while
   // the search runs, while the player holds an island or once the level has ended.
@@ -51,6 +54,8 @@ class HintGuide : public ComponentOf<HintGuide> {
   const std::optional<rules::Move>& ShownMove() const { return shown_; }
   // How many moves the plan of the last hint shown takes to win, the shown one included.
   size_t MovesToWin() const { return movesToWin_; }
+  // How many of the level's moves the walk stands after (it takes them as they are made).
+  size_t MovesFollowed() const { return walk_ ? walk_->Taken().size() : 0; }
 
   void OnFrame(float dt) override;
 
@@ -62,6 +67,13 @@ class HintGuide : public ComponentOf<HintGuide> {
   rules::SolverLevel StartLevel() const;
   // Brings the walk up to the moves of the level's history and shows its next move.
   void Present();
+  // Begins the walk on `start` with `plan`.
+  void Begin(const rules::SolverLevel& start, const std::vector<rules::Move>& plan);
+  // While the level is played: begins the walk with the level's known win once there is a move,
+  // and takes the level's new moves a few a frame.
+  void KeepUp();
+  // Brings the walk toward the moves of the level's history, by at most `most` moves.
+  void FollowHistory(size_t most);
   // Reports the hint to the analytics and, when no move was found, says what to try.
   void Announce(bool found);
   // Puts the glow on the island to take, the ghost on its way and the mark on the target.
@@ -77,8 +89,17 @@ class HintGuide : public ComponentOf<HintGuide> {
   // The list the walk begins with, once known.
   std::optional<std::vector<rules::Move>> startPlan_;
   std::optional<rules::HintWalk> walk_;
-  // The moves the walk has taken.
-  std::vector<std::string> walked_;
+  // The board and the list the walk began with: a walk begun before the first hint is kept only
+  // when the hints begin the same way.
+  std::optional<rules::SolverLevel> walkStart_;
+  std::vector<rules::Move> walkPlan_;
+  // True once the walk was begun, or could not be, with the level's known win.
+  bool looked_ = false;
+  // The history's moves when last read, the same read back from their text, and whether the
+  // walk has still to take some of them.
+  std::vector<rules::Move> seen_;
+  std::vector<rules::Move> history_;
+  bool behind_ = false;
   std::vector<std::string> shownBoard_;
   std::optional<rules::Move> shown_;
   size_t movesToWin_ = 0;

@@ -1,5 +1,6 @@
 #include "session/hint_walks.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "session/level_model.h"
@@ -29,6 +30,19 @@ bool TakeMoves(rules::HintWalk& walk, std::span<const rules::Move> moves) {
   for (const rules::Move& move : moves)
     if (!walk.Take(ModelMove(walk.Board(), move))) return false;
   return true;
+}
+
+bool FollowMoves(rules::HintWalk& walk, std::span<const rules::Move> done, size_t most) {
+  // Moves are the same when their text is: a move sent back names no palette there.
+  const std::vector<rules::Move>& taken = walk.Taken();
+  size_t shared = 0;
+  while (shared < taken.size() && shared < done.size() &&
+         rules::MoveText(taken[shared]) == rules::MoveText(done[shared]))
+    ++shared;
+  walk.Back(shared);
+  const std::span<const rules::Move> rest = done.subspan(shared);
+  const size_t now = std::min(most, rest.size());
+  return !TakeMoves(walk, rest.first(now)) || now == rest.size();
 }
 
 }  // namespace tl

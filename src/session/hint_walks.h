@@ -22,4 +22,9 @@ rules::HintWalk LevelStartWalk(const rules::Level& level, const rules::SolverLev
 // Takes the drags `moves` on `walk` in turn; false at the first one the player could not make.
 bool TakeMoves(rules::HintWalk& walk, std::span<const rules::Move> moves);
 
+// Brings `walk` toward the drags `done` (the level's moves from its start, as its history keeps
+// them): back to the last state it kept on the way they share, then on by at most `most` more of
+// them. True once nothing is left to take (all are taken, or one could not be made).
+bool FollowMoves(rules::HintWalk& walk, std::span<const rules::Move> done, size_t most);
+
 }  // namespace tl

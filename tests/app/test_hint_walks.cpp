@@ -2,6 +2,8 @@
 // announced, and the hint in the game is the hint command's for the same moves.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "rules/board_geometry.h"
 #include "rules/hint_walk.h"
 #include "rules/solver.h"
+#include "rules/solver_layout.h"
 #include "session/hint_guide.h"
 #include "session/hint_walks.h"
 #include "session/level_table.h"
@@ -142,6 +145,98 @@ TEST_P(HintWalkEveryLevelTest, PartPlayedBoardsAreWonAndTheGameAgrees) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLevels, HintWalkEveryLevelTest, ::testing::Range(0, kLevelCount));
+
+// Careless moves drawn on `board` of `level` that do not win it; as many as could be drawn, up to
+// `count`.
+std::vector<rules::Move> CarelessMoves(const rules::SolverLevel& board, size_t count,
+                                       test::Draws& draws) {
+  std::vector<rules::Move> moves;
+  rules::SolverLevel now = board;
+  for (size_t tries = 0; moves.size() < count && tries < 4 * count; ++tries) {
+    const std::optional<rules::Move> move = test::CarelessMove(now, draws);
+    if (!move) break;
+    rules::SolverLevel next = *rules::ApplyMoves(now, std::span(&*move, 1));
+    if (rules::MeetsRequirements(rules::TotalsOf(next), next.requirements)) continue;
+    moves.push_back(*move);
+    now = std::move(next);
+  }
+  return moves;
+}
+
+// A walk taken back to a state it kept, and a walk brought to another history that shares a
+// start with the one it followed, stand where a walk from the level start over the same moves
+// stands: the same board, plan, evaluations and end.
+TEST(HintWalkTest, GoingBackAndFollowingAnotherHistoryIsWalkingItAfresh) {
+  const std::vector<rules::SnapshotTile> tiles = rules::BoardTiles();
+  for (const int levelNb : {5, 27, 42}) {
+    SCOPED_TRACE(testing::Message() << "level " << levelNb);
+    const Level level = LevelOf(levelNb, tiles);
+    test::Draws draws(7 + static_cast<uint64_t>(levelNb));
+    const std::vector<rules::Move> first = CarelessMoves(level.start, 14, draws);
+    ASSERT_GE(first.size(), 10u);
+    const auto fresh = [&](std::span<const rules::Move> moves) {
+      rules::HintWalk walk(level.start, level.known);
+      TakeMoves(walk, moves);
+      return walk;
+    };
+    const auto expectSame = [](const rules::HintWalk& walk, const rules::HintWalk& afresh) {
+      EXPECT_EQ(rules::MovesText(walk.Taken()), rules::MovesText(afresh.Taken()));
+      EXPECT_EQ(rules::MovesText(walk.Plan()), rules::MovesText(afresh.Plan()));
+      EXPECT_EQ(walk.Evaluations(), afresh.Evaluations());
+      EXPECT_EQ(walk.Won(), afresh.Won());
+      EXPECT_EQ(rules::solving::StartLayout(walk.Board()).cells,
+                rules::solving::StartLayout(afresh.Board()).cells);
+    };
+    rules::HintWalk walk(level.start, level.known);
+    ASSERT_TRUE(FollowMoves(walk, first, first.size()));
+    for (const size_t back : {first.size() - 1, size_t{6}, size_t{0}}) {
+      rules::HintWalk kept = walk;
+      kept.Back(back);
+      expectSame(kept, fresh(std::span(first).first(back)));
+    }
+    // Four moves undone, then others made in their place.
+    std::vector<rules::Move> second(first.begin(), first.end() - 4);
+    const std::vector<rules::Move> others =
+        CarelessMoves(*rules::ApplyMoves(level.start, second), 5, draws);
+    second.insert(second.end(), others.begin(), others.end());
+    // A few moves at a time, as the game takes them frame by frame.
+    while (!FollowMoves(walk, second, 2)) {
+    }
+    expectSame(walk, fresh(second));
+  }
+}
+
+// The game's hint, after moves made and undone in play with the frames between them, is the
+// command's for the same moves; the walk has taken them as they were made.
+TEST(HintWalkTest, TheGamesHintAfterUndoneMovesIsTheCommands) {
+  const int levelNb = 42;
+  const Level level = LevelOf(levelNb, rules::BoardTiles());
+  test::Draws draws(2027);
+  const std::vector<rules::Move> drawn = CarelessMoves(level.start, 8, draws);
+  ASSERT_GE(drawn.size(), 6u);
+  std::vector<rules::Move> kept(drawn.begin(), drawn.end() - 2);
+  const std::vector<rules::Move> others =
+      CarelessMoves(*rules::ApplyMoves(level.start, kept), 3, draws);
+  const std::string script =
+      rules::MovesText(drawn) + ";undo;undo;" + rules::MovesText(others) + ";undo";
+  PlaySession session(levelNb);
+  HintGuide& guide = *session.scene().FindSingle<HintGuide>();
+  for (const std::string& moves : {rules::MovesText(drawn), std::string("undo;undo"),
+                                   rules::MovesText(others), std::string("undo")}) {
+    session.Play(ParseMoves(moves), kReplayTiming);
+    ASSERT_FALSE(session.LevelEnded());
+    const Hint hint =
+        HintOn(level.start, level.known, ParseMoves(session.level().session().MovesText()));
+    ASSERT_TRUE(hint.found) << script;
+    // The walk took the moves as they were made, before any hint asked for them.
+    EXPECT_EQ(guide.MovesFollowed(), session.level().session().history().done().size());
+    guide.ShowHint();
+    ASSERT_TRUE(guide.ShownMove()) << script;
+    EXPECT_EQ(rules::MoveText(*guide.ShownMove()), rules::MoveText(hint.plan.front())) << script;
+    EXPECT_EQ(guide.MovesToWin(), hint.plan.size()) << script;
+  }
+  EXPECT_EQ(HintOn(level.start, level.known, ParseMoves(script)).plan.size(), guide.MovesToWin());
+}
 
 }  // namespace
 }  // namespace tl

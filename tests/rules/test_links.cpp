@@ -221,5 +221,44 @@ TEST(LinksTest, ExtremeCoordinatesWrapLikeThe32BitIntegersTheyAre) {
   EXPECT_FALSE(Holds(links[0], 2));
 }
 
+// Islands on their tiles are linked through the rings the tiles learn, which compare squares: they
+// link exactly when the single-precision distance is within reach. Positions a few steps of
+// precision around both reaches, in several directions, with the rings learnt all at once and
+// one by one.
+TEST(LinksTest, IslandsOnTilesLinkByTheRoundedDistanceAtEachReach) {
+  for (const bool farTiles : {false, true}) {
+    for (const float angle : {0.0f, 0.3f, 0.5235988f, 0.7f, 1.0f, 1.3f}) {
+      for (const float reach : {2.0f, 4.0f}) {
+        const float z = reach * std::sin(angle);
+        float x = reach * std::cos(angle);
+        for (int step = 0; step < 8; ++step) x = std::nextafter(x, 0.0f);
+        for (int step = 0; step < 16; ++step, x = std::nextafter(x, 2.0f * reach)) {
+          const PlanePosition at{x, z};
+          const float distance = PlaneDistance({0.0f, 0.0f}, at);
+          // On an adjacent cell and on one two steps out.
+          for (const int32_t dq : {1, 2}) {
+            BoardSnapshot board;
+            board.tiles = {{{0.0f, 0.0f}, 0, 0}, {at, dq, 0}};
+            // Tiles without islands leave the rings to be learnt one by one.
+            if (farTiles)
+              for (int32_t q = 10; q < 16; ++q) board.tiles.push_back(test::TileAt(q, 0));
+            board.islands = {PlacedIsland(Path, {0.0f, 0.0f}, 0, 0), PlacedIsland(Path, at, dq, 0)};
+            SCOPED_TRACE(testing::Message()
+                         << "at " << x << "," << z << " cell " << dq << " far tiles " << farTiles);
+            const IslandLinks links = LinkNeighbours(board)[0];
+            if (dq == 1) {
+              EXPECT_EQ(links.neighbourIslands[1], distance < 2.0f ? 1 : kEmptySlot);
+              EXPECT_EQ(links.neighbourHexes[1], distance < 2.0f ? 1 : kEmptySlot);
+            } else {
+              EXPECT_EQ(links.neighbourIslands2[1],
+                        distance > 2.0f && distance < 4.0f ? 1 : kEmptySlot);
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tl::rules
