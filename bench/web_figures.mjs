@@ -31,12 +31,14 @@ const median = (values) => {
 };
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// Every file the service worker keeps, and the worker, as they travel compressed.
+// Every file the service worker keeps, and the worker, as they travel compressed: gzipped, and
+// with Brotli for the browsers and servers that use it.
 function downloadBytes() {
   const worker = readFileSync(path.join(SITE, "sw.js"), "utf8");
   const files = JSON.parse(/const FILES = (\[.*\]);/.exec(worker)[1]).map((file) => (file === "./" ? "index.html" : file));
   files.push("sw.js");
-  return files.map((file) => ({ file, bytes: statSync(path.join(SITE, file + ".gz")).size }));
+  const size = (file) => statSync(file, { throwIfNoEntry: false })?.size ?? 0;
+  return files.map((file) => ({ file, bytes: size(path.join(SITE, file + ".gz")), brotli: size(path.join(SITE, file + ".br")) }));
 }
 
 // A new page of `context` that counts the animation frames it asks the browser for.
@@ -256,8 +258,11 @@ const { browser, close } = await launchBrowser();
 try {
   const files = downloadBytes();
   const total = files.reduce((sum, { bytes }) => sum + bytes, 0);
-  console.log(`download, compressed: ${(total / 1024).toFixed(1)} KB in ${files.length} files`);
-  for (const { file, bytes } of files) console.log(`  ${file}: ${(bytes / 1024).toFixed(1)} KB`);
+  const brotli = files.reduce((sum, { brotli }) => sum + brotli, 0);
+  console.log(`download, compressed: ${(total / 1024).toFixed(1)} KB in ${files.length} files gzipped, ` +
+              `${(brotli / 1024).toFixed(1)} KB with Brotli`);
+  for (const { file, bytes, brotli } of files)
+    console.log(`  ${file}: ${(bytes / 1024).toFixed(1)} KB (Brotli ${(brotli / 1024).toFixed(1)} KB)`);
 
   const starts = await startTimes(browser, address);
   console.log(`page start to first frame: median ${median(starts).toFixed(0)} ms (${starts.map((t) => t.toFixed(0)).join(", ")})`);
