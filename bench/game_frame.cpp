@@ -2,6 +2,8 @@
 // offscreen render) at a landscape and a portrait size, the start from nothing to the first drawn
 // frame, and the reload of a level. Software rendering follows LP_NUM_THREADS: run with
 // LP_NUM_THREADS=2 to see a two-core machine.
+#include <sys/resource.h>
+
 #include <chrono>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "engine/scene.h"
 #include "game_fixture.h"
 #include "platform/desktop/offscreen.h"
+#include "presentation/fireworks_generator.h"
 #include "render/renderer.h"
 #include "session/main_activity.h"
 #include "transport/cart.h"
@@ -29,6 +32,14 @@ namespace {
 using bench::kFrame;
 using bench::MillisecondsSince;
 using Clock = std::chrono::steady_clock;
+
+// Processor time the whole process has used so far, every thread's, in milliseconds.
+double ProcessCpuMilliseconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
 
 // How far the level has gone when the frames are timed.
 enum Phase {
@@ -57,6 +68,9 @@ void PlayUpTo(PlaySession& session, int level, int phase) {
   if (phase == kCelebration) {
     session.Play(bench::StockMoves(level));
     session.FinishLevelEnd();
+    // The fireworks go on for as many frames as are timed, so every frame is a busy one.
+    if (FireWorksGenerator* fireworks = session.scene().FindSingle<FireWorksGenerator>())
+      fireworks->celebration = 1e6f;
   }
   RunFor(session.scene(), 4.0f, kFrame);
 }
@@ -74,17 +88,23 @@ void BM_GameFrame(benchmark::State& state) {
 
   std::vector<double> frames;
   std::vector<double> sceneParts;
+  std::vector<double> processParts;
   for (auto _ : state) {
     const auto start = Clock::now();
+    const double processStart = ProcessCpuMilliseconds();
     scene.Frame(kFrame);
     sceneParts.push_back(MillisecondsSince(start));
     offscreen.Draw(scene, size);
     frames.push_back(MillisecondsSince(start));
+    processParts.push_back(ProcessCpuMilliseconds() - processStart);
   }
   const RenderStats& stats = offscreen.renderer().stats();
   state.counters["medianMs"] = bench::Percentile(frames, 0.5);
   state.counters["p95Ms"] = bench::Percentile(frames, 0.95);
   state.counters["sceneMs"] = bench::Percentile(sceneParts, 0.5);
+  // The work of every thread (the software rasteriser's too), which a busy machine does not
+  // stretch as it stretches the wall clock.
+  state.counters["cpuMs"] = bench::Percentile(processParts, 0.5);
   state.counters["objects"] = static_cast<double>(scene.ObjectCount());
   state.counters["islands"] = static_cast<double>(scene.FindSingle<HexGrid>()->islands.size());
   state.counters["cartParts"] = static_cast<double>(scene.root().GetInChildren<Cart>().size());

@@ -1,8 +1,9 @@
 // The web build's figures, measured by hand (not a test): the download, the time from page start
 // to the first frame, the game's own work per frame on level 47 with its board nearly solved and
-// carts on the roads, frames drawn and the page's main-thread work on an idle board, with the
-// pause menu open and during a drag, the page's long tasks while endless levels are made, and
-// frames per second at device scales 1, 2 and 3.
+// carts on the roads, frames drawn, animation frames asked for and the page's main-thread work on
+// an idle board, with the pause menu open, during a drag, under the level-complete panel once its
+// fireworks are over and on a hidden page, the page's long tasks while endless levels are made,
+// and frames per second at device scales 1, 2 and 3.
 // Finishes in a few minutes: level 47's board is set up by resuming a saved level in progress.
 //   node bench/web_figures.mjs [SITE_DIR] [TIDELANDS_BINARY]
 import { execFileSync } from "node:child_process";
@@ -30,18 +31,34 @@ const median = (values) => {
 };
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// Every file the service worker keeps, and the worker, as they travel compressed.
+// Every file the service worker keeps, and the worker, as they travel compressed: gzipped, and
+// with Brotli for the browsers and servers that use it.
 function downloadBytes() {
   const worker = readFileSync(path.join(SITE, "sw.js"), "utf8");
   const files = JSON.parse(/const FILES = (\[.*\]);/.exec(worker)[1]).map((file) => (file === "./" ? "index.html" : file));
   files.push("sw.js");
-  return files.map((file) => ({ file, bytes: statSync(path.join(SITE, file + ".gz")).size }));
+  const size = (file) => statSync(file, { throwIfNoEntry: false })?.size ?? 0;
+  return files.map((file) => ({ file, bytes: size(path.join(SITE, file + ".gz")), brotli: size(path.join(SITE, file + ".br")) }));
+}
+
+// A new page of `context` that counts the animation frames it asks the browser for.
+async function countingPage(context, viewport) {
+  const page = await context.newPage();
+  await page.setViewport(viewport);
+  await page.evaluateOnNewDocument(() => {
+    window.animationFramesAsked = 0;
+    const ask = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (callback) => {
+      ++window.animationFramesAsked;
+      return ask(callback);
+    };
+  });
+  return page;
 }
 
 async function pageOn(browser, address, viewport, query) {
   const context = await browser.createBrowserContext();
-  const page = await context.newPage();
-  await page.setViewport(viewport);
+  const page = await countingPage(context, viewport);
   await page.goto(address + query);
   return page;
 }
@@ -62,8 +79,7 @@ async function startTimes(browser, address, runs = 5) {
 // game starts.
 async function savedPage(browser, address, viewport, lines) {
   const context = await browser.createBrowserContext();
-  const page = await context.newPage();
-  await page.setViewport(viewport);
+  const page = await countingPage(context, viewport);
   // Any page of the site will do to reach its storage; the game's own page must not run yet.
   await page.goto(address + "manifest.webmanifest");
   await page.evaluate((text) => new Promise((resolve, reject) => {
@@ -175,11 +191,31 @@ async function drawingOver(page, ms, during = () => pause(ms)) {
   const cdp = await page.createCDPSession();
   await cdp.send("Performance.enable");
   const taskSeconds = async () => (await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "TaskDuration").value;
-  const [firstStatus, firstTasks, startedAt] = [await gameStatus(page), await taskSeconds(), Date.now()];
+  const asked = () => page.evaluate(() => window.animationFramesAsked);
+  const [firstStatus, firstTasks, firstAsked, startedAt] = [await gameStatus(page), await taskSeconds(), await asked(), Date.now()];
   await during();
-  const [lastStatus, lastTasks, seconds] = [await gameStatus(page), await taskSeconds(), (Date.now() - startedAt) / 1000];
+  const [lastStatus, lastTasks, lastAsked, seconds] = [await gameStatus(page), await taskSeconds(), await asked(), (Date.now() - startedAt) / 1000];
   await cdp.detach();
-  return { fps: (lastStatus.frames - firstStatus.frames) / seconds, workMsPerSecond: ((lastTasks - firstTasks) * 1000) / seconds };
+  return { fps: (lastStatus.frames - firstStatus.frames) / seconds, asked: (lastAsked - firstAsked) / seconds,
+           workMsPerSecond: ((lastTasks - firstTasks) * 1000) / seconds };
+}
+
+// Level 1 won by its one move: under the level-complete panel while the fireworks go up, and once
+// they are over; then the same page hidden behind another tab.
+async function wonFigures(browser, address) {
+  const page = await savedPage(browser, address, PHONE, ["levelNb=0", "resumeLevel=0", "resumeTutorialClosed=1"]);
+  const status = await waitForSettledGame(page);
+  await touchDrag(page, status.palettes.path, status.cells[37], 20);
+  await waitForStatus(page, (s) => s.interface.some(([name]) => name === "LevelComplete"), "the level-complete panel");
+  const fireworks = await drawingOver(page, 3000);
+  await pause(15000);
+  const won = await drawingOver(page, 5000);
+  const other = await page.browserContext().newPage();
+  await other.bringToFront();
+  await waitForStatus(page, (s) => s.hidden, "the page hidden");
+  const hidden = await drawingOver(page, 5000);
+  await page.browserContext().close();
+  return { "level-complete panel, fireworks": fireworks, "level-complete panel, 15 s later": won, "hidden page": hidden };
 }
 
 // The middle of the control `name` on show.
@@ -222,8 +258,11 @@ const { browser, close } = await launchBrowser();
 try {
   const files = downloadBytes();
   const total = files.reduce((sum, { bytes }) => sum + bytes, 0);
-  console.log(`download, compressed: ${(total / 1024).toFixed(1)} KB in ${files.length} files`);
-  for (const { file, bytes } of files) console.log(`  ${file}: ${(bytes / 1024).toFixed(1)} KB`);
+  const brotli = files.reduce((sum, { brotli }) => sum + brotli, 0);
+  console.log(`download, compressed: ${(total / 1024).toFixed(1)} KB in ${files.length} files gzipped, ` +
+              `${(brotli / 1024).toFixed(1)} KB with Brotli`);
+  for (const { file, bytes, brotli } of files)
+    console.log(`  ${file}: ${(bytes / 1024).toFixed(1)} KB (Brotli ${(brotli / 1024).toFixed(1)} KB)`);
 
   const starts = await startTimes(browser, address);
   console.log(`page start to first frame: median ${median(starts).toFixed(0)} ms (${starts.map((t) => t.toFixed(0)).join(", ")})`);
@@ -232,9 +271,10 @@ try {
   console.log(`level 47, ${level.movesPlayed} moves played, ${level.onBoard} islands: game work per frame median ` +
               `${median(level.work).toFixed(2)} ms, 90th percentile ${[...level.work].sort((a, b) => a - b)[Math.floor(level.work.length * 0.9)].toFixed(2)} ms over ${level.work.length} frames`);
 
-  const idle = await idleFigures(browser, address);
+  const idle = { ...(await idleFigures(browser, address)), ...(await wonFigures(browser, address)) };
   for (const [what, figures] of Object.entries(idle))
-    console.log(`${what}: ${figures.fps.toFixed(1)} frames drawn per second, main-thread work ${figures.workMsPerSecond.toFixed(0)} ms per second`);
+    console.log(`${what}: ${figures.fps.toFixed(1)} frames drawn and ${figures.asked.toFixed(1)} animation frames asked for ` +
+                `per second, main-thread work ${figures.workMsPerSecond.toFixed(0)} ms per second`);
 
   const change = await levelChangeFigures(browser, address);
   console.log(`level 6 opened from the level select: ${change.seconds.toFixed(1)} s from the tap to the settled level, ` +

@@ -1,13 +1,16 @@
 // Puts the web site together from the built game: the page, the manifest and its icons, the
 // service worker with the list of files to keep, and the game in a folder named after its
-// version. Every file gets a gzip copy beside it for servers that send those.
+// version. The icons are packed tighter than the icon tool writes them (the same pixels), and every
+// file gets a gzip and a Brotli copy beside it for servers that send those.
 //   node web/build_site.mjs GAME_DIR APP_ICON_TOOL SITE_DIR
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
 import { copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import { gzipSync } from "node:zlib";
+import { brotliCompressSync, constants, gzipSync } from "node:zlib";
+
+import { packPng } from "./png_pack.mjs";
 
 const [gameDir, iconTool, siteDir] = process.argv.slice(2);
 if (!siteDir) {
@@ -47,8 +50,11 @@ mkdirSync(path.join(siteDir, gameFolder), { recursive: true });
 mkdirSync(path.join(siteDir, "icons"), { recursive: true });
 for (const name of GAME_FILES) writeFileSync(path.join(siteDir, gameFolder, name), gameFile(name));
 for (const size of ICON_SIZES) {
-  execFileSync(iconTool, [String(size), path.join(siteDir, "icons", `icon-${size}.png`)], { stdio: "inherit" });
-  execFileSync(iconTool, [String(size), path.join(siteDir, "icons", `icon-maskable-${size}.png`), "maskable"], { stdio: "inherit" });
+  for (const [name, extra] of [[`icon-${size}.png`, []], [`icon-maskable-${size}.png`, ["maskable"]]]) {
+    const icon = path.join(siteDir, "icons", name);
+    execFileSync(iconTool, [String(size), icon, ...extra], { stdio: "inherit" });
+    writeFileSync(icon, packPng(readFileSync(icon)));
+  }
 }
 copyFileSync(path.join(pageDir, "manifest.webmanifest"), path.join(siteDir, "manifest.webmanifest"));
 
@@ -67,18 +73,23 @@ const worker = readFileSync(path.join(pageDir, "sw.js"), "utf8")
   .replaceAll("%FILES%", JSON.stringify(kept));
 writeFileSync(path.join(siteDir, "sw.js"), worker);
 
-// Every file and its gzip copy; the sum of the copies is the download.
-let plain = 0, packed = 0;
+// Every file with its gzip and Brotli copies; the sum of either kind is the download.
+let plain = 0, gzipped = 0, brotli = 0;
 const compress = (dir) => {
   for (const entry of readdirSync(dir, { withFileTypes: true })) {
     const file = path.join(dir, entry.name);
     if (entry.isDirectory()) { compress(file); continue; }
     const content = readFileSync(file);
     const gz = gzipSync(content, { level: 9 });
+    const br = brotliCompressSync(content, { params: { [constants.BROTLI_PARAM_QUALITY]: constants.BROTLI_MAX_QUALITY,
+                                                       [constants.BROTLI_PARAM_SIZE_HINT]: content.length } });
     writeFileSync(file + ".gz", gz);
+    writeFileSync(file + ".br", br);
     plain += content.length;
-    packed += gz.length;
+    gzipped += gz.length;
+    brotli += br.length;
   }
 };
 compress(siteDir);
-console.log(`Site ${VERSION} in ${siteDir}: ${(plain / 1024).toFixed(0)} KB, ${(packed / 1024).toFixed(0)} KB compressed`);
+const kb = (bytes) => (bytes / 1024).toFixed(0);
+console.log(`Site ${VERSION} in ${siteDir}: ${kb(plain)} KB, ${kb(gzipped)} KB gzipped, ${kb(brotli)} KB with Brotli`);

@@ -1,5 +1,6 @@
 // Serves the built site on 127.0.0.1 as any static web server should: WebAssembly as
-// application/wasm, files compressed when the browser accepts it (the .gz copies beside them),
+// application/wasm, files compressed when the browser accepts it (the .br or .gz copies beside
+// them, Brotli first),
 // the page and its service worker never cached by the browser's own cache.
 //   node web/serve.mjs [SITE_DIR] [PORT]     (port 0: any free one)
 import { createServer } from "node:http";
@@ -55,9 +56,13 @@ export function serveSite(siteDir, port = 0) {
       "X-Content-Type-Options": "nosniff",
     };
     let body = file;
-    if (/\bgzip\b/.test(request.headers["accept-encoding"] || "") && existsSync(file + ".gz")) {
-      body = file + ".gz";
-      headers["Content-Encoding"] = "gzip";
+    const accepted = request.headers["accept-encoding"] || "";
+    for (const [encoding, suffix] of [["br", ".br"], ["gzip", ".gz"]]) {
+      if (new RegExp(`\\b${encoding}\\b`).test(accepted) && existsSync(file + suffix)) {
+        body = file + suffix;
+        headers["Content-Encoding"] = encoding;
+        break;
+      }
     }
     headers["Content-Length"] = statSync(body).size;
     response.writeHead(200, headers);

@@ -9,12 +9,14 @@
 #include "engine/interface.h"
 #include "engine/object.h"
 #include "engine/scene.h"
+#include "session/game_menus.h"
 
 namespace tl {
 namespace {
 
 // A step may come this much early and still count as a calm frame's turn, so a 60 Hz display
 // gives exactly every second frame.
+constexpr double kCalmPeriod = 1.0 / FramePacer::kCalmRate;
 constexpr double kEarlyTurn = 0.005;
 // The camera counts as moving when its place or size changes by more than this.
 constexpr float kCameraStill = 1e-4f;
@@ -51,6 +53,8 @@ SceneActivity ReadActivity(const Scene& scene, const SceneActivity& previous) {
     activity.camera = glm::vec4(camera->object().WorldPosition(), camera->size);
   const glm::vec4 moved = glm::abs(activity.camera - previous.camera);
   activity.lively = std::max({moved.x, moved.y, moved.z, moved.w}) > kCameraStill;
+
+  if (const GameMenus* menus = scene.FindSingle<GameMenus>()) activity.working = menus->Making();
 
   const Object& root = scene.root();
   // A looping effect is a calm, lasting motion; a burst that ends is lively while it plays.
@@ -89,27 +93,24 @@ bool FramePacer::ShouldDraw(double now, const SceneActivity& activity) {
                        activity.covered != last_.covered ||
                        activity.interfaceLook != last_.interfaceLook;
   last_ = activity;
-  bool draw = false;
-  if (changed || input || activity.lively)
-    draw = true;
-  else if (activity.covered)
-    draw = false;
-  else if (now - lastInput_ < kAfterInput)
-    draw = true;
-  else
-    draw = now - lastDrawn_ >= 1.0 / kCalmRate - kEarlyTurn;
-  if (draw) {
+  if (changed || input || activity.lively ||
+      (!activity.covered && now - lastInput_ < kAfterInput)) {
     drawnOnce_ = true;
-    lastDrawn_ = now;
+    calmTurn_ = now + kCalmPeriod;
+    return true;
   }
-  return draw;
+  if (activity.covered || now < calmTurn_ - kEarlyTurn) return false;
+  // A late calm frame puts the next turn a period after it, less the early allowance, so a
+  // missed turn is not made up by two frames close together.
+  calmTurn_ = std::max(calmTurn_ + kCalmPeriod, now + kCalmPeriod - kEarlyTurn);
+  return true;
 }
 
 double FramePacer::Rest(double now) const {
-  if (!drawnOnce_ || last_.lively || last_.pointerDown) return 0.0;
+  if (!drawnOnce_ || last_.lively || last_.pointerDown || last_.working) return 0.0;
   if (last_.covered) return kCoveredStep;
   if (now - lastInput_ < kAfterInput) return 0.0;
-  return std::max(0.0, lastDrawn_ + 1.0 / kCalmRate - kEarlyTurn - now);
+  return std::max(0.0, calmTurn_ - kEarlyTurn - now);
 }
 
 }  // namespace tl

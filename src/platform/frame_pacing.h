@@ -20,6 +20,9 @@ struct SceneActivity {
   // Something moves that needs every frame to look smooth: a particle effect plays or the camera
   // moved (the opening zoom, a new framing).
   bool lively = false;
+  // The game has work spread over the coming frames (a level being made): every frame is
+  // stepped, though it need not be drawn.
+  bool working = false;
   // The camera's place and size, to see it move.
   glm::vec4 camera{0.0f};
   // A digest of the interface on show (which pieces, their places, texts and colours).
@@ -54,7 +57,9 @@ class FramePacer {
  private:
   SceneActivity last_;
   bool drawnOnce_ = false;
-  double lastDrawn_ = 0.0;
+  // When the next calm frame is due: it moves on by whole calm periods, so a frame let in a
+  // little early does not make the next one earlier too.
+  double calmTurn_ = 0.0;
   double lastInput_ = -1e9;
 };
 

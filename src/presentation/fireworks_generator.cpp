@@ -51,6 +51,11 @@ void FireWorksGenerator::CityFirework(const glm::vec3& position) {
 
 void FireWorksGenerator::OnFrame(float dt) {
   if (!enabled) return;
+  launching_ += dt;
+  if (launching_ > celebration) {
+    enabled = false;
+    return;
+  }
   timer1 -= dt;
   timer2 -= dt;
   if (timer1 < 0.0f) {

@@ -233,7 +233,7 @@ void Renderer::DrawSprites(const Frame& frame) {
 
 void Renderer::DrawEffects(const Frame& frame) {
   const glm::vec2 uv[4] = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}};
-  const GLuint dot = sprites_.Texture("particle");
+  const GLuint dot = sprites_.SmoothTexture("particle");
   for (const auto& placed : items_.effects) {
     const ParticleEffect& effect = *placed.component;
     BurstState burst;

@@ -55,6 +55,17 @@ GLuint SpriteTextures::Texture(const std::string& name) {
   return uploaded.texture;
 }
 
+GLuint SpriteTextures::SmoothTexture(const std::string& name) {
+  const GLuint texture = Texture(name);
+  Uploaded& uploaded = textures_.at(name);
+  if (!uploaded.nearestShrink && texture != fallback_) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    uploaded.nearestShrink = true;
+  }
+  return texture;
+}
+
 void SpriteTextures::EndFrame() {
   ++frame_;
   std::erase_if(textures_, [this](const auto& entry) {

@@ -31,6 +31,10 @@ class SpriteTextures {
   void RegisterSprite(const std::string& name, std::function<Image()> make);
   // The texture for `name`; unknown names share the fallback picture's texture.
   GLuint Texture(const std::string& name);
+  // The same texture, shrunk by taking the nearest texel instead of blending mipmap levels: for a
+  // picture without fine detail (the soft dot of sparks), which then looks the same and costs a
+  // software rasteriser far less. Enlarged it is still filtered.
+  GLuint SmoothTexture(const std::string& name);
   // The pictures behind the textures.
   SpriteImages& images() { return images_; }
   // Counts a drawn frame and lets go of the large textures not drawn for `kUnusedFrames` frames.
@@ -48,6 +52,8 @@ class SpriteTextures {
     GLuint texture = 0;
     bool large = false;
     uint64_t lastUsed = 0;
+    // Shrunk by the nearest texel.
+    bool nearestShrink = false;
   };
   static GLuint Upload(const Image& image);
 

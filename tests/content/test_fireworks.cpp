@@ -113,6 +113,7 @@ TEST_F(FireworksTest, TheFirstLaunchesComeOnceEachTimerHasRunOut) {
 
 TEST_F(FireworksTest, AutomaticFireworksStayAboveTheBoardNearTheOrigin) {
   generator->enabled = true;
+  generator->celebration = 60.0f;
   for (int frame = 0; frame < 600; ++frame) {
     scene.Frame(kStep);
     for (Object* firework : Launched()) {
@@ -127,6 +128,24 @@ TEST_F(FireworksTest, AutomaticFireworksStayAboveTheBoardNearTheOrigin) {
   EXPECT_GE(audio.starts.size(), 60u);
   EXPECT_LE(audio.starts.size(), 240u);
   EXPECT_EQ(generatorObject->ChildCount(), 3u);
+}
+
+TEST_F(FireworksTest, TheLaunchesEndWithTheCelebrationAndTheLastBurstsFade) {
+  generator->enabled = true;
+  float switchedOn = 0.0f;
+  while (generator->enabled && switchedOn < 100.0f) {
+    scene.Frame(kStep);
+    switchedOn += kStep;
+  }
+  EXPECT_NEAR(switchedOn, generator->celebration, 1.5f * kStep) << "switched itself off";
+  const size_t launched = audio.starts.size();
+  EXPECT_GE(launched, 4u) << "two launchers firing every 0.5 to 2 seconds";
+  // The last copies go 5 seconds after their launch; nothing more is launched, nothing plays.
+  Frames(51);
+  EXPECT_TRUE(Launched().empty());
+  Frames(300);
+  EXPECT_EQ(audio.starts.size(), launched);
+  EXPECT_TRUE(scene.root().GetInChildren<ParticleEffect>().empty());
 }
 
 TEST_F(FireworksTest, ARandomFireworkDrawsTemplateThenXZYThenPitch) {

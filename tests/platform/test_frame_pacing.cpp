@@ -1,12 +1,24 @@
 #include "platform/frame_pacing.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <gtest/gtest.h>
 
+#include "board/hex_grid.h"
+#include "board/hex_tile.h"
+#include "content/game_screen.h"
 #include "content/game_start.h"
+#include "engine/camera.h"
+#include "engine/object.h"
 #include "engine/preferences.h"
 #include "engine/scene.h"
+#include "presentation/fireworks_generator.h"
 #include "session/game_menus.h"
 #include "session/level_table.h"
+#include "session/main_activity.h"
+#include "session/palette.h"
+#include "session/saved_progress.h"
 
 namespace tl {
 namespace {
@@ -85,6 +97,44 @@ TEST(FramePacer, InputKeepsTheFullRateForAMomentAfterItEnds) {
   EXPECT_EQ(DrawnInASecond(pacer, calm, 2.0), 30);
 }
 
+// A window without vsync steps as soon as the pacer's rest is over; a step costs a little time.
+TEST(FramePacer, CalmFramesKeepToTheCalmRateWithoutVsync) {
+  SceneActivity calm;
+  calm.screenSize = {1080.0f, 1920.0f};
+  for (const double stepCost : {0.0001, 0.002, 0.012}) {
+    FramePacer pacer;
+    double now = 0.0;
+    ASSERT_TRUE(pacer.ShouldDraw(now, calm));
+    int drawn = 0;
+    double shortestGap = 1.0;
+    double lastDrawn = now;
+    for (;;) {
+      now += std::max(pacer.Rest(now), stepCost);
+      if (now > 10.0) break;
+      if (!pacer.ShouldDraw(now, calm)) continue;
+      ++drawn;
+      shortestGap = std::min(shortestGap, now - lastDrawn);
+      lastDrawn = now;
+    }
+    EXPECT_LE(drawn, 300) << "a step of " << stepCost << " s";
+    EXPECT_GE(drawn, 295) << "a step of " << stepCost << " s";
+    EXPECT_GT(shortestGap, 0.025) << "a step of " << stepCost << " s";
+  }
+}
+
+// Steps of a 60 Hz display come a little early or late; each calm frame still takes every second.
+TEST(FramePacer, AJitteryDisplayStillGivesEverySecondFrame) {
+  SceneActivity calm;
+  calm.screenSize = {1080.0f, 1920.0f};
+  FramePacer pacer;
+  ASSERT_TRUE(pacer.ShouldDraw(0.0, calm));
+  const double jitter[] = {0.003, -0.002, 0.004, -0.004, 0.0, 0.002};
+  int drawn = 0;
+  for (int step = 1; step <= 600; ++step)
+    if (pacer.ShouldDraw(step / kDisplayRate + jitter[step % std::size(jitter)], calm)) ++drawn;
+  EXPECT_EQ(drawn, 300);
+}
+
 // The game screen as the pacer reads it: the opening zoom is lively, the board after it calm,
 // and the pause menu covers it.
 TEST(FramePacer, ReadsTheGameScreen) {
@@ -108,6 +158,89 @@ TEST(FramePacer, ReadsTheGameScreen) {
   EXPECT_TRUE(paused.covered);
   EXPECT_FALSE(paused.lively);
   EXPECT_NE(paused.interfaceLook, board.interfaceLook);
+}
+
+// Level 1 won by its one move, dragged from the path palette to cell 37 as a player would.
+class WonLevel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    scene.SetScreenSize({540.0f, 960.0f});
+    scene.preferences().SetInt(kLevelNbKey, 0);
+    scene.preferences().SetInt(kResumeLevelKey, 0);
+    scene.preferences().SetInt(kResumeTutorialClosedKey, 1);
+    scene.SetBuilder(BuildGameScreen);
+    scene.Build();
+    Step(300);
+    MainActivity& level = *scene.FindSingle<MainActivity>();
+    const Camera& camera = *scene.mainCamera();
+    const auto onScreen = [&](const Object& object) {
+      return camera.WorldToScreenPoint(object.WorldPosition(), scene.screenSize());
+    };
+    const glm::vec2 from = onScreen(level.palettes[1]->hexTile->object());
+    const glm::vec2 to = onScreen(level.hexGrid->object().ChildAt(37));
+    scene.PointerDown(from);
+    for (int i = 1; i <= 10; ++i) {
+      Step(1);
+      scene.PointerMove(glm::mix(from, to, i / 10.0f));
+    }
+    scene.PointerUp(to);
+  }
+  // Steps `frames` frames of 1/60 s, each read and handed to the pacer; returns those drawn.
+  int Step(int frames) {
+    int drawn = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+      scene.Frame(1.0f / 60.0f);
+      now += 1.0 / 60.0;
+      reading = ReadActivity(scene, reading);
+      if (pacer.ShouldDraw(now, reading)) ++drawn;
+    }
+    return drawn;
+  }
+
+  Scene scene;
+  FramePacer pacer;
+  SceneActivity reading;
+  double now = 0.0;
+};
+
+TEST_F(WonLevel, ThePanelAsksForNoFramesOnceTheFireworksEnd) {
+  MainActivity& level = *scene.FindSingle<MainActivity>();
+  Step(5 * 60);
+  ASSERT_TRUE(level.levelCompletePanel->Shown()) << "the level was won";
+  EXPECT_TRUE(reading.covered);
+  EXPECT_TRUE(reading.lively) << "the fireworks still go up";
+  EXPECT_GT(Step(60), 50);
+
+  Step(15 * 60);
+  const FireWorksGenerator& fireworks = *scene.FindSingle<FireWorksGenerator>();
+  EXPECT_FALSE(fireworks.enabled) << "the celebration is over";
+  EXPECT_FALSE(reading.lively);
+  EXPECT_EQ(Step(10 * 60), 0);
+  EXPECT_GT(pacer.Rest(now), 0.0);
+}
+
+// A level being made works a slice a frame: a menu over the board does not slow it down.
+TEST(FramePacer, ALevelBeingMadeIsSteppedEveryFrame) {
+  Scene scene;
+  scene.SetScreenSize({540.0f, 960.0f});
+  scene.preferences().SetInt(kLevelNbKey, 3);
+  scene.preferences().SetInt(kFurthestLevelKey, 9);
+  scene.SetBuilder(BuildGameScreen);
+  scene.Build();
+  SceneActivity reading;
+  FramePacer pacer;
+  for (int frame = 0; frame < 240; ++frame) scene.Frame(1.0f / 60.0f);
+  GameMenus& menus = *scene.FindSingle<GameMenus>();
+  menus.OpenPause();
+  menus.StartEndless(3);
+  ASSERT_TRUE(menus.Making());
+  // Read twice: the camera stands still between the readings.
+  reading = ReadActivity(scene, ReadActivity(scene, reading));
+  EXPECT_TRUE(reading.covered);
+  EXPECT_TRUE(reading.working);
+  pacer.ShouldDraw(4.0, reading);
+  EXPECT_FALSE(pacer.ShouldDraw(4.1, reading)) << "nothing new to draw";
+  EXPECT_EQ(pacer.Rest(4.1), 0.0) << "but the next step is due at once";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/web/web_game.h"
 
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 
 #include <algorithm>
 #include <cmath>
@@ -69,8 +70,18 @@ EM_JS(double, CanvasTop, (const char* selector), {
 });
 // clang-format on
 
-void FrameCallback(void* userData) {
+EM_BOOL ResizeCallback(int, const EmscriptenUiEvent*, void* userData) {
+  GameOf(userData).WakeUp();
+  return EM_FALSE;
+}
+
+EM_BOOL AnimationFrameCallback(double, void* userData) {
   GameOf(userData).Frame();
+  return EM_FALSE;  // the next frame is asked for by the frame itself
+}
+
+void TimerCallback(void* userData) {
+  GameOf(userData).OnTimer();
 }
 
 }  // namespace
@@ -111,7 +122,8 @@ WebGame::WebGame(std::string canvas, WebOptions options, EMSCRIPTEN_WEBGL_CONTEX
       frameWork_(kWorkFrames, 0.0f) {}
 
 WebGame::~WebGame() {
-  emscripten_cancel_main_loop();
+  if (animationFrame_ != 0) emscripten_cancel_animation_frame(animationFrame_);
+  if (timer_ != 0) emscripten_clear_timeout(timer_);
   SetPageSharing(nullptr);
   OnStoredByAnotherPage(nullptr);
   emscripten_webgl_make_context_current(context_);
@@ -154,7 +166,7 @@ void WebGame::Start(const std::string& saveFolder) {
   hidden_ = EM_ASM_INT({ return document.hidden ? 1 : 0; }) != 0;
   if (hidden_) scene_.audio().PauseAll();
   lastTime_ = emscripten_get_now();
-  emscripten_set_main_loop_arg(FrameCallback, this, 0, EM_FALSE);
+  WakeUp();
 }
 
 void WebGame::InstallCallbacks() {
@@ -169,6 +181,33 @@ void WebGame::InstallCallbacks() {
   emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, MouseCallback);
   emscripten_set_visibilitychange_callback(this, EM_FALSE, VisibilityCallback);
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, KeyCallback);
+  emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, ResizeCallback);
+}
+
+void WebGame::WakeUp() {
+  if (hidden_ || animationFrame_ != 0) return;
+  if (timer_ != 0) {
+    emscripten_clear_timeout(timer_);
+    timer_ = 0;
+  }
+  animationFrame_ = emscripten_request_animation_frame(AnimationFrameCallback, this);
+}
+
+void WebGame::OnTimer() {
+  timer_ = 0;
+  if (pacer_.last().covered)
+    Frame();
+  else
+    WakeUp();
+}
+
+void WebGame::ScheduleNext(double nowMs) {
+  if (hidden_ || animationFrame_ != 0 || timer_ != 0) return;
+  const double rest = pacer_.Rest(nowMs / 1000.0);
+  if (rest <= 0.0)
+    WakeUp();
+  else
+    timer_ = emscripten_set_timeout(TimerCallback, rest * 1000.0, this);
 }
 
 glm::ivec2 WebGame::FitCanvas() {
@@ -185,17 +224,20 @@ glm::ivec2 WebGame::FitCanvas() {
 }
 
 void WebGame::Frame() {
+  animationFrame_ = 0;
   double now = emscripten_get_now();
   double elapsed = (now - lastTime_) / 1000.0;
   lastTime_ = now;
   glm::ivec2 size = FitCanvas();
-  // A hidden page gets no animation frames in most browsers; where it does, it draws nothing.
+  // A hidden page steps nothing and asks for nothing until it is shown again.
   if (hidden_) return;
   double workStart = emscripten_get_now();
   AdvanceFrame(scene_, size, elapsed, hidden_, options_.maxFrameTime);
   textEntry_.Follow(Density(), canvasOrigin_);
   // A frame that would show nothing new is left undrawn: the canvas keeps the last picture.
-  if (!pacer_.ShouldDraw(now / 1000.0, ReadActivity(scene_, pacer_.last()))) return;
+  const bool draw = pacer_.ShouldDraw(now / 1000.0, ReadActivity(scene_, pacer_.last()));
+  ScheduleNext(now);
+  if (!draw) return;
   renderer_->Render(scene_, size);
   frameWork_[nextWork_] = static_cast<float>(emscripten_get_now() - workStart);
   nextWork_ = (nextWork_ + 1) % frameWork_.size();
@@ -229,6 +271,7 @@ void WebGame::OnTouch(int eventType, const EmscriptenTouchEvent& event) {
       pointer_.Up(finger, at);
     }
   }
+  WakeUp();
 }
 
 void WebGame::OnMouse(int eventType, const EmscriptenMouseEvent& event) {
@@ -237,6 +280,7 @@ void WebGame::OnMouse(int eventType, const EmscriptenMouseEvent& event) {
   const glm::dvec2 at =
       onCanvas ? PointerPoint(event.targetX, event.targetY)
                : PointerPoint(event.clientX - canvasOrigin_.x, event.clientY - canvasOrigin_.y);
+  WakeUp();
   if (eventType == EMSCRIPTEN_EVENT_MOUSEMOVE) {
     pointer_.Move(PointerInput::kMouse, at);
     return;
@@ -250,6 +294,8 @@ void WebGame::OnMouse(int eventType, const EmscriptenMouseEvent& event) {
 }
 
 bool WebGame::OnKey(const EmscriptenKeyboardEvent& event) {
+  // A key may change the game or the page's text input: the next frame shows it.
+  WakeUp();
   const std::string_view key(event.key);
   if (key == "Escape") return PressGameKey(scene_, GameKey::Escape);
   if (textEntry_.HasKeyboard()) return false;
@@ -265,10 +311,13 @@ void WebGame::OnVisibility(bool hidden) {
   hidden_ = hidden;
   if (hidden_) {
     scene_.audio().PauseAll();
+    if (timer_ != 0) emscripten_clear_timeout(timer_);
+    timer_ = 0;
   } else {
     scene_.audio().ResumeAll();
     // The time spent hidden is not game time.
     lastTime_ = emscripten_get_now();
+    WakeUp();
   }
 }
 

@@ -33,7 +33,9 @@ struct WebOptions {
 
 // The game in a browser page: a WebGL 2 context on the page's canvas, the canvas kept at its CSS
 // size times the (capped) device pixel ratio, touch and mouse into the pointer path, the page's
-// visibility pausing time and sound, and one frame per browser animation frame.
+// visibility pausing time and sound. A frame comes with a browser animation frame while something
+// moves; while nothing needs drawing the page asks for none and wakes on input, a resize, the
+// page shown again or the pacer's own timer.
 class WebGame {
  public:
   // The game on the canvas `canvasSelector`; null, with the reason in `why`, when the page
@@ -47,8 +49,15 @@ class WebGame {
   // Builds the game screen on the save folder's progress (`saveFolder` empty: nothing is kept),
   // opens the sound and hands the frame to the browser.
   void Start(const std::string& saveFolder);
-  // One browser animation frame: follows the canvas size, then steps and draws the game.
+  // One frame: follows the canvas size, then steps the game, draws it when the pacer asks and
+  // arranges the next frame.
   void Frame();
+  // Asks the browser for an animation frame, unless one is asked already or the page is hidden;
+  // a waiting timer gives way to it.
+  void WakeUp();
+  // After the timer the pacer set: a covered board steps at once, anything else at the next
+  // animation frame.
+  void OnTimer();
 
   // The game's state for the page and its tests, as JSON: level, game time, frame counts, sizes,
   // the last frames' own work in milliseconds and the screen points of the palettes and cells.
@@ -67,6 +76,8 @@ class WebGame {
  private:
   WebGame(std::string canvas, WebOptions options, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context);
   void InstallCallbacks();
+  // Asks for the frame the pacer wants next: an animation frame at once, or a timer for its rest.
+  void ScheduleNext(double nowMs);
   // Matches the canvas backing store to its CSS size and the pixel ratio; returns it in pixels.
   glm::ivec2 FitCanvas();
   // Canvas pixels per CSS pixel.
@@ -90,6 +101,9 @@ class WebGame {
   uint64_t framesDrawn_ = 0;
   // Which frames are drawn.
   FramePacer pacer_;
+  // The animation frame asked for and the pacer's timer, or 0 when none is waiting.
+  long animationFrame_ = 0;
+  long timer_ = 0;
   // The game's own work (frame step without waiting on the GPU) of the latest frames, in ms.
   std::vector<float> frameWork_;
   size_t nextWork_ = 0;
