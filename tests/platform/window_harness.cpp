@@ -14,9 +14,11 @@ namespace {
 // Holds a connection to the X display from the program's start to its end. An X server resets
 // when its last client leaves and turns away a connection made while it resets; without this,
 // each window closed by a test (or by the display check before it) would leave the next one to
-// that chance.
+// that chance. A death test's child ends without the tear-down: the connection then closes with
+// the test program's own objects.
 class DisplayHold : public ::testing::Environment {
  public:
+  ~DisplayHold() override { TearDown(); }
   void SetUp() override { display_ = XOpenDisplay(nullptr); }
   void TearDown() override {
     if (display_) XCloseDisplay(display_);
