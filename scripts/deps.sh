@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config clang-format
   libglm-dev libstb-dev libglfw3-dev libgles-dev libegl-dev libegl-mesa0 libopenal-dev libopenal1 fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth libgl1-mesa-dri
+  xvfb xauth libgl1-mesa-dri libx11-dev
 )
 for arg in "$@"; do
   case "$arg" in

@@ -52,14 +52,6 @@ std::set<std::string> Listing(const fs::path& folder) {
   return names;
 }
 
-// The sanitizers' options for the game: as this test's, but without the leak check at exit. The
-// Mesa driver unloaded with the display leaves a few allocations nothing points to any more; the
-// in-process window tests keep the driver loaded and check the window's closing for leaks.
-std::string ChildAsanOptions() {
-  const char* own = std::getenv("ASAN_OPTIONS");
-  return std::string("ASAN_OPTIONS=") + (own ? own : "") + ":detect_leaks=0";
-}
-
 // The windowed game in a data folder seeded with saved data, stale temporary files of its own
 // and files that are not its own.
 class QuitSignal : public ::testing::Test {
@@ -84,35 +76,26 @@ class QuitSignal : public ::testing::Test {
   }
 
   // Starts the game, lets it run a while past its level start, sends `signal` and waits for the
-  // game to end. A window the shared display turned away is tried again, as the window tests do.
+  // game to end.
   ChildOutcome RunAndSignal(int signal) const {
     const std::vector<std::string> args = {"--data-dir", folder.string(), "--mute", "--seed", "7"};
-    ChildOutcome outcome;
-    for (int attempt = 0; attempt < 4; ++attempt) {
-      const std::string preferences = ReadWholeFile(folder / kPreferencesFileName);
-      const RunningProgram game = StartProgram(args, "/dev/null", {ChildAsanOptions()});
-      const bool started = WaitFor(
-          [&] {
-            return ReadWholeFile(folder / kAnalyticsFileName).find("game_started") !=
-                       std::string::npos ||
-                   Ended(game.pid);
-          },
-          std::chrono::seconds(60));
-      // A second of frames in the window's loop before the signal.
-      std::this_thread::sleep_for(std::chrono::seconds(1));
-      if (started) ::kill(game.pid, signal);
-      const bool ended =
-          started && WaitFor([&] { return Ended(game.pid); }, std::chrono::seconds(30));
-      if (!ended) ::kill(game.pid, SIGKILL);
-      outcome = FinishProgram(game);
-      EXPECT_TRUE(started) << "the game never started its level";
-      EXPECT_TRUE(ended) << "the game did not end after the signal";
-      const bool turnedAway =
-          outcome.status == 1 && outcome.err.find("cannot open a window") != std::string::npos;
-      if (!turnedAway) break;
-      std::ofstream(folder / kPreferencesFileName, std::ios::binary) << preferences;
-      fs::remove(folder / kAnalyticsFileName);
-    }
+    const RunningProgram game = StartProgram(args, "/dev/null");
+    const bool started = WaitFor(
+        [&] {
+          return ReadWholeFile(folder / kAnalyticsFileName).find("game_started") !=
+                     std::string::npos ||
+                 Ended(game.pid);
+        },
+        std::chrono::seconds(60));
+    // A second of frames in the window's loop before the signal.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    if (started) ::kill(game.pid, signal);
+    const bool ended =
+        started && WaitFor([&] { return Ended(game.pid); }, std::chrono::seconds(30));
+    if (!ended) ::kill(game.pid, SIGKILL);
+    ChildOutcome outcome = FinishProgram(game);
+    EXPECT_TRUE(started) << "the game never started its level";
+    EXPECT_TRUE(ended) << "the game did not end after the signal";
     return outcome;
   }
 

@@ -18,7 +18,6 @@
 #include "engine/mesh.h"
 #include "engine/object.h"
 #include "engine/scene.h"
-#include "gl_driver.h"
 #include "platform/openal_audio.h"
 #include "window_harness.h"
 
@@ -289,7 +288,6 @@ TEST_F(GameWindowTest, RunWindowPlaysWithTheSoundDeviceUntilTheWindowCloses) {
     WindowOptions options;
     options.mute = mute;
     options.onFrameDrawn = [&](glm::ivec2) {
-      KeepGlDriverLoaded();
       device = dynamic_cast<OpenAlAudioBackend*>(&scene.audio()) != nullptr;
       if (++frames == 3) glfwSetWindowShouldClose(glfwGetCurrentContext(), GLFW_TRUE);
     };

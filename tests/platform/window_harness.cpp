@@ -1,14 +1,37 @@
 #include "window_harness.h"
 
 #include <GLFW/glfw3.h>
+#include <gtest/gtest.h>
 
-#include <chrono>
 #include <sstream>
-#include <thread>
 
-#include "gl_driver.h"
+// Last: the X headers define words such as None and Status as macros.
+#include <X11/Xlib.h>
 
 namespace tl {
+namespace {
+
+// Holds a connection to the X display from the program's start to its end. An X server resets
+// when its last client leaves and turns away a connection made while it resets; without this,
+// each window closed by a test (or by the display check before it) would leave the next one to
+// that chance. A death test's child ends without the tear-down: the connection then closes with
+// the test program's own objects.
+class DisplayHold : public ::testing::Environment {
+ public:
+  ~DisplayHold() override { TearDown(); }
+  void SetUp() override { display_ = XOpenDisplay(nullptr); }
+  void TearDown() override {
+    if (display_) XCloseDisplay(display_);
+    display_ = nullptr;
+  }
+
+ private:
+  ::Display* display_ = nullptr;
+};
+
+[[maybe_unused]] auto* const kDisplayHold = ::testing::AddGlobalTestEnvironment(new DisplayHold);
+
+}  // namespace
 
 bool DisplayReachable(std::string& why) {
   if (glfwInit()) {
@@ -24,15 +47,8 @@ bool DisplayReachable(std::string& why) {
 std::unique_ptr<GameWindow> OpenTestWindow(Scene& scene, const WindowOptions& options,
                                            std::string& why) {
   std::ostringstream err;
-  std::unique_ptr<GameWindow> window;
-  for (int attempt = 0; attempt < 5 && !window; ++attempt) {
-    if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    window = GameWindow::Open(scene, options, err);
-  }
-  if (window)
-    KeepGlDriverLoaded();
-  else
-    why = err.str();
+  std::unique_ptr<GameWindow> window = GameWindow::Open(scene, options, err);
+  if (!window) why = err.str();
   return window;
 }
 

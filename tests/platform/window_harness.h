@@ -12,10 +12,8 @@ class Scene;
 // Whether the window library reaches a display; `why` says what failed when not.
 bool DisplayReachable(std::string& why);
 
-// Opens the game window on `scene` for a test, trying again a few times: the shared virtual
-// display now and then turns a connection away while many tests connect at once (a player's
-// window is opened once, so only the tests retry). Null, with the reason in `why`, when it never
-// opens.
+// Opens the game window on `scene` for a test; null, with the reason in `why`, when it does not
+// open.
 std::unique_ptr<GameWindow> OpenTestWindow(Scene& scene, const WindowOptions& options,
                                            std::string& why);
 

@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/desktop/gl_driver.h"
 #include "render/png_file.h"
 #include "render/renderer.h"
 
@@ -34,6 +36,15 @@ std::string ErrorText(const char* what) {
   return std::string(what) + " failed (EGL error " + code + ")";
 }
 
+// How many offscreen contexts hold each initialised display. EGL hands the same display to
+// everyone in the process who asks for it and does not count initialisations, so the display is
+// terminated only when the last of them lets go.
+std::map<EGLDisplay, int>& DisplayUsers() {
+  // Never destroyed: a context may outlive the other statics at exit.
+  static auto* users = new std::map<EGLDisplay, int>;
+  return *users;
+}
+
 }  // namespace
 
 struct OffscreenContext::Handles {
@@ -41,14 +52,17 @@ struct OffscreenContext::Handles {
   EGLContext context = EGL_NO_CONTEXT;
   EGLSurface surface = EGL_NO_SURFACE;
 
-  // Undoes whatever was made so far. The display itself stays initialised: EGL hands the same
-  // display to everyone in the process who asks for it, so terminating it could pull it from
-  // under another user; initialising it again later is cheap.
+  // Undoes whatever was made so far. The last context to leave a display terminates it, which
+  // ends the threads the driver started for it (a software rasteriser's workers).
   void Release() {
     if (display == EGL_NO_DISPLAY) return;
     eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (context != EGL_NO_CONTEXT) eglDestroyContext(display, context);
     if (surface != EGL_NO_SURFACE) eglDestroySurface(display, surface);
+    if (--DisplayUsers()[display] == 0) {
+      DisplayUsers().erase(display);
+      eglTerminate(display);
+    }
     *this = Handles{};
   }
 
@@ -63,6 +77,7 @@ struct OffscreenContext::Handles {
       display = EGL_NO_DISPLAY;
       return reason;
     }
+    ++DisplayUsers()[display];
     if (!withPbuffer &&
         !HasExtension(eglQueryString(display, EGL_EXTENSIONS), "EGL_KHR_surfaceless_context")) {
       Release();
@@ -139,6 +154,7 @@ OffscreenContext::OffscreenContext() : handles_(std::make_unique<Handles>()) {
           surfaceless + "; default EGL display with a pbuffer: " + pbuffer + ").");
     kind = "pbuffer";
   }
+  KeepGlDriversLoaded();
   const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   description_ = kind + ", " + (renderer ? renderer : "unknown renderer");
 }

@@ -13,6 +13,7 @@
 #include "engine/sharing.h"
 #include "engine/text_field.h"
 #include "engine/utf8.h"
+#include "platform/desktop/gl_driver.h"
 #include "platform/desktop/window_fit.h"
 #include "platform/desktop/window_sharing.h"
 #include "platform/frame_step.h"
@@ -108,6 +109,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(Scene& scene, WindowOptions options
     glfwTerminate();
     return nullptr;
   }
+  KeepGlDriversLoaded();
   std::unique_ptr<GameWindow> game(new GameWindow(scene, std::move(options), window));
   try {
     game->renderer_ = std::make_unique<Renderer>();

@@ -1,4 +1,4 @@
-#include "gl_driver.h"
+#include "platform/desktop/gl_driver.h"
 
 #include <dlfcn.h>
 #include <link.h>
@@ -8,7 +8,7 @@
 
 namespace tl {
 
-void KeepGlDriverLoaded() {
+void KeepGlDriversLoaded() {
   std::vector<std::string> drivers;
   dl_iterate_phdr(
       [](dl_phdr_info* info, size_t, void* found) {
@@ -18,7 +18,7 @@ void KeepGlDriverLoaded() {
         return 0;
       },
       &drivers);
-  // The handles are kept on purpose: the drivers must never be unloaded.
+  // The handles are dropped on purpose: a driver marked so is never unloaded.
   for (const std::string& driver : drivers)
     dlopen(driver.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
 }
