@@ -56,12 +56,13 @@ std::array<bool, 12> UsefulTypes(const std::array<int32_t, kTotalCount>& asked) 
   return useful;
 }
 
-// The exhaustive search of `ShortWin`. Three facts keep it small. An island that ends with no
+// The exhaustive search of `ShortWin`. Four facts keep it small. An island that ends with no
 // island beside it changes no total, and adding an island never lowers one, so a last move onto a
-// cell with nothing beside it wins nothing. An island sent back is worth no more than the same
-// island moved onto a cell no later move needs. And a lower bound on the moves still needed (the
-// road cells a workshop lacks to reach the city, the feeding islands missing beside it) cuts off
-// every board that needs more moves than are left.
+// cell with nothing beside it wins nothing. An island of a type that feeds no total asked for
+// matters only for the cell it frees. An island sent back is worth no more than the same island
+// moved onto a cell no later move needs. And a lower bound on the moves still needed (the road
+// cells a workshop lacks to reach the city, the feeding islands missing beside it) cuts off every
+// board that needs more moves than are left.
 class ShortWinSearch {
  public:
   explicit ShortWinSearch(const SolverLevel& level)
@@ -69,6 +70,7 @@ class ShortWinSearch {
         around_(solving::CellNeighbours(level.tiles)),
         useful_(UsefulTypes(level.requirements)),
         start_(solving::StartLayout(level).cells) {
+    board_.tiles = level.tiles;
     sides_.resize(level.tiles.size());
     between_.resize(level.tiles.size());
     for (size_t cell = 0; cell < level.tiles.size(); ++cell) {
@@ -79,6 +81,7 @@ class ShortWinSearch {
     }
   }
 
+  // True when the board of `layout` meets every requirement.
   bool Wins(const solving::Layout& layout) {
     board_.islands.clear();
     for (size_t i = 0; i < layout.cells.size(); ++i) {
@@ -86,7 +89,6 @@ class ShortWinSearch {
       const SnapshotTile& tile = level_.tiles[i];
       board_.islands.push_back(PlacedIsland(layout.cells[i], tile.position, tile.qC, tile.rC));
     }
-    board_.tiles = level_.tiles;
     return MeetsRequirements(core_.Evaluate(board_).totals, level_.requirements);
   }
 
@@ -111,9 +113,9 @@ class ShortWinSearch {
     const auto tryMove = [&](const Move& move) {
       solving::Layout next = layout;
       if (!solving::Play(level_, next, move)) return false;
-      const auto [seen, fresh] = explored_.try_emplace(KeyOf(next), left - 1);
-      if (!fresh) {
-        if (seen->second >= left - 1) return false;
+      if (const std::optional<Key> key = KeyOf(next)) {
+        const auto [seen, fresh] = explored_.try_emplace(*key, left - 1);
+        if (!fresh && seen->second >= left - 1) return false;
         seen->second = left - 1;
       }
       const int32_t bound = LowerBound(next);
@@ -196,7 +198,8 @@ class ShortWinSearch {
         const auto to = static_cast<int32_t>(cell);
         solving::Layout next = layout;
         next.cells[cell] = type;
-        if (!explored_.try_emplace(KeyOf(next), 0).second || !wins(next)) continue;
+        const std::optional<Key> key = KeyOf(next);
+        if ((key && !explored_.try_emplace(*key, 0).second) || !wins(next)) continue;
         if (inStock) {
           moves_.push_back({std::nullopt, *palette, to});
           return true;
@@ -215,7 +218,8 @@ class ShortWinSearch {
   }
 
   // A board by the cells where it differs from the level start (at most six after three
-  // moves); the palettes' stock follows from the islands on the board.
+  // moves); the palettes' stock follows from the islands on the board. Nothing for a board that
+  // differs on more cells than a key holds, which is then searched as if new.
   struct Key {
     std::array<uint16_t, 8> changes = {};
     bool operator==(const Key&) const = default;
@@ -227,13 +231,15 @@ class ShortWinSearch {
       return static_cast<size_t>(hash);
     }
   };
-  Key KeyOf(const solving::Layout& layout) const {
+  std::optional<Key> KeyOf(const solving::Layout& layout) const {
     Key key;
     size_t count = 0;
-    for (size_t cell = 0; cell < layout.cells.size() && count < key.changes.size(); ++cell)
-      if (layout.cells[cell] != start_[cell])
-        key.changes[count++] =
-            static_cast<uint16_t>(((cell + 1) << 4) | static_cast<uint16_t>(layout.cells[cell]));
+    for (size_t cell = 0; cell < layout.cells.size(); ++cell) {
+      if (layout.cells[cell] == start_[cell]) continue;
+      if (count == key.changes.size()) return std::nullopt;
+      key.changes[count++] =
+          static_cast<uint16_t>(((cell + 1) << 4) | static_cast<uint16_t>(layout.cells[cell]));
+    }
     return key;
   }
 

@@ -71,7 +71,7 @@ int32_t FewestByShortWin(const SolverLevel& level, int32_t most) {
 }
 
 // A designed level nearly finished and cut down to a few open cells: every stock island but
-// one to four stands on its designed cell (some of them loose), the cells those few go to and
+// one to five stands on its designed cell (some of them loose), the cells those few go to and
 // two others beside the islands stay open, and the rest become rocks, which feed and carry
 // nothing. Small enough for every move to be tried, near enough for short wins to be common.
 SolverLevel NearlyFinished(uint64_t seed, Difficulty difficulty) {
@@ -81,7 +81,7 @@ SolverLevel NearlyFinished(uint64_t seed, Difficulty difficulty) {
   SolverLevel level = design->Start();
   std::vector<std::pair<size_t, int32_t>> places = design->stockPlaces;
   random.Shuffle(places);
-  const size_t left = std::min(places.size(), static_cast<size_t>(1 + seed % 4));
+  const size_t left = std::min(places.size(), static_cast<size_t>(1 + seed % 5));
   std::vector<int32_t> open;
   for (size_t k = 0; k < places.size(); ++k) {
     const auto [palette, cell] = places[k];
