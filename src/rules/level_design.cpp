@@ -13,6 +13,8 @@ namespace {
 
 constexpr int32_t kCells = kBoardCellCount;
 constexpr int32_t kCentre = 36;
+// How far from the centre the city may stand: as far as the stored levels' cities stand.
+constexpr int32_t kCityReach = 5;
 
 // What a difficulty asks of a design; ranges include both ends.
 struct DesignPlan {
@@ -75,13 +77,35 @@ class Sketch {
   }
   IslandType At(int32_t cell) const { return layout_[static_cast<size_t>(cell)]; }
 
-  // Puts an island of `type` on `cell` in the design; `state` is 'L' locked, 'S' in stock, 0
-  // placed.
+  // Puts an island of `type` on `cell` in the design; `state` is 'L' locked, 'S' in stock (the
+  // cell stays sea at the level start), 0 placed.
   void Put(int32_t cell, IslandType type, char state) {
     layout_[static_cast<size_t>(cell)] = type;
+    if (state == 'S') {
+      stock_.emplace_back(*PaletteOf(type), cell);
+      return;
+    }
     std::string code(1, TypeLetter(type));
     if (state) code += state;
     codes_[static_cast<size_t>(cell)] = code;
+  }
+
+  // Where the design puts each stock island: its palette and its cell.
+  const std::vector<std::pair<size_t, int32_t>>& Stock() const { return stock_; }
+
+  // The cell codes with a stock mark for every stock island on a sea cell of the level start
+  // drawn at random (one the design fills as likely as any other), so the marks tell nothing of
+  // where the islands go. Every stock island's own cell is sea, so there is room for them all.
+  std::array<std::string, kCells> MarkedCodes() const {
+    std::array<std::string, kCells> codes = codes_;
+    std::vector<int32_t> sea;
+    for (int32_t cell = 0; cell < kCells; ++cell)
+      if (codes_[static_cast<size_t>(cell)] == "0") sea.push_back(cell);
+    random_.Shuffle(sea);
+    for (size_t k = 0; k < stock_.size(); ++k)
+      codes[static_cast<size_t>(sea[k])] =
+          std::string(1, TypeLetter(kPaletteTypes[stock_[k].first])) + 'S';
+    return codes;
   }
 
   // A feeding island of a palette type: in stock, or given (mostly locked) as often as the plan
@@ -155,12 +179,11 @@ class Sketch {
     return cells;
   }
 
-  const std::array<std::string, kCells>& Codes() const { return codes_; }
-
  private:
   LevelRandom& random_;
   std::array<std::string, kCells> codes_;
   std::array<IslandType, kCells> layout_;
+  std::vector<std::pair<size_t, int32_t>> stock_;
 };
 
 // A free cell for a workshop within the plan's reach of the city with at least `room` free
@@ -289,15 +312,13 @@ void LayRocks(Sketch& sketch, LevelRandom& random, const DesignPlan& plan) {
   }
 }
 
-// Extra islands in stock, of types the level already uses, with their codes on free cells.
+// Extra islands in stock, of types the level already uses, each given a free cell of its own.
 void LaySpares(Sketch& sketch, LevelRandom& random, const DesignPlan& plan) {
   std::vector<IslandType> used;
   for (IslandType type : kPaletteTypes) {
-    for (const std::string& code : sketch.Codes())
-      if (TypeOfCode(code) == type && IsStockCode(code)) {
-        used.push_back(type);
-        break;
-      }
+    if (std::any_of(sketch.Stock().begin(), sketch.Stock().end(),
+                    [&](const auto& island) { return kPaletteTypes[island.first] == type; }))
+      used.push_back(type);
   }
   if (used.empty()) return;
   std::vector<int32_t> all(kCells);
@@ -312,12 +333,18 @@ void LaySpares(Sketch& sketch, LevelRandom& random, const DesignPlan& plan) {
 
 }  // namespace
 
-std::optional<Level> DesignLevel(LevelRandom& random, Difficulty difficulty) {
+SolverLevel Design::Start() const {
+  SolverLevel start = SolverLevelOf(level);
+  start.designedStock = stockPlaces;
+  return start;
+}
+
+std::optional<Design> DesignLevel(LevelRandom& random, Difficulty difficulty) {
   const DesignPlan& plan = kPlans[static_cast<size_t>(difficulty)];
   Sketch sketch(random);
   std::vector<int32_t> middle;
   for (int32_t cell = 0; cell < kCells; ++cell)
-    if (Distance(cell, kCentre) <= 2) middle.push_back(cell);
+    if (Distance(cell, kCentre) <= kCityReach) middle.push_back(cell);
   const int32_t city = random.Pick(middle);
   sketch.Put(city, IslandType::City, 0);
 
@@ -334,17 +361,18 @@ std::optional<Level> DesignLevel(LevelRandom& random, Difficulty difficulty) {
   LayRocks(sketch, random, plan);
   LaySpares(sketch, random, plan);
 
-  Level level;
-  level.cells = sketch.Codes();
-  const SolverLevel start = SolverLevelOf(level);
+  Design design;
+  design.level.cells = sketch.MarkedCodes();
+  design.stockPlaces = sketch.Stock();
+  const SolverLevel start = design.Start();
   const std::array<int32_t, kTotalCount> totals =
       TotalsOf(solving::WithLayout(start, solving::DesignedLayout(start)));
   for (Goal goal : goals) {
     const size_t k = static_cast<size_t>(goal);
     if (totals[k] == 0) return std::nullopt;
-    level.requirements[k] = std::max(1, totals[k] - totals[k] * plan.slackPercent / 100);
+    design.level.requirements[k] = std::max(1, totals[k] - totals[k] * plan.slackPercent / 100);
   }
-  return level;
+  return design;
 }
 
 }  // namespace tl::rules::generating

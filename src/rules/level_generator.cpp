@@ -11,6 +11,7 @@
 #include "rules/level_code.h"
 #include "rules/level_design.h"
 #include "rules/level_random.h"
+#include "rules/short_win.h"
 #include "rules/solver_layout.h"
 
 namespace tl::rules {
@@ -25,10 +26,7 @@ constexpr int32_t kMaxAttempts = 12;
 constexpr int32_t kMaxDesigns = 20000;
 // Boards the proof of a design may take; the design itself wins at the first.
 constexpr int64_t kProofBoards = 2000;
-// A level that one of these many random plays wins within its first few drops is thrown away.
-constexpr int32_t kDropTrials = 12;
-constexpr int32_t kFewDrops = 3;
-// Fewer moves than this is no puzzle, whatever the difficulty.
+// A level that fewer moves than this win is no puzzle, whatever the difficulty.
 constexpr int32_t kFewestMoves = 4;
 
 // A different draw sequence for every seed and difficulty.
@@ -44,28 +42,6 @@ std::array<int32_t, kTotalCount> Larger(std::array<int32_t, kTotalCount> a,
 
 std::array<int32_t, kTotalCount> DesignTotals(const SolverLevel& start) {
   return TotalsOf(solving::WithLayout(start, solving::DesignedLayout(start)));
-}
-
-// True when a random play wins within its first few drops: islands from random palettes onto
-// random free cells.
-bool WonByFewDrops(const SolverLevel& start, LevelRandom& random) {
-  for (int32_t trial = 0; trial < kDropTrials; ++trial) {
-    solving::Layout layout = solving::StartLayout(start);
-    for (int32_t drop = 0; drop < kFewDrops; ++drop) {
-      std::vector<size_t> palettes;
-      for (size_t p = 0; p < kPaletteCount; ++p)
-        if (layout.stock[p] > 0) palettes.push_back(p);
-      std::vector<int32_t> free;
-      for (size_t cell = 0; cell < layout.cells.size(); ++cell)
-        if (layout.cells[cell] == IslandType::None) free.push_back(static_cast<int32_t>(cell));
-      if (palettes.empty() || free.empty()) break;
-      const Move move{std::nullopt, random.Pick(palettes), random.Pick(free)};
-      if (!solving::Play(start, layout, move)) break;
-      if (MeetsRequirements(TotalsOf(solving::WithLayout(start, layout)), start.requirements))
-        return true;
-    }
-  }
-  return false;
 }
 
 // How far `score` lies from the band of `difficulty`; 0 inside it.
@@ -129,6 +105,15 @@ LevelGrade GradeAnyLevel(const Level& level) {
   return GradeLevel(start, search, winning, best);
 }
 
+std::optional<ProvenDesign> ProveDesign(LevelRandom& random, Difficulty difficulty) {
+  std::optional<generating::Design> design = generating::DesignLevel(random, difficulty);
+  if (!design || UnplayableReason(design->level)) return std::nullopt;
+  ProvenDesign proven{design->level, design->Start(), {}};
+  proven.proof = Solve(proven.start, {kProofBoards});
+  if (!proven.proof.solved || ShortWin(proven.start, kFewestMoves - 1)) return std::nullopt;
+  return proven;
+}
+
 struct LevelGeneration::State {
   State(uint64_t seed, Difficulty difficulty)
       : seed(seed), difficulty(difficulty), random(SequenceSeed(seed, difficulty)) {}
@@ -137,13 +122,11 @@ struct LevelGeneration::State {
   bool NextCandidate() {
     if (++attempts > kMaxDesigns)
       throw std::runtime_error("no level could be made from seed " + std::to_string(seed));
-    std::optional<Level> design = generating::DesignLevel(random, difficulty);
-    if (!design || UnplayableReason(*design)) return false;
-    start = SolverLevelOf(*design);
-    proof = Solve(start, {kProofBoards});
-    if (!proof.solved || static_cast<int32_t>(proof.moves.size()) < kFewestMoves) return false;
-    if (WonByFewDrops(start, random)) return false;
-    candidate = std::move(*design);
+    std::optional<ProvenDesign> proven = ProveDesign(random, difficulty);
+    if (!proven) return false;
+    candidate = std::move(proven->level);
+    start = std::move(proven->start);
+    proof = std::move(proven->proof);
     SolverLevel bare = start;
     bare.designedStock.clear();
     search.emplace(std::move(bare), SolverLimits{kGradingBoards});
@@ -166,14 +149,15 @@ struct LevelGeneration::State {
     made.level.origin.difficulty = difficulty;
     made.level.title = "Generated level (" + std::string(DifficultyName(difficulty)) + ")";
     made.code = LevelCode(made.level);
-    made.attempts = attempts;
     search.reset();
     const int32_t distance = BandDistance(made.grade.score, difficulty);
     if (!nearest || distance < nearestDistance) {
       nearest = std::move(made);
       nearestDistance = distance;
     }
-    return distance == 0 || ++judged >= kMaxAttempts;
+    if (distance != 0 && ++judged < kMaxAttempts) return false;
+    nearest->attempts = attempts;
+    return true;
   }
 
   uint64_t seed;

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "rules/level.h"
+#include "rules/level_random.h"
 #include "rules/solver.h"
 
 namespace tl::rules {
@@ -48,6 +50,18 @@ LevelGrade GradeLevel(const SolverLevel& level, const SolverResult& search,
 // runs the grading search from its start. Used to calibrate the bands on the designed levels.
 LevelGrade GradeAnyLevel(const Level& level);
 
+// A design the generator goes on to grade: its level, the level start knowing where the design
+// puts the stock islands, and the solver's proof that it wins from there.
+struct ProvenDesign {
+  Level level;
+  SolverLevel start;
+  SolverResult proof;
+};
+
+// The next design drawn from `random` for `difficulty` when it is one to grade: the solver proves
+// it winnable and no three moves or fewer win it; nothing when it is thrown away.
+std::optional<ProvenDesign> ProveDesign(LevelRandom& random, Difficulty difficulty);
+
 // A generated level, proven winnable by the solver, with its code, winning moves (also the
 // level's known win) and grade.
 struct GeneratedLevel {
@@ -55,16 +69,17 @@ struct GeneratedLevel {
   std::string code;
   std::vector<Move> moves;
   LevelGrade grade;
-  // The best totals found: those of the design, or of a search that went past it.
+  // The best of each total found, each taken on its own: the largest that the design's board, the
+  // board its winning list ends on and the grading search's best board give it.
   std::array<int32_t, kTotalCount> best = {};
-  // Candidate designs tried before this one was kept.
+  // Designs tried for the seed in all, those thrown away and those graded.
   int32_t attempts = 0;
 };
 
 // Makes one level for `seed` and `difficulty`, the same on every platform: designs candidates
-// from the seed's draws, throws away those the solver does not prove winnable or that the first
-// few drops anywhere win, grades the rest by the search and keeps the first whose grade is the
-// difficulty asked for (after a bounded number of tries, the nearest one).
+// from the seed's draws, throws away those the solver does not prove winnable and those that
+// some three moves or fewer win, grades the rest by the search and keeps the first whose grade is
+// the difficulty asked for (after twelve graded candidates, the nearest one).
 GeneratedLevel GenerateLevel(uint64_t seed, Difficulty difficulty);
 
 // `GenerateLevel` a piece at a time, for a caller that must not wait for all of it (a frame).

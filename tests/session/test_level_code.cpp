@@ -38,12 +38,12 @@ TEST(LevelCode, AThousandGeneratorDesignsReadBackAsThemselves) {
   int designs = 0;
   for (int tries = 0; designs < 1000 && tries < 5000; ++tries) {
     const Difficulty difficulty = static_cast<Difficulty>(tries % 4);
-    const std::optional<Level> level = generating::DesignLevel(random, difficulty);
-    if (!level) continue;
+    const std::optional<generating::Design> design = generating::DesignLevel(random, difficulty);
+    if (!design) continue;
     ++designs;
-    const LevelCodeReading read = ReadLevelCode(LevelCode(*level));
+    const LevelCodeReading read = ReadLevelCode(LevelCode(design->level));
     ASSERT_TRUE(read.level) << read.reason;
-    EXPECT_TRUE(read.level->SameBoard(*level));
+    EXPECT_TRUE(read.level->SameBoard(design->level));
   }
   EXPECT_EQ(designs, 1000);
 }
