@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,11 +17,11 @@ constexpr int kBoardCells = 73;
 // Number of requirement totals: village, crops, lodge, fisher, mine, in that order.
 constexpr int kRequirementCount = 5;
 
-// One level: a cell code per board position ("0" for sea) and the five requirement amounts as
-// decimal text ("0" for none).
+// One level: a cell code per board position ("0" for sea) and the five requirement amounts
+// (0 for none).
 struct LevelData {
   std::array<std::string, kBoardCells> cells;
-  std::array<std::string, kRequirementCount> requirements;
+  std::array<int32_t, kRequirementCount> requirements = {};
 };
 
 using rules::IsLockedCode;

@@ -28,8 +28,7 @@ rules::SolverLevel SolverLevelOf(const LevelData& level,
                                  std::span<const rules::SnapshotTile> tiles) {
   rules::Level value;
   value.cells = level.cells;
-  for (size_t k = 0; k < value.requirements.size(); ++k)
-    value.requirements[k] = static_cast<int32_t>(RequirementAmount(level.requirements[k]));
+  value.requirements = level.requirements;
   rules::SolverLevel out = rules::SolverLevelOf(value);
   out.tiles.assign(tiles.begin(), tiles.end());
   out.cells.resize(out.tiles.size());

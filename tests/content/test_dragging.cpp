@@ -36,7 +36,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 // A level without a tutorial, so no panel takes the pointer.
 constexpr int kQuietLevel = 3;
 // Requirements no test board reaches.
-const std::array<std::string, kRequirementCount> kOutOfReach = {"99", "99", "99", "99", "99"};
+const std::array<int32_t, kRequirementCount> kOutOfReach = {99, 99, 99, 99, 99};
 
 // Board positions of the main test board, with their axial (q, r).
 constexpr size_t kCity = 36;           // (0, 0)
@@ -79,7 +79,7 @@ std::map<size_t, std::string> MainBoard(int pathStock) {
 class DragTest : public ::testing::Test {
  protected:
   void Start(const std::map<size_t, std::string>& codes,
-             const std::array<std::string, kRequirementCount>& requirements = kOutOfReach,
+             const std::array<int32_t, kRequirementCount>& requirements = kOutOfReach,
              glm::vec2 screen = {1080.0f, 1920.0f}) {
     scene.SetScreenSize(screen);
     auto audio = std::make_unique<ClipLog>();
@@ -546,7 +546,7 @@ std::map<size_t, std::string> WinnableBoard() {
   codes[0] = "F";
   return codes;
 }
-const std::array<std::string, kRequirementCount> kLevelZeroRequirements = {"0", "3", "0", "0", "0"};
+const std::array<int32_t, kRequirementCount> kLevelZeroRequirements = {0, 3, 0, 0, 0};
 constexpr size_t kCorner = 0;
 constexpr size_t kNearCorner = 2;
 

@@ -9,6 +9,7 @@
 
 #include "engine/log.h"
 #include "engine/preferences.h"
+#include "session/level_model.h"
 #include "session/move_text.h"
 #include "session/saved_progress.h"
 
@@ -38,7 +39,7 @@ TEST(LevelSession, EveryStepIsSavedAndASavedListResumesTheSameBoard) {
   Preferences preferences;
   DiagnosticLog log;
   LevelSession played;
-  const std::vector<std::string> start = played.Begin(kTableLevel, preferences, log);
+  const std::vector<rules::SolverCell> start = played.Begin(kTableLevel, preferences, log).cells;
   struct Step {
     const char* move;
     const char* saved;
@@ -70,10 +71,12 @@ TEST(LevelSession, EveryStepIsSavedAndASavedListResumesTheSameBoard) {
   }
 
   LevelSession resumed;
-  const std::vector<std::string> cells = resumed.Begin(kTableLevel, preferences, log);
+  const rules::BoardState& state = resumed.Begin(kTableLevel, preferences, log);
   EXPECT_EQ(resumed.MovesText(), "river>24");
-  EXPECT_NE(cells, start);
-  EXPECT_EQ(cells[24], "W");
+  EXPECT_NE(state.cells, start);
+  EXPECT_EQ(state.cells[24].type, rules::IslandType::River);
+  EXPECT_EQ(state.cells, played.State().cells);
+  EXPECT_EQ(state.stock, played.State().stock);
   EXPECT_TRUE(log.lines().empty());
 }
 
@@ -124,8 +127,8 @@ TEST(LevelSession, TheWinSavesTheNextLevelAndAGivenBoardKeepsNoProgress) {
   Preferences other;
   LevelSession given;
   const LevelData board = LevelTable()[0];
-  const std::vector<std::string> cells = given.Begin({kLevel, board, std::nullopt}, other, log);
-  EXPECT_EQ(cells, std::vector<std::string>(board.cells.begin(), board.cells.end()));
+  const rules::BoardState& state = given.Begin({kLevel, board, std::nullopt}, other, log);
+  EXPECT_EQ(state.cells, StateOf(board).cells);
   given.Record(Read("path>37"));
   EXPECT_FALSE(ReadLevelInProgress(other).has_value());
   given.SaveWin();
