@@ -80,6 +80,35 @@ TEST(LevelSession, EveryStepIsSavedAndASavedListResumesTheSameBoard) {
   EXPECT_TRUE(log.lines().empty());
 }
 
+// The session plays each move on its state and refuses what the state does not allow; undo,
+// redo and restart go back and forth through the states of the log and give the move that shows
+// each change on the board.
+TEST(LevelSession, UndoRedoAndRestartStepThroughTheStatesOfTheLog) {
+  Preferences preferences;
+  DiagnosticLog log;
+  LevelSession session;
+  const rules::BoardState start = session.Begin(kTableLevel, preferences, log);
+  EXPECT_EQ(session.Record(Read("river>14")), "");
+  const rules::BoardState one = session.State();
+  EXPECT_EQ(one.cells[14].type, rules::IslandType::River);
+  EXPECT_EQ(session.Record(Read("path>14")), "cell 14 is taken");
+  EXPECT_EQ(session.MovesText(), "river>14");
+  EXPECT_EQ(session.Record(Read("river>15")), "");
+
+  EXPECT_EQ(rules::MoveText(session.Undo().value()), "15>palette");
+  EXPECT_EQ(session.State().cells, one.cells);
+  EXPECT_EQ(session.State().stock, one.stock);
+  EXPECT_EQ(rules::MoveText(session.Redo().value()), "river>15");
+  EXPECT_EQ(session.State().cells[15].type, rules::IslandType::River);
+
+  std::vector<std::string> back;
+  for (const rules::Move& move : session.Restart()) back.push_back(rules::MoveText(move));
+  EXPECT_EQ(back, (std::vector<std::string>{"15>palette", "14>palette"}));
+  EXPECT_EQ(session.State().cells, start.cells);
+  EXPECT_EQ(session.State().stock, start.stock);
+  EXPECT_FALSE(session.Redo());
+}
+
 // A saved list that does not replay on its level is dropped with one warning, and so saved; one
 // saved for another level is left alone.
 TEST(LevelSession, AListThatNoLongerReplaysIsDroppedWithOneWarning) {
