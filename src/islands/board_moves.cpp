@@ -69,7 +69,7 @@ void SendBack(Island& island, IslandStock* home, bool atOnce) {
   }
 }
 
-Island* ShowMove(const BoardView& view, const rules::Move& move, bool atOnce) {
+Island* ShowMove(const BoardView& view, const rules::Move& move, bool atOnce, Island* held) {
   if (move.action != rules::MoveAction::Drag) return nullptr;
   const std::vector<Ref<HexTile>>& tiles = view.grid.hexTiles;
   const auto tileAt = [&tiles](std::optional<int32_t> cell) -> HexTile* {
@@ -82,8 +82,10 @@ Island* ShowMove(const BoardView& view, const rules::Move& move, bool atOnce) {
   HexTile* target = tileAt(move.to);
   if (move.to && (!target || target->island)) return nullptr;
 
-  Island* island = nullptr;
-  if (move.from) {
+  Island* island = held;
+  if (held) {
+    // Lifted already: its cell was freed and its palette put out the next one at the press.
+  } else if (move.from) {
     HexTile* source = tileAt(move.from);
     island = source ? source->island.get() : nullptr;
     if (!island || island->locked) return nullptr;
@@ -99,6 +101,8 @@ Island* ShowMove(const BoardView& view, const rules::Move& move, bool atOnce) {
   if (target) {
     SetDown(*island, *target);
     if (atOnce) island->object().SetWorldPosition(island->currentPosition);
+  } else if (held) {
+    held->StartRoutine(held->DestroyRoutine(paletteAt(rules::PaletteOf(held->type))));
   } else {
     SendBack(*island, paletteAt(rules::PaletteOf(island->type)), atOnce);
   }

@@ -50,8 +50,11 @@ void SendBack(Island& island, IslandStock* home, bool atOnce);
 
 // Shows the drag move `move` on the scene: the island taken from its cell, or put out by its
 // palette (which shows its next one), set down on the move's cell or sent back to the palette of
-// its type; where time is held (`atOnce`) it stands where it goes at once. Gives the island moved,
-// or null when the scene's board does not allow the move.
-Island* ShowMove(const BoardView& view, const rules::Move& move, bool atOnce);
+// its type; where time is held (`atOnce`) it stands where it goes at once. `held` is the island
+// the player let go, already lifted off its cell or palette; it goes back to its palette as a
+// drop's does, counted once it is home. Gives the island moved, or null when the scene's board
+// does not allow the move.
+Island* ShowMove(const BoardView& view, const rules::Move& move, bool atOnce,
+                 Island* held = nullptr);
 
 }  // namespace tl

@@ -122,7 +122,9 @@ void Island::OnTriggerEnter(Collider& other) {
   // A level without this type's palette has removed its slot: the island is dropped as usual.
   if (!target || !target->hexTile) return;
   currentPosition = target->hexTile->object().WorldPosition();
-  StartRoutine(DestroyRoutine(target));
+  // A held island's move goes to the level, which sends it back; one gliding there after a move
+  // of the level's own is no move of the player's.
+  if (!RecordDrop(nullptr)) StartRoutine(DestroyRoutine(target));
 }
 
 glm::vec3 Island::GetWorldPosition(float z) const {
@@ -136,23 +138,23 @@ glm::vec3 Island::GetWorldPosition(float z) const {
   return ray.origin + ray.direction * distance;
 }
 
-void Island::RecordDrop(const HexTile* landing) {
-  if (!liftedFrom) return;
+bool Island::RecordDrop(const HexTile* landing) {
+  if (!liftedFrom) return false;
   rules::Move move = *liftedFrom;
   liftedFrom.reset();
   LevelGate* activity = mainActivity.get();
-  if (!activity) return;
+  if (!activity) return false;
   if (landing) {
     move.to = activity->BoardPosition(landing);
     // Off the board (a palette island gone back) or back where it was: nothing changed.
-    if (!move.to || move.from == move.to) return;
+    if (!move.to || move.from == move.to) return false;
   } else if (!move.from) {
-    return;
+    return false;
   } else {
     // Sent back: to the palette of its own type, the only one a player can reach.
     move.palette.reset();
   }
-  activity->RecordDrag(move);
+  return activity->RecordDrag(move, *this);
 }
 
 Routine Island::MouseUpRoutine() {

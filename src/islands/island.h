@@ -206,15 +206,17 @@ class Island : public ComponentOf<Island> {
   // into the palette's stock and removed once it has glided there.
   Routine DestroyRoutine(Ref<IslandStock> returnPalette);
   // Hands the finished drag to the level controller as the move from `liftedFrom` to `landing`
-  // (a board cell; null for the palette), unless it changed nothing.
-  void RecordDrop(const HexTile* landing);
+  // (a board cell; null for the palette), unless it changed nothing; true when the level took
+  // the move and shows it.
+  bool RecordDrop(const HexTile* landing);
 
   // --- placement preview ---
   // On the held island: outlines every cell, fills the free cells where it would be fed or
   // connected, crosses every rocks island and, for a lodge, counts the fed forests by cell.
   void ShowNeighbours();
   // On the released island: puts it on the free board cell its collider overlaps whose centre is
-  // nearest its own, or back on the cell it was lifted from.
+  // nearest its own (the drop's move, handed to the level, which shows it), or back on the cell
+  // it was lifted from.
   void CheckIntersections();
 
   // --- rules: the evaluation pass and what it applies to each island ---

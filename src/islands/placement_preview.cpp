@@ -115,7 +115,9 @@ void Island::CheckIntersections() {
   HexGrid* grid = hexGrid.get();
   if (!grid) return;
   if (HexTile* landing = LandingTile(*grid, object())) {
-    SetDown(*this, *landing);
+    // A drop the level does not take as a move (back where it was, the level over) lands all
+    // the same.
+    if (!RecordDrop(landing)) SetDown(*this, *landing);
     return;
   }
   hexTile = currentHexTile;

@@ -85,11 +85,15 @@ rules::Level MainActivity::CurrentLevel() const {
   return level;
 }
 
-void MainActivity::RecordDrag(const rules::Move& move) {
-  // The scene let the player make it, so the state takes it; a refusal would mean the two no
-  // longer agree, and the log says so.
-  if (const std::string refused = session_.Record(move); !refused.empty() && session_.Playing())
-    scene().log().Warning("the drag " + rules::MoveText(move) + " was not recorded: " + refused);
+bool MainActivity::RecordDrag(const rules::Move& move, Island& held) {
+  // The scene let the player make it, so the state takes it; a refusal while the level is played
+  // would mean the two no longer agree, and the log says so.
+  if (const std::string refused = session_.Record(move); !refused.empty()) {
+    if (session_.Playing())
+      scene().log().Warning("the drag " + rules::MoveText(move) + " was not recorded: " + refused);
+    return false;
+  }
+  return hexGrid && islandObject && ShowMove(View(), move, false, &held);
 }
 
 std::optional<int> MainActivity::BoardPosition(const HexTile* tile) const {

@@ -37,7 +37,7 @@ const rules::BoardState& LevelSession::Begin(PlayedLevel level, Preferences& pre
   tutorialClosed_ = false;
   playing_ = true;
   states_.assign(1, StateOf(level_.Data()));
-  if (!level_.KeepsProgress()) return State();
+  if (!level_.KeepsProgress()) return states_.front();
 
   const std::optional<LevelInProgress> saved = SavedProgress();
   const bool savedHere = saved && saved->level == level_.levelNb;
@@ -51,7 +51,7 @@ const rules::BoardState& LevelSession::Begin(PlayedLevel level, Preferences& pre
     std::optional<std::vector<rules::Move>> moves = ReadMoves(saved->moves, why);
     if (moves) history_.Restore(std::move(*moves), {});
   }
-  if (history_.CanUndo() && why.empty() && Replay(why)) return State();
+  if (history_.CanUndo() && why.empty() && Replay(why)) return states_.front();
   if (!why.empty()) {
     const std::string name =
         level_.other ? level_.other->title : "level " + std::to_string(level_.levelNb + 1);
@@ -65,7 +65,7 @@ const rules::BoardState& LevelSession::Begin(PlayedLevel level, Preferences& pre
       ClearLevelInProgress(preferences);
     preferences.Save();
   }
-  return State();
+  return states_.front();
 }
 
 bool LevelSession::Replay(std::string& why) {

@@ -43,9 +43,8 @@ int32_t StoredLevelNb(const Preferences& preferences, DiagnosticLog& log);
 class LevelSession {
  public:
   // Begins `level` on the saved progress in `preferences` (which outlives the session) and gives
-  // the state to build: the level's start, or the board after the moves in progress. The saved
-  // moves of the level in progress are read; a list that no longer replays is dropped with one
-  // warning to `log`, and saved so.
+  // the level's start; the moves in progress, when the saved ones replay, stand in `history()`.
+  // A list that no longer replays is dropped with one warning to `log`, and saved so.
   const rules::BoardState& Begin(PlayedLevel level, Preferences& preferences, DiagnosticLog& log);
 
   const PlayedLevel& level() const { return level_; }

@@ -99,10 +99,12 @@ void MainActivity::OnStart() {
 
   tutorialManager->LoadAllLevels();
 
-  const rules::BoardState& state = session_.Begin(
+  const rules::BoardState& start = session_.Begin(
       PlayedLevel{levelNb, customLevel, std::move(other)}, scene().preferences(), scene().log());
   StartRoutine(LevelStartRoutine());
-  BuildBoard(state);
+  BuildBoard(start);
+  // A level resumed shows the moves in progress as they were made, each island where it goes.
+  for (const rules::Move& move : session_.history().done()) ShowMove(View(), move, true);
 
   if (islandObject) islandObject->Hide();
   EvaluateBoard();

@@ -134,8 +134,9 @@ class MainActivity : public ComponentOf<MainActivity, LevelGate> {
   std::string MovesText() const { return session_.MovesText(); }
   // The board position (0 to 72) of `tile`, or nothing for a cell that is not on the board.
   std::optional<int> BoardPosition(const HexTile* tile) const override;
-  // Hands the drag's move to the level session, which plays it on its state and saves it at once.
-  void RecordDrag(const rules::Move& move) override;
+  // Hands the drag's move to the level session, which plays it on its state and saves it at once,
+  // then shows it on the board with `held`; false when the state refuses it.
+  bool RecordDrag(const rules::Move& move, Island& held) override;
 
  private:
   // True when no island is held and none is on its way back to a palette after a drag.

@@ -65,8 +65,7 @@ void WithoutKnownWin(MainActivity& level) {
 // ghost, fully visible, glides to the target, and the target is marked for five seconds.
 TEST_F(HintGuideTest, ShowsTheNextMoveAtOnceAndMarksItsTargetForFiveSeconds) {
   Start(10);
-  const std::vector<rules::Move> known =
-      KnownPlan(StoredLevel(10), CurrentSolverLevel(Level(), *Level().hexGrid));
+  const std::vector<rules::Move> known = KnownPlan(StoredLevel(10), Level().session().State());
   ASSERT_FALSE(known.empty());
   Guide().ShowHint();
   EXPECT_FALSE(Guide().Searching());
@@ -122,7 +121,7 @@ TEST_F(HintGuideTest, PressingAgainShowsTheMoveAgain) {
 TEST_F(HintGuideTest, SearchesOverFramesWithoutAKnownWin) {
   Start(10);
   WithoutKnownWin(Level());
-  const rules::SolverResult solution = rules::Solve(CurrentSolverLevel(Level(), *Level().hexGrid));
+  const rules::SolverResult solution = rules::Solve(Level().session().State());
   ASSERT_TRUE(solution.solved);
   Guide().evaluationsPerFrame = 20;
   Guide().ShowHint();

@@ -71,7 +71,9 @@ TEST(LevelSession, EveryStepIsSavedAndASavedListResumesTheSameBoard) {
   }
 
   LevelSession resumed;
-  const rules::BoardState& state = resumed.Begin(kTableLevel, preferences, log);
+  EXPECT_EQ(resumed.Begin(kTableLevel, preferences, log).cells, start)
+      << "the session begins at the level start";
+  const rules::BoardState& state = resumed.State();
   EXPECT_EQ(resumed.MovesText(), "river>24");
   EXPECT_NE(state.cells, start);
   EXPECT_EQ(state.cells[24].type, rules::IslandType::River);
