@@ -3,6 +3,7 @@
 #include <cctype>
 #include <exception>
 #include <streambuf>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -79,14 +80,14 @@ void CheckCode(const std::string& code, size_t position) {
   }
 }
 
-std::array<std::string, rules::kTotalCount> ReadRequirements(const std::vector<std::string>& tokens,
-                                                             int lineNumber) {
+std::array<int32_t, rules::kTotalCount> ReadRequirements(const std::vector<std::string>& tokens,
+                                                         int lineNumber) {
   const std::string where = "line " + std::to_string(lineNumber) + ": ";
   if (tokens.size() != 6) {
     throw UsageError(where + "req needs five values (village, crops, lodge, fisher, mine), got " +
                      std::to_string(tokens.size() - 1));
   }
-  std::array<std::string, rules::kTotalCount> values;
+  std::array<int32_t, rules::kTotalCount> values = {};
   for (size_t k = 0; k < values.size(); ++k) {
     const std::string& value = tokens[k + 1];
     bool digits = !value.empty() && value.size() <= kMaxRequirementDigits;
@@ -96,7 +97,8 @@ std::array<std::string, rules::kTotalCount> ReadRequirements(const std::vector<s
                        " is not a whole number of at most " +
                        std::to_string(kMaxRequirementDigits) + " digits");
     }
-    values[k] = value;
+    // At most nine digits: the amount fits its type.
+    values[k] = static_cast<int32_t>(std::stol(value));
   }
   return values;
 }

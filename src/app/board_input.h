@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <istream>
 #include <string>
 
@@ -11,8 +12,8 @@ namespace tl {
 // A board as `tidelands eval` reads it: 73 cell codes in board order and the five requirements.
 struct BoardInput {
   std::array<std::string, rules::kBoardCellCount> cells;
-  // Village, crops, lodge, fisher, mine; "0" each when the input has no `req` line.
-  std::array<std::string, rules::kTotalCount> requirements{"0", "0", "0", "0", "0"};
+  // Village, crops, lodge, fisher, mine; 0 each when the input has no `req` line.
+  std::array<int32_t, rules::kTotalCount> requirements = {};
 };
 
 // Reads 73 cell codes (comma or whitespace separated; "0" sea, or a type letter with an optional

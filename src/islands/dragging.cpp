@@ -7,6 +7,7 @@
 #include "engine/collider.h"
 #include "engine/object.h"
 #include "engine/scene.h"
+#include "islands/board_moves.h"
 #include "islands/island.h"
 #include "islands/island_stock.h"
 #include "islands/level_gate.h"
@@ -31,8 +32,6 @@ constexpr float kLockedPopupLife = 1.0f;
 constexpr float kSplashLife = 2.0f;
 // The pass after a drop waits for the island to reach its cell.
 constexpr float kPassDelay = 0.2f;
-// An island going back to its palette glides for this long before it is removed.
-constexpr float kReturnDelay = 0.5f;
 
 // Ends a drag's look of the board: puts every cell back to its plain outline (the grid setting
 // may keep the board shown between drags), hides it and removes the drag's markers.
@@ -71,9 +70,9 @@ void Island::OnPress() {
   if (IslandStock* stock = palette.get()) {
     if (stock->remaining == -1) return;
     stock->Instantiate();
-    liftedFrom = std::string(rules::IslandTypeName(stock->type));
+    liftedFrom = rules::Move{std::nullopt, rules::PaletteOf(stock->type), std::nullopt};
   } else if (std::optional<int> position = activity->BoardPosition(hexTile.get())) {
-    liftedFrom = *position;
+    liftedFrom = rules::Move{*position, std::nullopt, std::nullopt};
   }
   // The palette's cell now holds its next island: only a cell still holding this one is freed.
   if (HexTile* tile = hexTile.get(); tile && tile->island == this) tile->island = {};
@@ -123,7 +122,9 @@ void Island::OnTriggerEnter(Collider& other) {
   // A level without this type's palette has removed its slot: the island is dropped as usual.
   if (!target || !target->hexTile) return;
   currentPosition = target->hexTile->object().WorldPosition();
-  StartRoutine(DestroyRoutine(target));
+  // A held island's move goes to the level, which sends it back; one gliding there after a move
+  // of the level's own is no move of the player's.
+  if (!RecordDrop(nullptr)) StartRoutine(DestroyRoutine(target));
 }
 
 glm::vec3 Island::GetWorldPosition(float z) const {
@@ -137,21 +138,23 @@ glm::vec3 Island::GetWorldPosition(float z) const {
   return ray.origin + ray.direction * distance;
 }
 
-void Island::RecordDrop(const HexTile* landing) {
-  if (!liftedFrom) return;
-  std::variant<int, std::string> from = std::move(*liftedFrom);
+bool Island::RecordDrop(const HexTile* landing) {
+  if (!liftedFrom) return false;
+  rules::Move move = *liftedFrom;
   liftedFrom.reset();
   LevelGate* activity = mainActivity.get();
-  if (!activity) return;
-  std::optional<int> to;
+  if (!activity) return false;
   if (landing) {
-    to = activity->BoardPosition(landing);
+    move.to = activity->BoardPosition(landing);
     // Off the board (a palette island gone back) or back where it was: nothing changed.
-    if (!to || from == std::variant<int, std::string>(*to)) return;
-  } else if (!std::holds_alternative<int>(from)) {
-    return;
+    if (!move.to || move.from == move.to) return false;
+  } else if (!move.from) {
+    return false;
+  } else {
+    // Sent back: to the palette of its own type, the only one a player can reach.
+    move.palette.reset();
   }
-  activity->RecordDrag(std::move(from), to);
+  return activity->RecordDrag(move, *this);
 }
 
 Routine Island::MouseUpRoutine() {
@@ -171,18 +174,14 @@ Routine Island::MouseUpRoutine() {
 
 Routine Island::DestroyRoutine(Ref<IslandStock> returnPalette) {
   isDragging = false;
-  locked = true;
   RecordDrop(nullptr);
-  if (HexGrid* grid = hexGrid.get()) {
-    std::erase_if(grid->islands, [this](const Ref<Island>& entry) { return entry == this; });
-    PutBoardAway(scene(), *grid);
-  }
+  LeaveBoard(*this);
+  if (HexGrid* grid = hexGrid.get()) PutBoardAway(scene(), *grid);
 
-  co_await Wait{kReturnDelay};
-  if (IslandStock* stock = returnPalette.get()) {
-    stock->remaining += 1;
-    stock->SetCount(stock->remaining + 1);
-  }
+  // Counted back once it is home: an island a move of the level's own sends back, and which
+  // touches the palette area on its way, is gone before then and counts once.
+  co_await Wait{kReturnGlide};
+  if (IslandStock* stock = returnPalette.get()) CountBack(*stock);
   scene().Remove(object());
 }
 

@@ -152,9 +152,10 @@ void Island::CheckAllNeighbours() {
     island.lookCache.applied = inputs;
   }
   for (size_t i = 0; i < islands.size(); ++i) islands[i]->CheckPaths(result.routes[i], islands);
+  const std::array<int32_t, rules::kTotalCount> totals = result.totals;
   store.busy = false;
 
-  if (LevelGate* activity = mainActivity.get()) activity->CheckRequirements();
+  if (LevelGate* activity = mainActivity.get()) activity->CheckRequirements(totals);
 }
 
 }  // namespace tl

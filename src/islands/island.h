@@ -6,7 +6,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -18,6 +17,7 @@
 #include "rules/city_route.h"
 #include "rules/island_types.h"
 #include "rules/links.h"
+#include "rules/move.h"
 
 namespace tl {
 
@@ -177,9 +177,9 @@ class Island : public ComponentOf<Island> {
   bool placed = false;
   // The palette the island came from, until it is put on a board cell.
   Ref<IslandStock> palette;
-  // Where the player lifted the island from, as a move's FROM (a board position or a palette
-  // type); set by the press, cleared once the drop is recorded.
-  std::optional<std::variant<int, std::string>> liftedFrom;
+  // Where the player lifted the island from, as a move without its target (a board position or
+  // a palette slot); set by the press, cleared once the drop is recorded.
+  std::optional<rules::Move> liftedFrom;
 
   // Gives a fresh copy its type's looks and starting state; called once, right after the copy.
   void SetMesh(rules::IslandType islandType);
@@ -203,18 +203,20 @@ class Island : public ComponentOf<Island> {
   // 0.2 s later runs a pass and plays the water sound when the island stands on the board.
   Routine MouseUpRoutine();
   // Sends the island back to `returnPalette`: out of the board's islands at once, counted back
-  // into the palette's stock and removed 0.5 s later.
+  // into the palette's stock and removed once it has glided there.
   Routine DestroyRoutine(Ref<IslandStock> returnPalette);
-  // Reports the finished drag to the level controller as a move from `liftedFrom` to `landing`
-  // (a board cell; null for the palette), unless it changed nothing.
-  void RecordDrop(const HexTile* landing);
+  // Hands the finished drag to the level controller as the move from `liftedFrom` to `landing`
+  // (a board cell; null for the palette), unless it changed nothing; true when the level took
+  // the move and shows it.
+  bool RecordDrop(const HexTile* landing);
 
   // --- placement preview ---
   // On the held island: outlines every cell, fills the free cells where it would be fed or
   // connected, crosses every rocks island and, for a lodge, counts the fed forests by cell.
   void ShowNeighbours();
   // On the released island: puts it on the free board cell its collider overlaps whose centre is
-  // nearest its own, or back on the cell it was lifted from.
+  // nearest its own (the drop's move, handed to the level, which shows it), or back on the cell
+  // it was lifted from.
   void CheckIntersections();
 
   // --- rules: the evaluation pass and what it applies to each island ---

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
-#include <string>
-#include <variant>
 
 #include "engine/component.h"
+#include "rules/island_types.h"
+#include "rules/move.h"
 
 namespace tl {
 
 class HexTile;
+class Island;
 
 // What islands ask of the level controller, so that the islands layer includes nothing of the
 // session: whether the player may press islands, the check that ends every evaluation pass, and
@@ -18,13 +21,14 @@ class LevelGate : public Component {
   // The player may press islands: from the level start until the level end.
   bool canClick = false;
 
-  // Compares the board's totals with the level's requirements and may start the level end.
-  virtual void CheckRequirements() = 0;
+  // Compares `totals`, the evaluation's, with the level's requirements and may start the level
+  // end.
+  virtual void CheckRequirements(const std::array<int32_t, rules::kTotalCount>& totals) = 0;
   // The board position (0 to 72) of `tile`, or nothing for a cell that is not on the board.
   virtual std::optional<int> BoardPosition(const HexTile* tile) const = 0;
-  // Records a completed drag from a board position or a palette type to a position, or back to
-  // the palette when `to` is empty.
-  virtual void RecordDrag(std::variant<int, std::string> from, std::optional<int> to) = 0;
+  // Hands the move a completed drag of `held` made to the level session, which shows it on the
+  // board once its state has taken it; false when the state did not take it.
+  virtual bool RecordDrag(const rules::Move& move, Island& held) = 0;
 };
 
 }  // namespace tl

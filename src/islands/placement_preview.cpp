@@ -8,6 +8,7 @@
 #include "engine/collider.h"
 #include "engine/object.h"
 #include "engine/scene.h"
+#include "islands/board_moves.h"
 #include "islands/island.h"
 #include "islands/landing_tile.h"
 #include "rules/island_types.h"
@@ -94,17 +95,14 @@ void Island::CheckIntersections() {
   HexGrid* grid = hexGrid.get();
   if (!grid) return;
   if (HexTile* landing = LandingTile(*grid, object())) {
-    hexTile = landing;
-    currentHexTile = landing;
-    landing->island = this;
-    currentPosition = landing->object().WorldPosition();
-    qC = landing->qC;
-    rC = landing->rC;
-  } else {
-    hexTile = currentHexTile;
-    if (HexTile* back = hexTile.get(); IsBoardTile(*grid, back)) back->island = this;
+    // A drop the level does not take as a move (back where it was, the level over) lands all
+    // the same.
+    if (!RecordDrop(landing)) SetDown(*this, *landing);
+    return;
   }
-  if (IsBoardTile(*grid, hexTile.get())) {
+  hexTile = currentHexTile;
+  if (HexTile* back = hexTile.get(); IsBoardTile(*grid, back)) {
+    back->island = this;
     palette = {};
     placed = true;
   }

@@ -9,35 +9,13 @@
 #include <vector>
 
 #include "rules/board_snapshot.h"
+#include "rules/board_state.h"
 #include "rules/move.h"
 
 namespace tl::rules {
 
-// One board cell at the level start: the island on it (`None` when free) and whether it is fixed.
-struct SolverCell {
-  IslandType type = IslandType::None;
-  bool locked = false;
-};
-
-// A level as the player finds it: the cells with their islands, what each palette still gives
-// and the five amounts to reach. `cells` and `tiles` are both in board order.
-struct SolverLevel {
-  std::vector<SnapshotTile> tiles;
-  std::vector<SolverCell> cells;
-  // Islands the player can still take from each palette.
-  std::array<int32_t, kPaletteCount> stock = {};
-  // The palettes that stand in this level (a placed island can only go back to one of these).
-  std::array<bool, kPaletteCount> hasPalette = {};
-  // Village, crops, lodge, fisher, mine.
-  std::array<int32_t, kTotalCount> requirements = {};
-  // Where each stock island is meant to go, as the level's design puts it; cells in board order.
-  std::vector<std::pair<size_t, int32_t>> designedStock;
-  // The islands on the cells and the palettes' stock at the level start, when known (empty
-  // otherwise): a board in play that its own searches do not win is won by way of a win found
-  // from there.
-  std::vector<IslandType> startCells;
-  std::array<int32_t, kPaletteCount> startStock = {};
-};
+// The solver works on the level as the player finds it.
+using SolverLevel = BoardState;
 
 // Limits on the work of one search; a level the search cannot win within them is given up.
 struct SolverLimits {
@@ -62,9 +40,6 @@ struct SolverResult {
 // (a locked or missing island, an occupied or unknown cell, an empty or missing palette, a type
 // sent to a palette that does not hold it).
 std::optional<SolverLevel> ApplyMoves(const SolverLevel& level, std::span<const Move> moves);
-
-// The board of `level` as the rules see it: one island per occupied cell, in board order.
-BoardSnapshot SnapshotOf(const SolverLevel& level);
 
 // The totals the rules give the board of `level`.
 std::array<int32_t, kTotalCount> TotalsOf(const SolverLevel& level);

@@ -41,34 +41,60 @@ Layout StartLayout(const SolverLevel& level) {
   return layout;
 }
 
-bool Play(const SolverLevel& level, Layout& layout, const Move& move) {
+bool Play(const SolverLevel& level, Layout& layout, const Move& move, std::string* why) {
+  // Says why the move is refused, when the caller asks; the search never does.
+  const auto refuse = [why](auto&& text) {
+    if (why) *why = text();
+    return false;
+  };
   const auto cellOk = [&](int32_t cell) {
     return cell >= 0 && static_cast<size_t>(cell) < layout.cells.size();
   };
-  if (move.action != MoveAction::Drag || (!move.from && !move.to)) return false;
+  if (move.action != MoveAction::Drag)
+    return refuse([&] { return MoveText(move) + " is a step of the move log, not a drag"; });
+  if (!move.from && !move.to)
+    return refuse([] { return std::string("an island taken from a palette goes to a cell"); });
   IslandType type = IslandType::None;
   if (move.from) {
-    if (!cellOk(*move.from)) return false;
-    const auto from = static_cast<size_t>(*move.from);
+    const int32_t at = *move.from;
+    if (!cellOk(at) || layout.cells[static_cast<size_t>(at)] == IslandType::None)
+      return refuse([at] { return "there is no island at " + std::to_string(at); });
+    const auto from = static_cast<size_t>(at);
     type = layout.cells[from];
-    if (type == IslandType::None || level.cells[from].locked) return false;
+    if (level.cells[from].locked)
+      return refuse([type, at] {
+        return "the " + std::string(IslandTypeName(type)) + " island at " + std::to_string(at) +
+               " is locked";
+      });
     layout.cells[from] = IslandType::None;
   } else {
     const size_t from = move.palette.value_or(kPaletteCount);
-    if (from >= kPaletteCount || !level.hasPalette[from]) return false;
-    if (layout.stock[from] < 1) return false;
+    if (from >= kPaletteCount || !level.hasPalette[from])
+      return refuse([from] {
+        const std::string name =
+            from < kPaletteCount ? std::string(IslandTypeName(kPaletteTypes[from])) : "such";
+        return "there is no " + name + " palette in this level";
+      });
+    if (layout.stock[from] < 1)
+      return refuse([from] {
+        return "the " + std::string(IslandTypeName(kPaletteTypes[from])) + " palette is empty";
+      });
     layout.stock[from] -= 1;
     type = kPaletteTypes[from];
   }
   if (move.to) {
-    if (!cellOk(*move.to) || layout.cells[static_cast<size_t>(*move.to)] != IslandType::None)
-      return false;
-    layout.cells[static_cast<size_t>(*move.to)] = type;
+    const int32_t at = *move.to;
+    if (!cellOk(at)) return refuse([at] { return "the board has no cell " + std::to_string(at); });
+    if (layout.cells[static_cast<size_t>(at)] != IslandType::None)
+      return refuse([at] { return "cell " + std::to_string(at) + " is taken"; });
+    layout.cells[static_cast<size_t>(at)] = type;
     return true;
   }
   const std::optional<size_t> palette = PaletteOf(type);
   if (!palette || (move.palette && *move.palette != *palette) || !level.hasPalette[*palette])
-    return false;
+    return refuse([type] {
+      return "the " + std::string(IslandTypeName(type)) + " island has no palette to go back to";
+    });
   layout.stock[*palette] += 1;
   return true;
 }
@@ -216,17 +242,6 @@ std::optional<SolverLevel> ApplyMoves(const SolverLevel& level, std::span<const 
     if (!Play(level, layout, move)) return std::nullopt;
   }
   return WithLayout(level, layout);
-}
-
-BoardSnapshot SnapshotOf(const SolverLevel& level) {
-  BoardSnapshot board;
-  board.tiles = level.tiles;
-  for (size_t i = 0; i < level.cells.size(); ++i) {
-    if (level.cells[i].type == IslandType::None) continue;
-    const SnapshotTile& tile = level.tiles[i];
-    board.islands.push_back(PlacedIsland(level.cells[i].type, tile.position, tile.qC, tile.rC));
-  }
-  return board;
 }
 
 std::array<int32_t, kTotalCount> TotalsOf(const SolverLevel& level) {

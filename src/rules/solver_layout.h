@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "rules/solver.h"
@@ -27,8 +28,9 @@ CellRing CellNeighbours(const std::vector<SnapshotTile>& tiles);
 // The layout of `level` as it stands.
 Layout StartLayout(const SolverLevel& level);
 
-// Plays one move on `layout`; false (with `layout` unspecified) when the player could not make it.
-bool Play(const SolverLevel& level, Layout& layout, const Move& move);
+// Plays one move on `layout`; false (with `layout` unspecified, and the reason in `why` when
+// given) when the player could not make it.
+bool Play(const SolverLevel& level, Layout& layout, const Move& move, std::string* why = nullptr);
 
 // `level` with its cells and stock replaced by those of `layout`.
 SolverLevel WithLayout(const SolverLevel& level, const Layout& layout);

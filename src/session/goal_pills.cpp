@@ -45,8 +45,7 @@ void GoalPills::OnFrame(float) {
                        : shown < collected ? kFallingNumber
                                            : kPlainNumber;
     }
-    const UiText* required = RowText(row, "Required");
-    const int64_t needed = required ? RequirementAmount(required->text) : 0;
+    const int64_t needed = activity->session().State().requirements[k];
     const bool done = needed > 0 && shown >= needed;
     if (Object* tick = row.Child("Tick")) tick->Show(done);
     if (UiImage* chip = row.Get<UiImage>()) chip->colour = done ? doneColour : openColour;

@@ -5,6 +5,7 @@
 #include "board/hex_grid.h"
 #include "board/hex_tile.h"
 #include "engine/analytics.h"
+#include "engine/log.h"
 #include "engine/object.h"
 #include "engine/preferences.h"
 #include "engine/scene.h"
@@ -15,13 +16,6 @@
 #include "session/palette.h"
 
 namespace tl {
-namespace {
-
-// An island taken back to its palette glides there for this long before it goes, as after a drag.
-constexpr float kReturnGlide = 0.5f;
-
-}  // namespace
-
 bool MainActivity::IslandsSettled() const {
   const HexGrid* grid = hexGrid.get();
   if (!grid) return false;
@@ -37,63 +31,14 @@ bool MainActivity::IslandsSettled() const {
 }
 
 bool MainActivity::MakeOnBoard(const rules::Move& move) {
-  HexGrid* grid = hexGrid.get();
-  if (!grid || move.action != rules::MoveAction::Drag) return false;
-  const auto tileAt = [grid](std::optional<int32_t> cell) -> HexTile* {
-    if (!cell || *cell < 0 || static_cast<size_t>(*cell) >= grid->hexTiles.size()) return nullptr;
-    return grid->hexTiles[static_cast<size_t>(*cell)].get();
-  };
-  const auto paletteAt = [this](std::optional<size_t> slot) -> Palette* {
-    return slot && *slot < palettes.size() ? palettes[*slot].get() : nullptr;
-  };
-  HexTile* target = tileAt(move.to);
-  if (move.to && (!target || target->island)) return false;
-
-  Island* island = nullptr;
-  if (move.from) {
-    HexTile* source = tileAt(move.from);
-    island = source ? source->island.get() : nullptr;
-    if (!island || island->locked) return false;
-    source->island = {};
-  } else {
-    Palette* stock = paletteAt(move.palette);
-    island = stock && stock->hexTile ? stock->hexTile->island.get() : nullptr;
-    if (!island || stock->remaining == -1) return false;
-    // The palette puts its next island out, as a press on the one on show does.
-    stock->Instantiate();
-  }
-
-  // While game time is held (a menu is open) nothing glides: the island is where it goes at once.
-  const bool atOnce = scene().timeHeld();
-  if (target) {
-    target->island = island;
-    island->hexTile = target;
-    island->currentHexTile = target;
-    island->qC = target->qC;
-    island->rC = target->rC;
-    island->palette = {};
-    island->placed = true;
-    island->currentPosition = target->object().WorldPosition();
-  } else {
-    // Sent back: off the board at once, counted back on its palette, gone after its glide.
-    std::erase_if(grid->islands, [island](const Ref<Island>& entry) { return entry == island; });
-    island->hexTile = {};
-    island->locked = true;
-    Palette* home = paletteAt(rules::PaletteOf(island->type));
-    if (home) {
-      home->remaining += 1;
-      home->SetCount(home->remaining + 1);
-      if (home->hexTile) island->currentPosition = home->hexTile->object().WorldPosition();
-    }
+  if (!hexGrid || !islandObject) return false;
+  Island* island = ShowMove(View(), move, scene().timeHeld());
+  if (!island) return false;
+  // Sent back: it is off the board's islands while it glides, and settled all the same.
+  if (!island->hexTile) {
     std::erase_if(leaving_, [](const Ref<Island>& entry) { return !entry; });
     leaving_.emplace_back(island);
-    if (atOnce) {
-      scene().Remove(island->object());
-    } else {
-      scene().RemoveAfter(island->object(), kReturnGlide);
-    }
   }
-  if (atOnce) island->object().SetWorldPosition(island->currentPosition);
   return true;
 }
 
@@ -138,22 +83,21 @@ rules::Level MainActivity::CurrentLevel() const {
   if (!custom) return StoredLevel(levelNb);
   rules::Level level;
   std::copy(custom->cells.begin(), custom->cells.end(), level.cells.begin());
-  for (size_t k = 0; k < level.requirements.size(); ++k)
-    level.requirements[k] = static_cast<int32_t>(RequirementAmount(custom->requirements[k]));
+  level.requirements = custom->requirements;
   level.origin.kind = rules::LevelOrigin::Kind::Code;
   level.title = "Shared level";
   return level;
 }
 
-void MainActivity::RecordDrag(std::variant<int, std::string> from, std::optional<int> to) {
-  rules::Move move;
-  move.to = to;
-  if (const int* cell = std::get_if<int>(&from)) {
-    move.from = *cell;
-  } else {
-    move.palette = rules::PaletteOf(rules::IslandTypeFromName(std::get<std::string>(from)));
+bool MainActivity::RecordDrag(const rules::Move& move, Island& held) {
+  // The scene let the player make it, so the state takes it; a refusal while the level is played
+  // would mean the two no longer agree, and the log says so.
+  if (const std::string refused = session_.Record(move); !refused.empty()) {
+    if (session_.Playing())
+      scene().log().Warning("the drag " + rules::MoveText(move) + " was not recorded: " + refused);
+    return false;
   }
-  session_.Record(move);
+  return hexGrid && islandObject && ShowMove(View(), move, false, &held);
 }
 
 std::optional<int> MainActivity::BoardPosition(const HexTile* tile) const {

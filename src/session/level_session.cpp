@@ -13,37 +13,6 @@
 #include "session/saved_progress.h"
 
 namespace tl {
-namespace {
-
-// The cell code the level start reads for an island of `type` ("" for none): its type letter.
-std::string CodeOf(rules::IslandType type) {
-  const char letter = rules::InfoOf(type).letter;
-  return letter ? std::string(1, letter) : std::string();
-}
-
-// Cell codes that build `board` as the level start reads them: each island on its cell (locked
-// where the level's own code locks it), and every palette's stock as stock codes on free cells.
-std::vector<std::string> CellsOf(const rules::SolverLevel& board,
-                                 const std::vector<std::string>& level) {
-  std::vector<std::string> cells(level.size(), "0");
-  std::vector<size_t> free;
-  for (size_t i = 0; i < cells.size() && i < board.cells.size(); ++i) {
-    const rules::IslandType type = board.cells[i].type;
-    if (type == rules::IslandType::None) {
-      free.push_back(i);
-      continue;
-    }
-    // Locked islands never move, so a locked code still names the island on its own cell.
-    cells[i] = IsLockedCode(level[i]) ? level[i] : CodeOf(type);
-  }
-  size_t next = 0;
-  for (size_t p = 0; p < rules::kPaletteCount; ++p)
-    for (int32_t k = 0; k < board.stock[p] && next < free.size(); ++k)
-      cells[free[next++]] = CodeOf(rules::kPaletteTypes[p]) + "S";
-  return cells;
-}
-
-}  // namespace
 
 LevelData PlayedLevel::Data() const {
   if (other) return DataOf(*other);
@@ -61,17 +30,15 @@ int32_t StoredLevelNb(const Preferences& preferences, DiagnosticLog& log) {
   return *stored;
 }
 
-std::vector<std::string> LevelSession::Begin(PlayedLevel level, Preferences& preferences,
+const rules::BoardState& LevelSession::Begin(PlayedLevel level, Preferences& preferences,
                                              DiagnosticLog& log) {
   level_ = std::move(level);
   preferences_ = &preferences;
   history_.Clear();
   tutorialClosed_ = false;
   playing_ = true;
-  const LevelData data = level_.Data();
-  model_ = MoveModelOf(data);
-  const std::vector<std::string> own(data.cells.begin(), data.cells.end());
-  if (!level_.KeepsProgress()) return own;
+  states_.assign(1, StateOf(level_.Data()));
+  if (!level_.KeepsProgress()) return states_.front();
 
   const std::optional<LevelInProgress> saved = SavedProgress();
   const bool savedHere = saved && saved->level == level_.levelNb;
@@ -85,8 +52,7 @@ std::vector<std::string> LevelSession::Begin(PlayedLevel level, Preferences& pre
     std::optional<std::vector<rules::Move>> moves = ReadMoves(saved->moves, why);
     if (moves) history_.Restore(std::move(*moves), {});
   }
-  if (history_.CanUndo() && why.empty())
-    if (std::optional<std::vector<std::string>> cells = ReplayedCells(data, why)) return *cells;
+  if (history_.CanUndo() && why.empty() && Replay(why)) return states_.front();
   if (!why.empty()) {
     const std::string name =
         level_.other ? level_.other->title : "level " + std::to_string(level_.levelNb);
@@ -100,14 +66,14 @@ std::vector<std::string> LevelSession::Begin(PlayedLevel level, Preferences& pre
       ClearLevelInProgress(preferences);
     preferences.Save();
   }
-  return own;
+  return states_.front();
 }
 
-std::optional<std::vector<std::string>> LevelSession::ReplayedCells(const LevelData& data,
-                                                                    std::string& why) const {
-  const std::optional<rules::SolverLevel> board = ReplayMoves(model_, history_.done(), why);
-  if (!board) return std::nullopt;
-  return CellsOf(*board, std::vector<std::string>(data.cells.begin(), data.cells.end()));
+bool LevelSession::Replay(std::string& why) {
+  states_.resize(1);
+  if (ReplayStates(states_, history_.done(), why)) return true;
+  states_.resize(1);
+  return false;
 }
 
 std::optional<LevelInProgress> LevelSession::SavedProgress() const {
@@ -128,7 +94,7 @@ void LevelSession::Save() {
   Preferences& preferences = *preferences_;
   if (const std::optional<rules::Level>& other = level_.other) {
     WriteOtherLevel(preferences,
-                    {*other, MovesToSave(model_, history_.done(), preferences), tutorialClosed_});
+                    {*other, MovesToSave(states_.front(), history_.done(), preferences), tutorialClosed_});
     // The day's result follows its moves, so a day played and not won says how far it got.
     if (other->origin.kind == rules::LevelOrigin::Kind::Daily)
       if (const std::optional<CalendarDay> day = DayFromNumber(other->origin.seed))
@@ -137,39 +103,46 @@ void LevelSession::Save() {
   } else {
     WriteLevelInProgress(
         preferences,
-        {level_.levelNb, MovesToSave(model_, history_.done(), preferences), tutorialClosed_});
+        {level_.levelNb, MovesToSave(states_.front(), history_.done(), preferences), tutorialClosed_});
   }
   preferences.Save();
 }
 
-void LevelSession::Record(rules::Move move) {
-  if (!playing_) return;
+std::string LevelSession::Record(rules::Move move) {
+  if (!playing_) return "the level has ended";
+  rules::MoveOutcome made = rules::Apply(State(), move);
+  if (!made.next) return made.refused;
+  // A new move leaves nothing to redo: the undone states go.
+  states_.resize(history_.done().size() + 1);
+  states_.push_back(std::move(*made.next));
   history_.Record(std::move(move));
   Save();
+  return "";
 }
 
 std::optional<rules::Move> LevelSession::Undo() {
   if (!CanUndo()) return std::nullopt;
-  std::optional<rules::Move> back = TakeBackMove(model_, history_.done());
+  const size_t made = history_.done().size();
   history_.Undo();
   Save();
-  return back;
+  return rules::MoveBetween(states_[made], states_[made - 1]);
 }
 
 std::optional<rules::Move> LevelSession::Redo() {
   if (!CanRedo()) return std::nullopt;
+  const size_t made = history_.done().size();
   history_.Redo();
   Save();
-  return history_.done().back();
+  return rules::MoveBetween(states_[made], states_[made + 1]);
 }
 
 std::vector<rules::Move> LevelSession::Restart() {
   std::vector<rules::Move> back;
-  const std::vector<rules::Move>& done = history_.done();
-  for (size_t made = done.size(); made > 0; --made)
-    if (std::optional<rules::Move> move = TakeBackMove(model_, std::span(done).first(made)))
+  for (size_t made = history_.done().size(); made > 0; --made)
+    if (std::optional<rules::Move> move = rules::MoveBetween(states_[made], states_[made - 1]))
       back.push_back(*move);
   history_.Clear();
+  states_.resize(1);
   Save();
   return back;
 }

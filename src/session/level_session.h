@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/board_state.h"
 #include "rules/move.h"
 #include "rules/solver.h"
 #include "session/level_table.h"
@@ -42,13 +43,13 @@ int32_t StoredLevelNb(const Preferences& preferences, DiagnosticLog& log);
 class LevelSession {
  public:
   // Begins `level` on the saved progress in `preferences` (which outlives the session) and gives
-  // the cell codes to build: the level's own, or after the moves in progress each island on its
-  // cell and the palettes' stock as stock codes on free cells. The saved moves of the level in
-  // progress are read; a list that no longer replays is dropped with one warning to `log`, and
-  // saved so.
-  std::vector<std::string> Begin(PlayedLevel level, Preferences& preferences, DiagnosticLog& log);
+  // the level's start; the moves in progress, when the saved ones replay, stand in `history()`.
+  // A list that no longer replays is dropped with one warning to `log`, and saved so.
+  const rules::BoardState& Begin(PlayedLevel level, Preferences& preferences, DiagnosticLog& log);
 
   const PlayedLevel& level() const { return level_; }
+  // The level as it stands after the moves made: cells, palettes' stock and requirements.
+  const rules::BoardState& State() const { return states_[history_.done().size()]; }
   // The moves from the level start and the undone ones.
   const MoveHistory& history() const { return history_; }
   // The level's moves from its start in their text form.
@@ -63,15 +64,18 @@ class LevelSession {
   bool CanUndo() const { return playing_ && history_.CanUndo(); }
   bool CanRedo() const { return playing_ && history_.CanRedo(); }
 
-  // Records a move the player completed and saves the list at once.
-  void Record(rules::Move move);
-  // Takes the last move back onto the redo list and saves; gives the move that takes it back on
-  // the board. Nothing (and nothing changed) when there is none.
+  // Plays a move the player completed on the state, records it and saves the list at once.
+  // Gives why the state refuses it (then nothing changed), or "" once it is recorded.
+  std::string Record(rules::Move move);
+  // Goes back to the state before the last move, which goes onto the redo list, and saves;
+  // gives the move that turns the board into that state. Nothing (and nothing changed) when
+  // there is none.
   std::optional<rules::Move> Undo();
-  // Makes the last undone move again and saves; gives that move. Nothing when there is none.
+  // Goes on to the state after the last undone move and saves; gives that move. Nothing when
+  // there is none.
   std::optional<rules::Move> Redo();
-  // Forgets every move and saves the level as started afresh (a closed tutorial stays closed);
-  // gives the moves that take them all back on the board, in the order to make them.
+  // Goes back to the level's start, forgets every move and saves (a closed tutorial stays
+  // closed); gives the moves that turn the board back through the states passed, in order.
   std::vector<rules::Move> Restart();
   // Remembers that the player closed the tutorial, and saves it.
   void TutorialDismissed();
@@ -86,16 +90,16 @@ class LevelSession {
   std::optional<LevelInProgress> SavedProgress() const;
 
  private:
-  // The level's cells after replaying the moves in `history_`; nothing, with `why`, when they
-  // no longer replay.
-  std::optional<std::vector<std::string>> ReplayedCells(const LevelData& data,
-                                                        std::string& why) const;
+  // Replays the moves in `history_` from the level's start into `states_`; false, with `why`
+  // and only the start kept, when they no longer replay.
+  bool Replay(std::string& why);
   // Writes the move list as the level in progress and saves, for a level that keeps progress.
   void Save();
 
   PlayedLevel level_;
-  // The level's start as the move model plays it.
-  rules::SolverLevel model_;
+  // The state at the level start, then after each move done and each move undone, in the order
+  // they were made: the current state stands after the moves done.
+  std::vector<rules::BoardState> states_ = std::vector<rules::BoardState>(1);
   Preferences* preferences_ = nullptr;
   MoveHistory history_;
   bool tutorialClosed_ = false;

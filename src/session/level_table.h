@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,11 +12,11 @@ namespace tl {
 
 // Number of levels in the game, addressed by index 0 to kLevelCount - 1.
 constexpr int kLevelCount = 50;
-// One level: a cell code per board position ("0" for sea) and the five requirement amounts as
-// decimal text ("0" for none).
+// One level: a cell code per board position ("0" for sea) and the five requirement amounts
+// (0 for none).
 struct LevelData {
   std::array<std::string, rules::kBoardCellCount> cells;
-  std::array<std::string, rules::kTotalCount> requirements;
+  std::array<int32_t, rules::kTotalCount> requirements = {};
 };
 
 using rules::IsLockedCode;

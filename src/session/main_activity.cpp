@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -49,12 +48,6 @@ UiText* RowText(const Object& row, std::string_view name) {
 }
 
 }  // namespace
-
-int64_t RequirementAmount(std::string_view text) {
-  int64_t value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() ? value : 0;
-}
 
 std::string LevelTimeText(float minutes, float seconds) {
   std::string minutesText = ShortestFloatText(minutes);
@@ -105,50 +98,59 @@ void MainActivity::OnStart() {
 
   tutorialManager->LoadAllLevels();
 
-  const std::vector<std::string> cells =
+  const rules::BoardState& start =
       session_.Begin(std::move(handed), scene().preferences(), scene().log());
   StartRoutine(LevelStartRoutine());
-  const LevelData played = session_.level().Data();
-  const std::vector<std::string> requirements(played.requirements.begin(),
-                                              played.requirements.end());
-  // Islands of each palette's type the level names, by palette slot, the order of `palettes`.
-  std::array<int32_t, rules::kPaletteCount> paletteCounts{};
-  for (size_t i = 0; i < static_cast<size_t>(rules::kBoardCellCount) && i < cells.size(); ++i) {
-    const std::string& code = cells[i];
-    if (code == "0" || code.empty()) continue;
-    const rules::IslandType type = rules::IslandTypeFromLetter(code[0]);
-    if (const std::optional<size_t> slot = rules::PaletteOf(type)) paletteCounts[*slot] += 1;
-    if (IsStockCode(code)) {
-      for (const Ref<Palette>& palette : palettes)
-        if (palette && palette->type == type) palette->remaining += 1;
-    } else if (i < board.ChildCount()) {
-      PlaceIsland(type, board.ChildAt(i), IsLockedCode(code));
-    }
-  }
-
-  if (Object* panel = requirementsPanel.get()) {
-    const size_t rows = std::min<size_t>(rules::kTotalCount, panel->ChildCount());
-    for (size_t k = 0; k < rows && k < requirements.size(); ++k) {
-      Object& row = panel->ChildAt(k);
-      if (UiText* collected = RowText(row, "Collected")) collected->text = "0";
-      if (UiText* required = RowText(row, "Required")) required->text = requirements[k];
-      if (requirements[k] == "0") row.Hide();
-    }
-  }
-
-  for (size_t k = 0; k < paletteCounts.size() && k < palettes.size(); ++k) {
-    Palette* palette = palettes[k].get();
-    if (!palette) continue;
-    if (paletteCounts[k] != 0) {
-      palette->Instantiate();
-    } else if (Object* slot = palette->object().parent()) {
-      scene().Remove(*slot);
-    }
-  }
+  BuildBoard(start);
+  // A level resumed shows the moves in progress as they were made, each island where it goes.
+  for (const rules::Move& move : session_.history().done()) ShowMove(View(), move, true);
 
   if (islandObject) islandObject->Hide();
   EvaluateBoard();
   board.Hide();
+}
+
+void MainActivity::BuildBoard(const rules::BoardState& state) {
+  Object& board = hexGrid->object();
+  // Locked islands never move: the padlock shows where the level's own code locks its cell (the
+  // rocks are fixed without one).
+  const LevelData level = session_.level().Data();
+  for (size_t i = 0; i < state.cells.size() && i < board.ChildCount(); ++i)
+    if (const rules::IslandType type = state.cells[i].type; type != rules::IslandType::None)
+      PlaceIsland(type, board.ChildAt(i), i < level.cells.size() && IsLockedCode(level.cells[i]));
+
+  if (Object* panel = requirementsPanel.get()) {
+    const size_t rows = std::min<size_t>(rules::kTotalCount, panel->ChildCount());
+    for (size_t k = 0; k < rows; ++k) {
+      Object& row = panel->ChildAt(k);
+      if (UiText* collected = RowText(row, "Collected")) collected->text = "0";
+      if (UiText* required = RowText(row, "Required"))
+        required->text = std::to_string(state.requirements[k]);
+      if (state.requirements[k] == 0) row.Hide();
+    }
+  }
+
+  // A palette stands for every palette type the level names; the others' slots go.
+  for (const Ref<Palette>& entry : palettes) {
+    Palette* palette = entry.get();
+    const std::optional<size_t> slot = palette ? rules::PaletteOf(palette->type) : std::nullopt;
+    if (!slot) continue;
+    if (state.hasPalette[*slot]) {
+      palette->remaining += state.stock[*slot];
+      palette->Instantiate();
+    } else if (Object* place = palette->object().parent()) {
+      scene().Remove(*place);
+    }
+  }
+}
+
+BoardView MainActivity::View() {
+  BoardView view{scene(), *hexGrid, *islandObject, islandNb};
+  for (const Ref<Palette>& entry : palettes)
+    if (Palette* palette = entry.get())
+      if (const std::optional<size_t> slot = rules::PaletteOf(palette->type))
+        view.palettes[*slot] = palette;
+  return view;
 }
 
 void MainActivity::EvaluateBoard() {
@@ -157,28 +159,12 @@ void MainActivity::EvaluateBoard() {
   if (grid && !grid->islands.empty() && grid->islands.front()) {
     grid->islands.front()->CheckAllNeighbours();
   } else {
-    CheckRequirements();
+    CheckRequirements({});
   }
 }
 
 void MainActivity::PlaceIsland(rules::IslandType type, Object& hexTileTransform, bool locked) {
-  HexTile& tile = *hexTileTransform.Get<HexTile>();
-  Object& copy = scene().Copy(*islandObject);
-  copy.SetName(std::string(rules::IslandTypeName(type)) + std::to_string(islandNb));
-  islandNb += 1;
-  copy.SetWorldPosition(hexTileTransform.WorldPosition());
-
-  Island& island = *copy.Get<Island>();
-  tile.island = &island;
-  island.isVillage = false;
-  island.locked = locked;
-  island.SetMesh(type);
-  island.hexTile = &tile;
-  island.currentHexTile = &tile;
-  island.qC = tile.qC;
-  island.rC = tile.rC;
-  island.placed = true;
-  hexGrid->islands.push_back(&island);
+  PutOutIsland(View(), type, *hexTileTransform.Get<HexTile>(), locked).placed = true;
 }
 
 void MainActivity::OnFrame(float dt) {
@@ -200,32 +186,17 @@ void MainActivity::ResetScene() {
   scene().Reload();
 }
 
-void MainActivity::CheckRequirements() {
+void MainActivity::CheckRequirements(const std::array<int32_t, rules::kTotalCount>& totals) {
   // Village, crops, lodge, fisher, mine: the order of the panel rows and the requirements.
-  std::array<int64_t, rules::kTotalCount> totals{};
-  for (const Ref<Island>& entry : hexGrid->islands) {
-    const Island* island = entry.get();
-    if (!island) continue;
-    // Villages count as they stand; workshops only while their goods reach the city.
-    const rules::IslandTypeInfo& info = rules::InfoOf(island->type);
-    if (info.total && (!info.isWorkshop || island->isProducing))
-      totals[*info.total] += island->production;
-  }
-
-  std::array<int64_t, rules::kTotalCount> required{};
   if (Object* panel = requirementsPanel.get()) {
     const size_t rows = std::min<size_t>(rules::kTotalCount, panel->ChildCount());
-    for (size_t k = 0; k < rows; ++k) {
-      Object& row = panel->ChildAt(k);
-      if (UiText* collected = RowText(row, "Collected"))
+    for (size_t k = 0; k < rows; ++k)
+      if (UiText* collected = RowText(panel->ChildAt(k), "Collected"))
         collected->text = std::to_string(totals[k]);
-      if (UiText* text = RowText(row, "Required")) required[k] = RequirementAmount(text->text);
-    }
   }
 
-  totals_ = totals;
-  const bool met = totals[1] >= required[1] && totals[2] >= required[2] &&
-                   totals[3] >= required[3] && totals[4] >= required[4] && totals[0] >= required[0];
+  std::copy(totals.begin(), totals.end(), totals_.begin());
+  const bool met = rules::MeetsRequirements(totals, session_.State().requirements);
   // The level ends once per game screen: a later pass that still finds the requirements met must
   // not report, store or celebrate the level again.
   if (!met || levelEnding_) return;

@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/component.h"
 #include "engine/interface.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
+#include "islands/board_moves.h"
 #include "islands/level_gate.h"
 #include "rules/island_types.h"
 #include "session/level_session.h"
@@ -74,11 +74,15 @@ class MainActivity : public ComponentOf<MainActivity, LevelGate> {
   // Copies the island template onto the cell object `hexTileTransform` as a placed island of
   // `type`, locked when `locked`, and appends it to the board's islands.
   void PlaceIsland(rules::IslandType type, Object& hexTileTransform, bool locked);
+  // The scene's board as moves are shown on it: the board, the island template, the island
+  // number and the palettes by slot.
+  BoardView View();
   // Loads the game screen again; the new screen plays the level handed over to it, this one
   // unless another was.
   void ResetScene();
-  // Adds up the five totals, shows them and starts the level end once every requirement is met.
-  void CheckRequirements() override;
+  // Shows the evaluation's five totals and starts the level end once they meet every requirement
+  // of the level's state.
+  void CheckRequirements(const std::array<int32_t, rules::kTotalCount>& totals) override;
   // Sends a cart from every producing workshop while the level is being played.
   void GenerateCarts();
 
@@ -129,15 +133,18 @@ class MainActivity : public ComponentOf<MainActivity, LevelGate> {
   std::string MovesText() const { return session_.MovesText(); }
   // The board position (0 to 72) of `tile`, or nothing for a cell that is not on the board.
   std::optional<int> BoardPosition(const HexTile* tile) const override;
-  // Records the drag as a move of the level session, which saves it at once.
-  void RecordDrag(std::variant<int, std::string> from, std::optional<int> to) override;
+  // Hands the drag's move to the level session, which plays it on its state and saves it at once,
+  // then shows it on the board with `held`; false when the state refuses it.
+  bool RecordDrag(const rules::Move& move, Island& held) override;
 
  private:
   // True when no island is held and none is on its way back to a palette after a drag.
   bool IslandsSettled() const;
-  // Makes `move` on the board's objects (the island taken from its cell or palette, put on its
-  // cell or sent back to its palette); false when the board does not allow it.
+  // Shows `move`, one the session made, on the board (at once while game time is held); false
+  // when the board does not allow it.
   bool MakeOnBoard(const rules::Move& move);
+  // Builds the board of `state`: its islands on their cells and its palettes with their stock.
+  void BuildBoard(const rules::BoardState& state);
   // Runs the evaluation pass over the board, or the requirements check on an empty one.
   void EvaluateBoard();
   // True once the opening zoom has ended and no island is held: the tutorial card may open.
@@ -153,9 +160,6 @@ class MainActivity : public ComponentOf<MainActivity, LevelGate> {
 
 // The level pill's text for level index `levelNb`: "Level 13 of 50".
 std::string LevelLabel(int32_t levelNb);
-
-// A requirement amount read from its text ("12"); text that is no number counts as 0.
-int64_t RequirementAmount(std::string_view text);
 
 // The level time as the level-complete panel shows it: two-digit minutes and seconds, "01:05".
 std::string LevelTimeText(float minutes, float seconds);

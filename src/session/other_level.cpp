@@ -170,8 +170,7 @@ void WriteEndless(Preferences& preferences, rules::Difficulty difficulty, int le
 LevelData DataOf(const rules::Level& level) {
   LevelData data;
   std::copy(level.cells.begin(), level.cells.end(), data.cells.begin());
-  for (size_t k = 0; k < data.requirements.size(); ++k)
-    data.requirements[k] = std::to_string(level.requirements[k]);
+  data.requirements = level.requirements;
   return data;
 }
 

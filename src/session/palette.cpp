@@ -6,6 +6,7 @@
 #include "board/hex_tile.h"
 #include "engine/object.h"
 #include "engine/scene.h"
+#include "islands/board_moves.h"
 #include "islands/island.h"
 #include "session/main_activity.h"
 
@@ -34,21 +35,8 @@ void Palette::Instantiate() {
   if (!mainActivity) mainActivity = scene().FindSingle<MainActivity>();
   MainActivity& controller = *mainActivity;
 
-  Object& copy = scene().Copy(*controller.islandObject);
-  copy.SetName(std::string(rules::IslandTypeName(type)) + std::to_string(controller.islandNb));
-  controller.islandNb += 1;
-  copy.SetWorldPosition(hexTile->object().WorldPosition());
-
-  Island& island = *copy.Get<Island>();
-  hexTile->island = &island;
-  island.SetMesh(type);
-  island.hexTile = hexTile;
-  island.currentHexTile = hexTile;
-  island.qC = hexTile->qC;
-  island.rC = hexTile->rC;
+  Island& island = PutOutIsland(controller.View(), type, *hexTile, false);
   island.palette = this;
-  controller.hexGrid->islands.push_back(&island);
-  copy.Show();
 
   SetCount(remaining);
   remaining -= 1;

@@ -9,7 +9,6 @@
 namespace tl {
 
 class HexGrid;
-class MainActivity;
 
 // The board cells of `grid` as the rules see them, in board order.
 std::vector<rules::SnapshotTile> BoardTiles(const HexGrid& grid);
@@ -19,10 +18,5 @@ std::vector<rules::SnapshotTile> BoardTiles(const HexGrid& grid);
 // the designed place of one stock island each, a palette for every type the level names.
 rules::SolverLevel SolverLevelOf(const LevelData& level,
                                  std::span<const rules::SnapshotTile> tiles);
-
-// The level `activity` is playing on `grid`, as it stands now: the island on every board cell,
-// what each palette still gives (the island on show included) and the level's requirements and
-// designed stock places. An island in the player's hand stands on no cell.
-rules::SolverLevel CurrentSolverLevel(const MainActivity& activity, const HexGrid& grid);
 
 }  // namespace tl

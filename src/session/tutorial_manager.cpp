@@ -47,7 +47,7 @@ const Tutorial* FindTutorial(int level) {
 
 void TutorialManager::LoadAllLevels() {
   std::vector<std::vector<std::string>> hexes;
-  std::vector<std::vector<std::string>> requirements;
+  std::vector<std::vector<int32_t>> requirements;
   for (const LevelData& level : LevelTable()) {
     hexes.emplace_back(level.cells.begin(), level.cells.end());
     requirements.emplace_back(level.requirements.begin(), level.requirements.end());

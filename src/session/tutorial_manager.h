@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ class TutorialManager : public ComponentOf<TutorialManager> {
   // Entry n: the 73 cell codes of level index n, element i for board position i.
   std::vector<std::vector<std::string>> levelHexes;
   // Entry n: the five requirement amounts of level index n (village, crops, lodge, fisher, mine).
-  std::vector<std::vector<std::string>> levelRequirements;
+  std::vector<std::vector<int32_t>> levelRequirements;
 
   // Replaces both table lists with new ones holding every level in index order.
   void LoadAllLevels();

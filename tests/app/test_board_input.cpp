@@ -32,14 +32,13 @@ TEST(BoardInput, ReadsCodesAcrossLinesAndSeparators) {
   EXPECT_EQ(board.cells[2], "WL");
   EXPECT_EQ(board.cells[3], "Pl");
   EXPECT_EQ(board.cells[72], "0");
-  EXPECT_EQ(board.requirements, (std::array<std::string, 5>{"0", "3", "0", "0", "12"}));
+  EXPECT_EQ(board.requirements, (std::array<int32_t, 5>{0, 3, 0, 0, 12}));
 }
 
 TEST(BoardInput, RequirementsDefaultToNone) {
   BoardInput board = Read("req 1 2 3 4 5\n" + Board("C", 1, " "));
-  EXPECT_EQ(board.requirements[4], "5");
-  EXPECT_EQ(Read(Board("C", 1, " ")).requirements,
-            (std::array<std::string, 5>{"0", "0", "0", "0", "0"}));
+  EXPECT_EQ(board.requirements[4], 5);
+  EXPECT_EQ(Read(Board("C", 1, " ")).requirements, (std::array<int32_t, 5>{0, 0, 0, 0, 0}));
 }
 
 TEST(BoardInput, RejectsBadInputWithAMessage) {

@@ -136,7 +136,7 @@ TEST(DataFolders, ALevelsLongListIsSavedWithinTheBoundAndResumes) {
   ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
   const fs::path folder = pattern;
   const int level = 5;
-  const rules::SolverLevel model = MoveModelOf(LevelTable().at(level));
+  const rules::SolverLevel model = StateOf(LevelTable().at(level));
   const std::string head = "levelNb=5\nresumeLevel=5\nresumeMoves=\"";
   // As many moves as the file can hold, one more to play, a few bytes short of the bound.
   std::vector<rules::Move> more = WanderingMoves(model, 300000);

@@ -14,6 +14,7 @@
 #include "islands/island.h"
 #include "presentation/decoration.h"
 #include "presentation/sound_manager.h"
+#include "session/level_table.h"
 #include "session/main_activity.h"
 
 namespace tl::test {
@@ -38,7 +39,10 @@ ScreenBoard::ScreenBoard() {
   auto audio = std::make_unique<StartLog>();
   started_ = &audio->started;
   scene.SetAudio(std::move(audio));
-  StartGame(scene, {});
+  // The first level's board, its requirements out of reach.
+  LevelData level = LevelTable()[0];
+  level.requirements.fill(999);
+  StartGame(scene, {.board = level});
   scene.Frame(kFrame);
 
   // Clear the level: every island goes at once and leaves its cell free.
@@ -50,11 +54,6 @@ ScreenBoard::ScreenBoard() {
     scene.RemoveNow(island->object());
   }
   board.islands = {};
-
-  if (Object* panel = activity().requirementsPanel.get())
-    for (const auto& row : panel->children())
-      if (Object* required = row->Child("Required"))
-        if (auto* text = required->Get<UiText>()) text->text = "999";
 }
 
 HexGrid& ScreenBoard::grid() const {

@@ -25,11 +25,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 // running the game on, and finding the copies the level end puts out.
 class CartBoard : public ScreenBoard {
  public:
-  // Writes `amount` into every requirement row.
-  void SetRequired(const std::string& amount) {
-    for (const auto& row : activity().requirementsPanel->children())
-      row->Child("Required")->Get<UiText>()->text = amount;
-  }
+  // Ends the level as a pass does whose totals meet the level's requirements.
+  void Win() { activity().CheckRequirements(activity().session().State().requirements); }
 
   void Run(float seconds) {
     for (int frame = 0; frame < static_cast<int>(std::lround(seconds / kFrame)); ++frame)
@@ -325,8 +322,8 @@ TEST(Carts, LevelEndSendsACelebrationCartThatStaysAndNoMoreCarts) {
   Ref<Object> onTheRoad = level.mine.cartObjects.back();
   ASSERT_TRUE(onTheRoad);
 
-  board.SetRequired("0");
   board.Evaluate();
+  board.Win();
   ASSERT_FALSE(board.activity().canClick);
   board.scene.Frame(kFrame);
   EXPECT_FALSE(onTheRoad) << "carts on the road are removed at the level end";

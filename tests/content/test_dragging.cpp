@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include "islands/drop_hint.h"
 #include "islands/island.h"
 #include "presentation/sound_manager.h"
+#include "rules/board_state.h"
 #include "session/level_table.h"
 #include "session/main_activity.h"
 #include "session/palette.h"
@@ -36,7 +39,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 // A level without a tutorial, so no panel takes the pointer.
 constexpr int kQuietLevel = 3;
 // Requirements no test board reaches.
-const std::array<std::string, rules::kTotalCount> kOutOfReach = {"99", "99", "99", "99", "99"};
+const std::array<int32_t, rules::kTotalCount> kOutOfReach = {99, 99, 99, 99, 99};
 
 // Board positions of the main test board, with their axial (q, r).
 constexpr size_t kCity = 36;           // (0, 0)
@@ -79,7 +82,7 @@ std::map<size_t, std::string> MainBoard(int pathStock) {
 class DragTest : public ::testing::Test {
  protected:
   void Start(const std::map<size_t, std::string>& codes,
-             const std::array<std::string, rules::kTotalCount>& requirements = kOutOfReach,
+             const std::array<int32_t, rules::kTotalCount>& requirements = kOutOfReach,
              glm::vec2 screen = {1080.0f, 1920.0f}) {
     scene.SetScreenSize(screen);
     auto audio = std::make_unique<ClipLog>();
@@ -224,6 +227,51 @@ TEST_F(DragTest, DragAndDropOnAFreeCell) {
   EXPECT_TRUE(held);
   EXPECT_EQ(Pops(), 1u);
   EXPECT_EQ(Plops(), 1u);
+}
+
+// Every drop reaches the level as a move: the session's state takes it, and the board shows that
+// state, island by island and palette by palette, whatever the drop was.
+TEST_F(DragTest, EachDropIsAMoveOfTheStateAndTheBoardShowsTheState) {
+  Start(MainBoard(2));
+  struct Drop {
+    const char* name;
+    std::function<glm::vec3()> from;
+    std::function<glm::vec3()> to;
+    size_t movesAfter;
+  };
+  const Drop drops[] = {
+      {"a palette island on a free cell", [&] { return SlotPosition(kPathSlot); },
+       [&] { return At(kFreeCell); }, 1},
+      {"a board island moved", [&] { return At(kFreeRiver); }, [&] { return At(kCityNeighbour); },
+       2},
+      {"a drop over taken cells only, which goes back", [&] { return At(kFreeCell); },
+       [&] { return At(kCity); }, 2},
+      {"a board island sent back", [&] { return At(kFreeVillage); },
+       [&] { return SlotPosition(kVillageSlot); }, 3},
+      {"back where it was", [&] { return At(kFreeMine); }, [&] { return At(kFreeMine); }, 3},
+  };
+  for (const Drop& drop : drops) {
+    SCOPED_TRACE(drop.name);
+    Press(drop.from());
+    DragTo(drop.to());
+    Release();
+    RunFor(1.0f);
+    const LevelSession& session = Activity().session();
+    EXPECT_EQ(session.history().done().size(), drop.movesAfter) << session.MovesText();
+    const rules::BoardState& state = session.State();
+    for (size_t i = 0; i < state.cells.size(); ++i) {
+      const Island* shown = Cell(i).island.get();
+      EXPECT_EQ(shown ? shown->type : rules::IslandType::None, state.cells[i].type) << "cell " << i;
+    }
+    for (const Ref<Palette>& palette : Activity().palettes) {
+      // The slots of palettes the level lacks are gone.
+      if (!palette) continue;
+      const std::optional<size_t> slot = rules::PaletteOf(palette->type);
+      ASSERT_TRUE(slot);
+      EXPECT_EQ(palette->remaining + 1, state.stock[*slot]) << "palette " << *slot;
+    }
+  }
+  EXPECT_EQ(Activity().session().MovesText(), "path>16;14>37;60>palette");
 }
 
 TEST_F(DragTest, LockedIslandHopsShakesAndSaysNo) {
@@ -543,8 +591,7 @@ std::map<size_t, std::string> WinnableBoard() {
   codes[0] = "F";
   return codes;
 }
-const std::array<std::string, rules::kTotalCount> kLevelZeroRequirements = {"0", "3", "0", "0",
-                                                                            "0"};
+const std::array<int32_t, rules::kTotalCount> kLevelZeroRequirements = {0, 3, 0, 0, 0};
 constexpr size_t kCorner = 0;
 constexpr size_t kNearCorner = 2;
 

@@ -63,8 +63,7 @@ class HintGuideTest : public ::testing::Test {
 // ghost, fully visible, glides to the target, and the target is marked for five seconds.
 TEST_F(HintGuideTest, ShowsTheNextMoveAtOnceAndMarksItsTargetForFiveSeconds) {
   Start(10);
-  const std::vector<rules::Move> known =
-      KnownPlan(StoredLevel(10), CurrentSolverLevel(Level(), *Level().hexGrid));
+  const std::vector<rules::Move> known = KnownPlan(StoredLevel(10), Level().session().State());
   ASSERT_FALSE(known.empty());
   Guide().ShowHint();
   EXPECT_FALSE(Guide().Searching());
@@ -119,7 +118,7 @@ TEST_F(HintGuideTest, PressingAgainShowsTheMoveAgain) {
 // meanwhile; the move it then shows is the first of the solver's list from the level start.
 TEST_F(HintGuideTest, SearchesOverFramesWithoutAKnownWin) {
   StartWithoutKnownWin(10);
-  const rules::SolverResult solution = rules::Solve(CurrentSolverLevel(Level(), *Level().hexGrid));
+  const rules::SolverResult solution = rules::Solve(Level().session().State());
   ASSERT_TRUE(solution.solved);
   Guide().evaluationsPerFrame = 20;
   Guide().ShowHint();

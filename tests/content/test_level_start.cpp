@@ -29,6 +29,7 @@
 #include "islands/island.h"
 #include "presentation/fireworks_generator.h"
 #include "presentation/sound_manager.h"
+#include "rules/board_state.h"
 #include "rules/links.h"
 #include "session/level_table.h"
 #include "session/main_activity.h"
@@ -139,11 +140,9 @@ class GameScreenFixture {
                                           [&](const AnalyticsEvent& e) { return e.name == name; }));
   }
 
-  // Makes every requirement read as met and runs the requirements check.
-  void ForceWin() {
-    for (size_t k = 0; k < rules::kTotalCount; ++k) RowText(k, "Required").text = "0";
-    Controller().CheckRequirements();
-  }
+  // Runs the requirements check with totals that meet the level's requirements, as a winning
+  // pass ends.
+  void ForceWin() { Controller().CheckRequirements(Controller().session().State().requirements); }
   // Runs frames of `step` until `seconds` of game time have passed.
   void Run(float seconds, float step = 0.1f) {
     for (float t = 0.0f; t < seconds; t += step) scene.Frame(step);
@@ -265,9 +264,9 @@ TEST_P(EveryLevelStart, BuildsTheLevelFromItsCellCodes) {
   }
   for (size_t k = 0; k < rules::kTotalCount; ++k) {
     SCOPED_TRACE("row " + std::to_string(k));
-    EXPECT_EQ(screen.RowText(k, "Required").text, level.requirements[k]);
+    EXPECT_EQ(screen.RowText(k, "Required").text, std::to_string(level.requirements[k]));
     EXPECT_EQ(screen.RowText(k, "Collected").text, std::to_string(totals[k]));
-    EXPECT_EQ(screen.Row(k).shownSelf(), level.requirements[k] != "0");
+    EXPECT_EQ(screen.Row(k).shownSelf(), level.requirements[k] != 0);
   }
 
   // The board, the island template and the cell template are put away.
@@ -466,42 +465,39 @@ TEST(LevelStart, PaletteCountsDownToAnInertIsland) {
 
 // --- requirements and the level end ---
 
-TEST(Requirements, TotalsFollowTypeAndProducingFlag) {
+TEST(Requirements, TheLevelEndComparesThePassTotalsWithTheLevelsRequirements) {
   struct Case {
-    int production;
-    bool producing;
+    std::array<int32_t, rules::kTotalCount> totals;
     bool won;
   };
-  // Level index 0 asks for crops 3 only; its one workshop is the crops island at 38.
-  const Case cases[] = {{2, true, false}, {3, true, true}, {4, true, true}, {3, false, false}};
+  // Level index 0 asks for crops 3 only: other totals make up for none of it.
+  const Case cases[] = {{{0, 2, 0, 0, 0}, false},
+                        {{0, 3, 0, 0, 0}, true},
+                        {{0, 4, 0, 0, 0}, true},
+                        {{9, 2, 9, 9, 9}, false}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.production) + (c.producing ? " producing" : " idle"));
+    SCOPED_TRACE(std::to_string(c.totals[1]) + " crops");
     GameScreenFixture screen(0);
     screen.Start();
-    Island& crops = *screen.Cell(38).island;
-    crops.production = c.production;
-    crops.isProducing = c.producing;
-    screen.Controller().CheckRequirements();
-    EXPECT_EQ(screen.RowText(1, "Collected").text,
-              c.producing ? std::to_string(c.production) : "0");
+    screen.Controller().CheckRequirements(c.totals);
+    for (size_t k = 0; k < rules::kTotalCount; ++k)
+      EXPECT_EQ(screen.RowText(k, "Collected").text, std::to_string(c.totals[k])) << k;
     EXPECT_EQ(screen.Controller().LevelEnding(), c.won);
     EXPECT_EQ(screen.Controller().canClick, !c.won);
   }
 }
 
-TEST(Requirements, VillagesCountWhetherOrNotTheyProduce) {
+TEST(Requirements, ThePassShowsTheTotalsTheRulesGiveTheLevelsState) {
+  // Level index 19 has villages and workshops, producing and idle.
   GameScreenFixture screen(19);
   screen.Start();
-  int expected = 0;
-  int n = 0;
-  for (const Ref<Island>& island : screen.Grid().islands) {
-    island->production = 2;
-    island->isProducing = n++ % 2 == 0;
-    if (island->type == rules::IslandType::Village) expected += 2;
+  const MainActivity& controller = screen.Controller();
+  const std::array<int32_t, 5> totals = rules::EvaluationOf(controller.session().State()).totals;
+  ASSERT_GT(totals[0], 0);
+  for (size_t k = 0; k < rules::kTotalCount; ++k) {
+    EXPECT_EQ(controller.Totals()[k], totals[k]) << k;
+    EXPECT_EQ(screen.RowText(k, "Collected").text, std::to_string(totals[k])) << k;
   }
-  ASSERT_GT(expected, 0);
-  screen.Controller().CheckRequirements();
-  EXPECT_EQ(screen.RowText(0, "Collected").text, std::to_string(expected));
 }
 
 TEST(LevelEnd, ShowsTheLevelTime) {
@@ -542,7 +538,8 @@ TEST(LevelEnd, RunsItsThreeStepsOnce) {
   MainActivity& controller = screen.Controller();
   FireWorksGenerator& fireworks = *screen.scene.FindSingle<FireWorksGenerator>();
   screen.ForceWin();
-  controller.CheckRequirements();  // a second pass that still finds everything met
+  // A second pass that still finds everything met.
+  controller.CheckRequirements(controller.session().State().requirements);
 
   EXPECT_FALSE(controller.canClick);
   EXPECT_EQ(screen.EventCount("game_finished"), 1);
@@ -555,7 +552,7 @@ TEST(LevelEnd, RunsItsThreeStepsOnce) {
   EXPECT_FALSE(controller.levelCompletePanel->shownSelf());
   EXPECT_EQ(screen.scene.preferences().GetInt(kLevelNbKey), 0);
 
-  controller.CheckRequirements();
+  controller.CheckRequirements(controller.session().State().requirements);
   screen.Run(2.05f);
   EXPECT_TRUE(controller.levelCompletePanel->shownSelf());
   EXPECT_EQ(screen.scene.preferences().GetInt(kLevelNbKey), 1);

@@ -61,9 +61,8 @@ TEST(FinishedPanel, ReplacesTheLevelCompletePanelAndItsTitleFits) {
     Scene scene;
     StartLastLevel(scene, size);
     MainActivity& level = *scene.FindSingle<MainActivity>();
-    for (const auto& row : level.requirementsPanel->children())
-      if (Object* required = row->Child("Required")) required->Get<UiText>()->text = "0";
-    level.CheckRequirements();
+    // A pass whose totals meet the level's requirements.
+    level.CheckRequirements(level.session().State().requirements);
     for (int frame = 0; frame < 300; ++frame) scene.Frame(1.0f / 60.0f);
 
     const Object* finished = scene.Find("Canvas/Finished");

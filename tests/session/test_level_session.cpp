@@ -9,6 +9,7 @@
 
 #include "engine/log.h"
 #include "engine/preferences.h"
+#include "session/level_model.h"
 #include "session/move_text.h"
 #include "session/saved_progress.h"
 
@@ -38,7 +39,7 @@ TEST(LevelSession, EveryStepIsSavedAndASavedListResumesTheSameBoard) {
   Preferences preferences;
   DiagnosticLog log;
   LevelSession played;
-  const std::vector<std::string> start = played.Begin(kTableLevel, preferences, log);
+  const std::vector<rules::SolverCell> start = played.Begin(kTableLevel, preferences, log).cells;
   struct Step {
     const char* move;
     const char* saved;
@@ -70,11 +71,44 @@ TEST(LevelSession, EveryStepIsSavedAndASavedListResumesTheSameBoard) {
   }
 
   LevelSession resumed;
-  const std::vector<std::string> cells = resumed.Begin(kTableLevel, preferences, log);
+  EXPECT_EQ(resumed.Begin(kTableLevel, preferences, log).cells, start)
+      << "the session begins at the level start";
+  const rules::BoardState& state = resumed.State();
   EXPECT_EQ(resumed.MovesText(), "river>24");
-  EXPECT_NE(cells, start);
-  EXPECT_EQ(cells[24], "W");
+  EXPECT_NE(state.cells, start);
+  EXPECT_EQ(state.cells[24].type, rules::IslandType::River);
+  EXPECT_EQ(state.cells, played.State().cells);
+  EXPECT_EQ(state.stock, played.State().stock);
   EXPECT_TRUE(log.lines().empty());
+}
+
+// The session plays each move on its state and refuses what the state does not allow; undo,
+// redo and restart go back and forth through the states of the log and give the move that shows
+// each change on the board.
+TEST(LevelSession, UndoRedoAndRestartStepThroughTheStatesOfTheLog) {
+  Preferences preferences;
+  DiagnosticLog log;
+  LevelSession session;
+  const rules::BoardState start = session.Begin(kTableLevel, preferences, log);
+  EXPECT_EQ(session.Record(Read("river>14")), "");
+  const rules::BoardState one = session.State();
+  EXPECT_EQ(one.cells[14].type, rules::IslandType::River);
+  EXPECT_EQ(session.Record(Read("path>14")), "cell 14 is taken");
+  EXPECT_EQ(session.MovesText(), "river>14");
+  EXPECT_EQ(session.Record(Read("river>15")), "");
+
+  EXPECT_EQ(rules::MoveText(session.Undo().value()), "15>palette");
+  EXPECT_EQ(session.State().cells, one.cells);
+  EXPECT_EQ(session.State().stock, one.stock);
+  EXPECT_EQ(rules::MoveText(session.Redo().value()), "river>15");
+  EXPECT_EQ(session.State().cells[15].type, rules::IslandType::River);
+
+  std::vector<std::string> back;
+  for (const rules::Move& move : session.Restart()) back.push_back(rules::MoveText(move));
+  EXPECT_EQ(back, (std::vector<std::string>{"15>palette", "14>palette"}));
+  EXPECT_EQ(session.State().cells, start.cells);
+  EXPECT_EQ(session.State().stock, start.stock);
+  EXPECT_FALSE(session.Redo());
 }
 
 // A saved list that does not replay on its level is dropped with one warning, and so saved; one
@@ -124,8 +158,8 @@ TEST(LevelSession, TheWinSavesTheNextLevelAndAGivenBoardKeepsNoProgress) {
   Preferences other;
   LevelSession given;
   const LevelData board = LevelTable()[0];
-  const std::vector<std::string> cells = given.Begin({kLevel, board, std::nullopt}, other, log);
-  EXPECT_EQ(cells, std::vector<std::string>(board.cells.begin(), board.cells.end()));
+  const rules::BoardState& state = given.Begin({kLevel, board, std::nullopt}, other, log);
+  EXPECT_EQ(state.cells, StateOf(board).cells);
   given.Record(Read("path>37"));
   EXPECT_FALSE(ReadLevelInProgress(other).has_value());
   given.SaveWin();

@@ -16,9 +16,7 @@ TEST(LevelSource, TheCampaignIsTheFiftyDesignedLevels) {
   for (int n = 0; n < kLevelCount; ++n) {
     const rules::Level level = campaign.LevelAt(n);
     EXPECT_EQ(level.cells, table[static_cast<size_t>(n)].cells) << n;
-    for (size_t k = 0; k < level.requirements.size(); ++k)
-      EXPECT_EQ(std::to_string(level.requirements[k]),
-                table[static_cast<size_t>(n)].requirements[k]);
+    EXPECT_EQ(level.requirements, table[static_cast<size_t>(n)].requirements);
     EXPECT_EQ(level.origin.kind, rules::LevelOrigin::Kind::Stored);
     EXPECT_EQ(level.origin.stored, n);
     EXPECT_EQ(level.title, "Level " + std::to_string(n + 1));

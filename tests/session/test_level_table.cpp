@@ -28,7 +28,7 @@ class LevelTableTest : public ::testing::Test {
     return holder;
   }
   static const std::vector<std::vector<std::string>>& Hexes() { return Loaded().levelHexes; }
-  static const std::vector<std::vector<std::string>>& Requirements() {
+  static const std::vector<std::vector<int32_t>>& Requirements() {
     return Loaded().levelRequirements;
   }
 };
@@ -115,7 +115,7 @@ TEST_F(LevelTableTest, FirstLevelIsTheDesignedIntroduction) {
   expected[40] = "ML";
   expected[49] = "WL";
   EXPECT_THAT(Hexes()[0], ElementsAreArray(expected));
-  EXPECT_THAT(Requirements()[0], ElementsAre("0", "3", "0", "0", "0"));
+  EXPECT_THAT(Requirements()[0], ElementsAre(0, 3, 0, 0, 0));
   for (const auto& code : Hexes()[0]) {
     EXPECT_NE(code[0], 'F') << code;
     EXPECT_NE(code[0], 'V') << code;
@@ -124,7 +124,7 @@ TEST_F(LevelTableTest, FirstLevelIsTheDesignedIntroduction) {
 
 TEST_F(LevelTableTest, LastLevelHasAnUnlockedPlacedPath) {
   EXPECT_EQ(Hexes()[49][38], "Pl");
-  EXPECT_THAT(Requirements()[49], ElementsAre("0", "0", "5", "0", "0"));
+  EXPECT_THAT(Requirements()[49], ElementsAre(0, 0, 5, 0, 0));
 }
 
 TEST_F(LevelTableTest, RequirementsUseTheDesignedValuesAndSpread) {
@@ -132,12 +132,8 @@ TEST_F(LevelTableTest, RequirementsUseTheDesignedValuesAndSpread) {
   std::map<int, int> levelsByNonZero;
   for (const auto& level : Requirements()) {
     int nonZero = 0;
-    for (const auto& entry : level) {
-      ASSERT_FALSE(entry.empty());
-      ASSERT_TRUE(std::all_of(entry.begin(), entry.end(), [](char c) {
-        return c >= '0' && c <= '9';
-      })) << entry;
-      const int value = std::stoi(entry);
+    for (const int32_t value : level) {
+      ASSERT_GE(value, 0);
       values.insert(value);
       if (value != 0) ++nonZero;
     }

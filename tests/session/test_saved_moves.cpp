@@ -19,7 +19,7 @@ namespace tl {
 namespace {
 
 TEST(MovesToSave, AShortListIsSavedAsItIs) {
-  const rules::SolverLevel level = MoveModelOf(LevelTable().at(5));
+  const rules::SolverLevel level = StateOf(LevelTable().at(5));
   Preferences store;
   const std::vector<rules::Move> moves = WanderingMoves(level, 2000);
   EXPECT_EQ(MovesToSave(level, moves, store), rules::MovesText(moves));
@@ -34,7 +34,7 @@ TEST(MovesToSave, ALongListKeepsTheBoardAndTheNewestMoves) {
   for (const int index : {5, 20, 46}) {
     SCOPED_TRACE(index);
     warnings.clear();
-    const rules::SolverLevel level = MoveModelOf(LevelTable().at(static_cast<size_t>(index)));
+    const rules::SolverLevel level = StateOf(LevelTable().at(static_cast<size_t>(index)));
     Preferences store("/nonexistent-folder/preferences.txt", collect);
     for (const size_t count : {size_t{80000}, size_t{105001}}) {
       const std::vector<rules::Move> moves = WanderingMoves(level, count);

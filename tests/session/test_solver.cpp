@@ -69,7 +69,7 @@ SolverLevel GameLevel(int levelNb) {
     }
     level.cells[i] = {type, code == "C" || (code.size() > 1 && code[1] == 'L') || type == Rocks};
   }
-  for (size_t k = 0; k < 5; ++k) level.requirements[k] = std::stoi(data.requirements[k]);
+  level.requirements = data.requirements;
   return level;
 }
 
