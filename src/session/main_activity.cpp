@@ -261,9 +261,9 @@ Routine MainActivity::LevelStartRoutine() {
   // The card waits for the opening zoom to end, so the player sees the board arrive before it is
   // covered, and for the island in hand to be let go, so no drag is cut off.
   while (!OpeningOver()) co_await Wait{0.0f};
-  // A tutorial the player already closed in this level stays closed when the level resumes.
-  // The tutorials belong to the stored levels.
-  if (session_.TutorialClosed() || OtherPlayed()) co_return;
+  // A tutorial the player already closed in this level stays closed when the level resumes, and
+  // a level won before the card was due opens none. The tutorials belong to the stored levels.
+  if (session_.TutorialClosed() || OtherPlayed() || levelEnding_) co_return;
   if (TutorialManager* holder = scene().FindSingle<TutorialManager>())
     holder->CheckTutorial(levelNb);
 }

@@ -369,6 +369,36 @@ TEST(LevelStart, ADragDuringTheOpeningCompletesBeforeTheTutorialOpens) {
   EXPECT_TRUE(card.shownSelf());
 }
 
+// A level won by a drop made during the opening zoom opens no tutorial card over the won board.
+TEST(LevelStart, ALevelWonDuringTheOpeningOpensNoTutorial) {
+  constexpr size_t kWinningCell = 37;
+  GameScreenFixture screen(0);
+  screen.Start();
+  Scene& scene = screen.scene;
+  const PanZoom& zoom = *scene.FindSingle<PanZoom>();
+  const Object& card = *scene.FindSingle<TutorialManager>()->panel;
+  auto screenOf = [&](glm::vec3 world) {
+    return scene.mainCamera()->WorldToScreenPoint(world, scene.screenSize());
+  };
+  const glm::vec3 cell = screen.Cell(kWinningCell).object().WorldPosition();
+  const glm::vec3 palette = screen.Controller().palettes[1]->hexTile->object().WorldPosition();
+
+  screen.Run(2.5f, kStep);
+  scene.PointerDown(screenOf(palette));
+  for (int frame = 1; frame <= 10; ++frame) {
+    scene.Frame(kStep);
+    scene.PointerMove(screenOf(palette + (cell - palette) * (frame / 10.0f)));
+  }
+  scene.PointerUp(screenOf(cell));
+  ASSERT_FALSE(zoom.ZoomEnded()) << "the drop is made while the camera zooms in";
+
+  for (int frame = 0; frame < 6 * 60; ++frame) {
+    scene.Frame(kStep);
+    ASSERT_FALSE(card.shownSelf()) << "frame " << frame << " after the winning drop";
+  }
+  EXPECT_TRUE(screen.Controller().LevelEnding());
+}
+
 TEST(LevelStart, ReadsCodesByTheirExactLetters) {
   struct Case {
     int level;
