@@ -41,24 +41,26 @@ void AddName(Scene& scene, Object& card, int row, const std::string& name, float
   AddMenuText(label, name, kNameFont).alignment = TextAlign::Left;
 }
 
-// A volume row: "-", the value in percent, "+".
+// A volume row: "-", the value in percent, "+"; its buttons go to `down` and `up`.
 Ref<UiText> AddVolumeRow(Scene& scene, Object& card, GameMenus& menus, int row,
-                         const std::string& name, void (GameMenus::*step)(int)) {
+                         const std::string& name, void (GameMenus::*step)(int), Ref<Object>& down,
+                         Ref<Object>& up) {
   AddName(scene, card, row, name, kCard.x - 2.0f * kEdge - 2.0f * kStepWidth - kValueWidth);
   auto stepBy = [&menus, step](int amount) {
     return [target = Ref<GameMenus>(&menus), step, amount] {
       if (GameMenus* live = target.get()) (live->*step)(amount);
     };
   };
-  AddMenuButton(scene, card, name + " Down", "-",
-                FromRight(row, kEdge + kStepWidth + kValueWidth, kStepWidth), stepBy(-kVolumeStep));
+  down = &AddMenuButton(scene, card, name + " Down", "-",
+                        FromRight(row, kEdge + kStepWidth + kValueWidth, kStepWidth),
+                        stepBy(-kVolumeStep));
   Object& value = scene.Create(name + " Value", &card);
   UiPlacement valuePlace = FromRight(row, kEdge + kStepWidth, kValueWidth);
   valuePlace.fontSize = kNameFont;
   PlaceInCard(value, valuePlace);
   UiText& text = AddMenuText(value, "", kNameFont);
-  AddMenuButton(scene, card, name + " Up", "+", FromRight(row, kEdge, kStepWidth),
-                stepBy(kVolumeStep));
+  up = &AddMenuButton(scene, card, name + " Up", "+", FromRight(row, kEdge, kStepWidth),
+                      stepBy(kVolumeStep));
   return &text;
 }
 
@@ -76,9 +78,11 @@ Ref<UiText> AddToggleRow(Scene& scene, Object& card, GameMenus& menus, int row,
 void BuildSettings(Scene& scene, Object& canvas, GameMenus& menus) {
   const MenuCard settings = BuildMenuCard(scene, canvas, "Settings", "Settings", kCard);
   Object& card = settings.card;
-  menus.settingsTexts.music = AddVolumeRow(scene, card, menus, 0, "Music", &GameMenus::StepMusic);
-  menus.settingsTexts.effects =
-      AddVolumeRow(scene, card, menus, 1, "Effects", &GameMenus::StepEffects);
+  SettingsTexts& texts = menus.settingsTexts;
+  texts.music = AddVolumeRow(scene, card, menus, 0, "Music", &GameMenus::StepMusic, texts.musicDown,
+                             texts.musicUp);
+  texts.effects = AddVolumeRow(scene, card, menus, 1, "Effects", &GameMenus::StepEffects,
+                               texts.effectsDown, texts.effectsUp);
   menus.settingsTexts.mute = AddToggleRow(scene, card, menus, 2, "Mute", &GameMenus::ToggleMute);
   menus.settingsTexts.grid =
       AddToggleRow(scene, card, menus, 3, "Show the board grid", &GameMenus::ToggleGrid);

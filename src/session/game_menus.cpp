@@ -242,6 +242,10 @@ void GameMenus::RefreshSettings() {
     text->text = std::to_string(settings.musicVolume) + " %";
   if (UiText* text = settingsTexts.effects.get())
     text->text = std::to_string(settings.effectsVolume) + " %";
+  SetDimmed(settingsTexts.musicDown.get(), settings.musicVolume <= 0);
+  SetDimmed(settingsTexts.musicUp.get(), settings.musicVolume >= 100);
+  SetDimmed(settingsTexts.effectsDown.get(), settings.effectsVolume <= 0);
+  SetDimmed(settingsTexts.effectsUp.get(), settings.effectsVolume >= 100);
   if (UiText* text = settingsTexts.mute.get()) text->text = OnOff(settings.mute);
   if (UiText* text = settingsTexts.grid.get()) text->text = OnOff(settings.showGrid);
 }

@@ -74,6 +74,11 @@ struct SettingsTexts {
   Ref<UiText> effects;
   Ref<UiText> mute;
   Ref<UiText> grid;
+  // The volume rows' "-" and "+" buttons, dimmed at 0 % and at 100 %.
+  Ref<Object> musicDown;
+  Ref<Object> musicUp;
+  Ref<Object> effectsDown;
+  Ref<Object> effectsUp;
 };
 
 // What the menus do: the pause menu and its actions, the restart question, the level select, the

@@ -174,6 +174,24 @@ TEST_F(Menus, SettingsChangeAtOnceAndAreRemembered) {
   EXPECT_EQ(Game().Open(), MenuScreen::Pause);
 }
 
+// A volume's "-" is dimmed at 0 % and its "+" at 100 %, where they would do nothing.
+TEST_F(Menus, AVolumeStepThatWouldDoNothingIsDimmed) {
+  const auto dimmed = [this](const char* path) {
+    return Control(path).Get<UiImage>()->colour.a < 1.0f;
+  };
+  Tap("PauseButton");
+  Tap("PauseMenu/Card/Settings");
+  ASSERT_EQ(Control("Settings/Card/Music Value").Get<UiText>()->text, "100 %");
+  EXPECT_TRUE(dimmed("Settings/Card/Music Up"));
+  EXPECT_FALSE(dimmed("Settings/Card/Music Down"));
+  EXPECT_TRUE(dimmed("Settings/Card/Effects Up"));
+  for (int step = 0; step < 10; ++step) Tap("Settings/Card/Music Down");
+  EXPECT_EQ(Control("Settings/Card/Music Value").Get<UiText>()->text, "0 %");
+  EXPECT_TRUE(dimmed("Settings/Card/Music Down"));
+  EXPECT_FALSE(dimmed("Settings/Card/Music Up"));
+  EXPECT_TRUE(dimmed("Settings/Card/Effects Up")) << "the other row keeps its own state";
+}
+
 TEST_F(Menus, QuitAsksTheWindowToClose) {
   Tap("PauseButton");
   EXPECT_FALSE(Game().QuitChosen());
