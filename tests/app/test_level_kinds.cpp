@@ -222,10 +222,26 @@ class CodeAtTheStart : public ::testing::Test {
   // Ends the game running, if any, and starts it with `code`; runs its first frames.
   void StartWith(const std::string& code) {
     scene_ = std::make_unique<Scene>();
+    StartGameWithCode(*scene_, Start(), code);
+    FirstFrames();
+  }
+  // Ends the game running and starts it with stored level `levelNb` asked for, as `--level` and
+  // `?level=` start it, or with none; runs its first frames.
+  void StartAt(std::optional<int> levelNb) {
+    scene_ = std::make_unique<Scene>();
+    GameStart start = Start();
+    if (levelNb) start.level = StoredLevel(*levelNb);
+    StartGame(*scene_, start);
+    FirstFrames();
+  }
+  // A start on the test's data folder, its warnings kept.
+  GameStart Start() {
     GameStart start;
     start.dataFolder = folder_;
     start.warn = [this](const std::string& line) { warnings_.push_back(line); };
-    StartGameWithCode(*scene_, start, code);
+    return start;
+  }
+  void FirstFrames() {
     for (int i = 0; i < 2; ++i) scene_->Frame(DragTiming{}.frame);
   }
   MainActivity& Level() const { return *scene_->FindSingle<MainActivity>(); }
@@ -239,8 +255,8 @@ class CodeAtTheStart : public ::testing::Test {
     }
   }
 
-  const std::filesystem::path folder_ =
-      std::filesystem::temp_directory_path() / ("tidelands-code-start-" + std::to_string(::getpid()));
+  const std::filesystem::path folder_ = std::filesystem::temp_directory_path() /
+                                        ("tidelands-code-start-" + std::to_string(::getpid()));
   std::vector<std::string> warnings_;
   std::unique_ptr<Scene> scene_;
 };
@@ -273,6 +289,26 @@ TEST_F(CodeAtTheStart, ResumesTheSameLevelAndABadOneIsSaid) {
   EXPECT_EQ(Game().Open(), MenuScreen::EnterCode);
   EXPECT_EQ(Game().kinds.codeField->text, truncated);
   EXPECT_EQ(Game().kinds.codeProblem->text, sentence);
+}
+
+// A stored level asked for at the start is played while another level is in progress; the other
+// level's moves stay saved and resume when the game starts with no level asked.
+TEST_F(CodeAtTheStart, AnAskedStoredLevelIsPlayedAndTheOtherLevelWaits) {
+  const rules::Level shared = StoredLevel(0);
+  ASSERT_NO_FATAL_FAILURE(StartWith(rules::LevelCode(shared)));
+  ASSERT_NO_FATAL_FAILURE(Play("path>20"));
+
+  ASSERT_NO_FATAL_FAILURE(StartAt(3));
+  EXPECT_EQ(Level().OtherPlayed(), nullptr);
+  EXPECT_EQ(Level().levelNb, 3);
+  EXPECT_EQ(scene_->preferences().GetString(kOtherMovesKey), "path>20");
+  EXPECT_EQ(scene_->preferences().GetString(kOtherCodeKey), rules::LevelCode(shared));
+
+  ASSERT_NO_FATAL_FAILURE(StartAt(std::nullopt));
+  ASSERT_NE(Level().OtherPlayed(), nullptr);
+  EXPECT_TRUE(Level().OtherPlayed()->SameBoard(shared));
+  EXPECT_EQ(Level().MovesText(), "path>20");
+  EXPECT_TRUE(warnings_.empty());
 }
 
 TEST(OtherLevel, OriginsSurviveTheirSavedText) {
