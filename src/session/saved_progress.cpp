@@ -71,6 +71,7 @@ void KeepOtherGamesProgress(const Preferences& saved, Preferences& saving) {
   const DailyRecord own = ReadDailyRecord(saving);
   const DailyRecord further = FurtherDailyRecord(ReadDailyRecord(saved), own);
   if (further != own) WriteDailyRecord(saving, further);
+  KeepFurtherEndlessRuns(saved, saving);
 }
 
 std::optional<LevelInProgress> ReadLevelInProgress(const Preferences& preferences) {

@@ -174,13 +174,51 @@ TEST_F(LevelKinds, EndlessOpensFromLevelTenAndGoesOnToItsNextLevel) {
   ASSERT_TRUE(Level().OtherPlayed()->SameBoard(first.level));
   ASSERT_NO_FATAL_FAILURE(Play(rules::MovesText(first.moves)));
   ASSERT_NO_FATAL_FAILURE(FinishWin());
-  EXPECT_EQ(ReadEndlessLevel(scene().preferences()), 1);
+  EXPECT_EQ(ReadEndlessLevel(scene().preferences(), rules::Difficulty::Easy), 1);
 
   Tap("LevelComplete/Next");
   ASSERT_NO_FATAL_FAILURE(AwaitMadeLevel());
   EXPECT_EQ(Level().levelText->text, "Endless 2, easy");
   EXPECT_TRUE(
       Level().OtherPlayed()->SameBoard(rules::GenerateLevel(1, rules::Difficulty::Easy).level));
+}
+
+// Each difficulty runs on its own: a win at easy leaves expert's first level to play, and the
+// endless screen marks the run being played.
+TEST_F(LevelKinds, EachDifficultyHasItsOwnEndlessRun) {
+  RaiseFurthestLevel(scene().preferences(), 9);
+  Tap("PauseButton");
+  Tap("PauseMenu/Card/Levels");
+  Tap("LevelSelect/Card/Endless");
+  Tap("Endless/Card/Easy");
+  ASSERT_NO_FATAL_FAILURE(AwaitMadeLevel());
+  ASSERT_NO_FATAL_FAILURE(
+      Play(rules::MovesText(rules::GenerateLevel(0, rules::Difficulty::Easy).moves)));
+  ASSERT_NO_FATAL_FAILURE(FinishWin());
+  Tap("LevelComplete/Next");
+  ASSERT_NO_FATAL_FAILURE(AwaitMadeLevel());
+
+  Tap("PauseButton");
+  Tap("PauseMenu/Card/Levels");
+  Tap("LevelSelect/Card/Endless");
+  EXPECT_EQ(TextOf("Endless/Card/Explain"),
+            "New levels made for you, one after another. Next: level 2, easy.");
+  Tap("Endless/Card/Expert");
+  ASSERT_NO_FATAL_FAILURE(AwaitMadeLevel());
+  EXPECT_EQ(Level().levelText->text, "Endless 1, expert");
+  EXPECT_TRUE(
+      Level().OtherPlayed()->SameBoard(rules::GenerateLevel(0, rules::Difficulty::Expert).level));
+
+  Tap("PauseButton");
+  Tap("PauseMenu/Card/Levels");
+  Tap("LevelSelect/Card/Endless");
+  EXPECT_EQ(TextOf("Endless/Card/Explain"),
+            "New levels made for you, one after another. Next: level 1, expert.");
+  const auto alpha = [this](const std::string& button) {
+    return Control("Endless/Card/" + button).GetInChildren<UiText>(true).front()->colour.a;
+  };
+  EXPECT_EQ(alpha("Expert"), 1.0f) << "the run being played is marked";
+  EXPECT_LT(alpha("Easy"), 1.0f);
 }
 
 // The saved data on disk: a quit in the middle of another level resumes it, its moves apart from
