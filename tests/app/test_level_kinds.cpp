@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -181,6 +182,42 @@ TEST_F(LevelKinds, EndlessOpensFromLevelTenAndGoesOnToItsNextLevel) {
   EXPECT_EQ(Level().levelText->text, "Endless 2, easy");
   EXPECT_TRUE(
       Level().OtherPlayed()->SameBoard(rules::GenerateLevel(1, rules::Difficulty::Easy).level));
+}
+
+// The making of a level stops by its Back button and by Escape, back on the screen the Daily was
+// opened from, and no level is played. Each stop comes before the making's first frame, which might
+// otherwise finish it.
+TEST_F(LevelKinds, MakingALevelStopsByBackAndByEscape) {
+  struct Case {
+    const char* name;
+    std::function<void()> stop;
+  };
+  const Case cases[] = {
+      {"the Back button",
+       [this] {
+         const PixelRect area =
+             Control("Making/Card/Back").Get<UiRect>()->ScreenRect(scene().screenSize());
+         const glm::vec2 middle{area.x + 0.5f * area.w, area.y + 0.5f * area.h};
+         scene().PointerDown(middle);
+         scene().PointerUp(middle);
+         Frames(1);
+       }},
+      {"Escape", [this] { EXPECT_TRUE(EscapePressed(scene())); }},
+  };
+  Tap("PauseButton");
+  Tap("PauseMenu/Card/Levels");
+  Tap("LevelSelect/Card/Daily");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Game().PlayDaily();
+    ASSERT_EQ(Game().Open(), MenuScreen::Making);
+    c.stop();
+    EXPECT_FALSE(Game().Making());
+    EXPECT_EQ(Game().Open(), MenuScreen::LevelSelect);
+    Frames(30);
+    EXPECT_EQ(Level().OtherPlayed(), nullptr);
+    EXPECT_EQ(Game().Open(), MenuScreen::LevelSelect);
+  }
 }
 
 // Each difficulty runs on its own: a win at easy leaves expert's first level to play, and the
