@@ -9,6 +9,7 @@
 #include "session/level_table.h"
 #include "session/other_level.h"
 #include "session/saved_record.h"
+#include "session/window_placement.h"
 
 namespace tl {
 namespace {
@@ -45,7 +46,8 @@ std::span<const std::string_view> SavedKeys() {
         kWonLevelsKey,     kFurthestLevelKey, kAllLevelsFinishedKey, kMusicVolumeKey,
         kEffectsVolumeKey, kMuteKey,          kShowGridKey,
     };
-    for (std::span<const std::string_view> more : {DailyRecordKeys(), OtherLevelKeys()})
+    for (std::span<const std::string_view> more :
+         {DailyRecordKeys(), OtherLevelKeys(), WindowPlacementKeys()})
       keys.insert(keys.end(), more.begin(), more.end());
     return keys;
   }();
