@@ -88,6 +88,10 @@ float Smooth(float u) {
 
 }  // namespace
 
+std::string MovesToWinText(size_t moves) {
+  return std::to_string(moves) + (moves == 1 ? " move" : " moves") + " to a win";
+}
+
 void HintGuide::ShowHint() {
   MainActivity* activity = mainActivity.get();
   const HexGrid* grid = hexGrid.get();
@@ -185,6 +189,7 @@ void HintGuide::Present() {
   if (!found) return;
   movesToWin_ = walk_->Plan().size();
   Show(walk_->Plan().front());
+  if (shown_) SetStatus(MovesToWinText(movesToWin_));
 }
 
 void HintGuide::Announce(bool found) {
@@ -276,6 +281,7 @@ void HintGuide::Finish() {
   glow_ = {};
   mark_ = {};
   shown_.reset();
+  SetStatus("");
 }
 
 void HintGuide::SetStatus(const std::string& text) {
