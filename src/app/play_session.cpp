@@ -28,7 +28,8 @@ PlaySession::PlaySession(const LevelChoice& choice,
                          std::ostream* warnings)
     : PlaySession(choice.index ? StoredLevel(*choice.index) : choice.level, dataDir, warnings) {}
 
-PlaySession::PlaySession(rules::Level level, const std::optional<std::filesystem::path>& dataDir,
+PlaySession::PlaySession(std::optional<rules::Level> level,
+                         const std::optional<std::filesystem::path>& dataDir,
                          std::ostream* warnings)
     : scene_(std::make_unique<Scene>()) {
   GameStart start;
@@ -45,6 +46,11 @@ PlaySession::PlaySession(rules::Level level, const std::optional<std::filesystem
 }
 
 PlaySession::~PlaySession() = default;
+
+std::unique_ptr<PlaySession> PlaySession::Resuming(const std::filesystem::path& dataDir,
+                                                   std::ostream* warnings) {
+  return std::unique_ptr<PlaySession>(new PlaySession(std::nullopt, dataDir, warnings));
+}
 
 MainActivity& PlaySession::level() const {
   MainActivity* level = screen_->level.get();

@@ -33,6 +33,10 @@ class PlaySession {
                        const std::optional<std::filesystem::path>& dataDir = {},
                        std::ostream* warnings = nullptr);
   ~PlaySession();
+  // Builds the game screen for the level the saved progress in `dataDir` resumes, as the game
+  // starts with no level asked: the other level in progress first, else the saved level.
+  static std::unique_ptr<PlaySession> Resuming(const std::filesystem::path& dataDir,
+                                               std::ostream* warnings = nullptr);
 
   Scene& scene() const { return *scene_; }
   // The screen's parts a scripted player looks at.
@@ -64,8 +68,9 @@ class PlaySession {
   int movesMade() const { return movesMade_; }
 
  private:
-  PlaySession(rules::Level level, const std::optional<std::filesystem::path>& dataDir,
-              std::ostream* warnings);
+  // The level asked for, or nothing for the one the saved progress resumes.
+  PlaySession(std::optional<rules::Level> level,
+              const std::optional<std::filesystem::path>& dataDir, std::ostream* warnings);
 
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<PlayScreen> screen_;

@@ -12,6 +12,7 @@
 #include "app/move_script.h"
 #include "app/output_target.h"
 #include "app/play_session.h"
+#include "app/size_argument.h"
 #include "engine/scene.h"
 #include "platform/desktop/offscreen.h"
 #include "render/png_file.h"
@@ -25,15 +26,6 @@ constexpr float kFrame = 1.0f / 60.0f;
 // By default the picture is taken once the intro camera has eased in.
 constexpr float kDefaultTime = 4.0f;
 constexpr float kMaxTime = 600.0f;
-constexpr int kMaxSide = 8192;
-
-glm::ivec2 ParseSize(const std::string& text) {
-  const size_t x = text.find('x');
-  if (x == std::string::npos)
-    throw UsageError("--size must look like 1080x1920, not " + Quoted(text));
-  return {ParseInteger(text.substr(0, x), 16, kMaxSide, "--size width"),
-          ParseInteger(text.substr(x + 1), 16, kMaxSide, "--size height")};
-}
 
 float ParseTime(const std::string& text) {
   double seconds = -1.0;

@@ -33,6 +33,7 @@ const std::vector<OptionLine>& WindowOptions() {
       {"--seed S", "draw the random numbers from S (0 to 2147483647), not the clock"},
       {"--mute", "silence this run"},
       {"--fullscreen", "start in fullscreen"},
+      {"--size WxH", "the window's size (16 to 8192 a side); kept between runs, with fullscreen"},
   };
   return kOptions;
 }
@@ -121,6 +122,7 @@ std::string ProgramUsage() {
   std::string text =
       "usage: tidelands [--level N | --code C] [--data-dir DIR] [--seed S] [--mute] "
       "[--fullscreen]\n"
+      "                 [--size WxH]\n"
       "       tidelands COMMAND [OPTIONS]\n"
       "\n"
       "Without a command the game plays in a window:\n";

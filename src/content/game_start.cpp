@@ -26,10 +26,10 @@ std::unique_ptr<Preferences> OpenPreferences(const GameStart& start) {
   return preferences;
 }
 
-// The level the first screen plays: the one the saved progress resumes after the stored level
-// asked for is saved as the level to play (another level in progress still comes first), with
-// `other` (or the other level asked for) in place of the stored levels, or the given board.
-// Asking writes to `preferences` what a resume needs.
+// The level the first screen plays: the stored level asked for (saved as the level to play,
+// while another level in progress keeps its saved moves for a later resume), `other` (or the
+// other level asked for) in place of the stored levels, the given board, or else the one the
+// saved progress resumes. Asking writes to `preferences` what a resume needs.
 PlayedLevel FirstLevel(const GameStart& start, const std::optional<rules::Level>& other,
                        Preferences& preferences, DiagnosticLog& log) {
   const bool storedAsked =
@@ -38,6 +38,7 @@ PlayedLevel FirstLevel(const GameStart& start, const std::optional<rules::Level>
   const rules::Level* otherAsked = other ? &*other : nullptr;
   if (!otherAsked && start.level && !storedAsked) otherAsked = &*start.level;
   PlayedLevel first = ResumedLevel(preferences, log);
+  if (storedAsked) first.other.reset();
   if (otherAsked) first.other = ChooseOtherLevel(preferences, *otherAsked);
   if (start.board) {
     first.custom = start.board;

@@ -32,9 +32,10 @@ struct GameStart {
   // Where every warning about the saved data goes, the level start's among them.
   WarningCallback warn;
   // The level to play, or nothing for the one the saved progress resumes: a stored level (origin
-  // `Stored`) by its index, which becomes the saved level (a level of another kind left in
-  // progress still resumes first); any other level from its start, saved as the level in
-  // progress, unless the saved data has the same board in progress, which resumes.
+  // `Stored`) by its index, which becomes the saved level and is played even while a level of
+  // another kind is in progress (that one's saved moves stay for a later resume); any other level
+  // from its start, saved as the level in progress, unless the saved data has the same board in
+  // progress, which resumes.
   std::optional<rules::Level> level;
   // A board played in place of the stored level, keeping no progress: the evaluation tool's.
   std::optional<LevelData> board;

@@ -126,10 +126,14 @@ void BuildDailyScreen(Scene& scene, Object& canvas, GameMenus& menus) {
   menus.screens[static_cast<size_t>(MenuScreen::Daily)] = &daily.screen;
 }
 
-// Shown while a new level is being made: the work is spread over frames, so the game goes on.
+// Shown while a new level is being made: the work is spread over frames, so the game goes on,
+// and Back stops it.
 void BuildMakingScreen(Scene& scene, Object& canvas, GameMenus& menus) {
   const MenuCard making =
-      BuildMenuCard(scene, canvas, "Making", "Making a new level…", {kCard.x, 300.0f}, 260.0f);
+      BuildMenuCard(scene, canvas, "Making", "Making a new level…", {kCard.x, 420.0f}, 220.0f);
+  AddMenuButton(scene, making.card, "Back", "Back",
+                {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 230.0f}, kAnswerSize},
+                MenuCall(menus, &GameMenus::Back));
   menus.screens[static_cast<size_t>(MenuScreen::Making)] = &making.screen;
 }
 

@@ -110,6 +110,10 @@ bool SameStart(const rules::SolverLevel& a, const rules::SolverLevel& b) {
 
 }  // namespace
 
+std::string MovesToWinText(size_t moves) {
+  return std::to_string(moves) + (moves == 1 ? " move" : " moves") + " to a win";
+}
+
 void HintGuide::ShowHint() {
   MainActivity* activity = mainActivity.get();
   const HexGrid* grid = hexGrid.get();
@@ -198,6 +202,7 @@ void HintGuide::Present() {
   if (!found) return;
   movesToWin_ = walk_->Plan().size();
   Show(walk_->Plan().front());
+  if (shown_) SetStatus(MovesToWinText(movesToWin_));
 }
 
 void HintGuide::Begin(const rules::SolverLevel& start, const std::vector<rules::Move>& plan) {
@@ -324,6 +329,7 @@ void HintGuide::Finish() {
   glow_ = {};
   mark_ = {};
   shown_.reset();
+  SetStatus("");
 }
 
 void HintGuide::SetStatus(const std::string& text) {

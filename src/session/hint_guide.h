@@ -23,14 +23,18 @@ class Object;
 // The text shown when the search for a hint gives up.
 inline constexpr const char* kHintGivesUpText = "Try sending some islands back";
 
+// The line shown under the Hint button with a hint: "14 moves to a win", "1 move to a win".
+std::string MovesToWinText(size_t moves);
+
 // Shows the player the next move of the level's hint walk from the board as it stands: the island
 // to take glows, its ghost glides to the target again and again, and the target cell stays marked
-// until the player's next drag or for five seconds. The walk keeps its plan across hints, so hint
-// after hint wins with one move fewer each time. The walk begins with the level's known win
-// (a stored level's kept list, a generated level's own); a level without one that still wins
-// first searches from its start, a bounded share of the work each frame, with a "Thinking" line
-// meanwhile, so no frame waits for it. While the player plays, the walk takes their moves a few a
-// frame and keeps what it had after each, so a hint after long play or an undo waits for no replay.
+// until the player's next drag or for five seconds, with the moves left to a win said meanwhile.
+// The walk keeps its plan across hints, so hint after hint wins with one move fewer each time. The
+// walk begins with the level's known win (a stored level's kept list, a generated level's own); a
+// level without one that still wins first searches from its start, a bounded share of the work each
+// frame, with a "Thinking" line meanwhile, so no frame waits for it. While the player plays, the
+// walk takes their moves a few a frame and keeps what it had after each, so a hint after long play
+// or an undo waits for no replay.
 class HintGuide : public ComponentOf<HintGuide> {
  public:
   // The level being played and its board.

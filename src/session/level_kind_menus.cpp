@@ -153,18 +153,23 @@ void GameMenus::RefreshEndless() {
   const MainActivity* level = mainActivity.get();
   if (!level) return;
   const Preferences& preferences = scene().preferences();
-  const int next = ReadEndlessLevel(preferences);
+  // The run being played is the one marked; otherwise the one last won.
+  rules::Difficulty chosen = ReadEndlessDifficulty(preferences);
+  if (const rules::Level* other = level->OtherPlayed();
+      other && other->origin.kind == rules::LevelOrigin::Kind::Generated)
+    chosen = other->origin.difficulty;
+  const int next = ReadEndlessLevel(preferences, chosen);
   SetText(kinds.endlessInfo, "New levels made for you, one after another. Next: level " +
-                                 std::to_string(next + 1) + ".");
-  const auto chosen = static_cast<size_t>(ReadEndlessDifficulty(preferences));
+                                 std::to_string(next + 1) + ", " +
+                                 std::string(rules::DifficultyName(chosen)) + ".");
   for (size_t k = 0; k < kinds.difficultyButtons.size(); ++k)
-    SetAlpha(kinds.difficultyButtons[k].get(), k == chosen ? 1.0f : 0.75f);
+    SetAlpha(kinds.difficultyButtons[k].get(), k == static_cast<size_t>(chosen) ? 1.0f : 0.75f);
 }
 
 void GameMenus::StartEndless(int difficulty) {
   if (!EndlessOpen() || difficulty < 0 || difficulty > 3) return;
-  Make(EndlessOrigin(ReadEndlessLevel(scene().preferences()),
-                     static_cast<rules::Difficulty>(difficulty)));
+  const auto chosen = static_cast<rules::Difficulty>(difficulty);
+  Make(EndlessOrigin(ReadEndlessLevel(scene().preferences(), chosen), chosen));
 }
 
 void GameMenus::OpenDaily() {

@@ -18,7 +18,8 @@ constexpr int kDifficultyCount = 4;
 // The other level's own keys, forgotten together, and the endless run's, which outlive it.
 constexpr std::array kLevelKeys = {kOtherCodeKey, kOtherOriginKey, kOtherMovesKey,
                                    kOtherTutorialClosedKey, kOtherWinKey};
-constexpr std::array kEndlessKeys = {kEndlessDifficultyKey, kEndlessLevelKey};
+constexpr std::array kEndlessKeys = {kEndlessDifficultyKey, kEndlessRunKeys[0], kEndlessRunKeys[1],
+                                     kEndlessRunKeys[2],    kEndlessRunKeys[3], kEndlessLevelKey};
 constexpr std::string_view kEndlessWord = "endless ";
 constexpr std::string_view kDailyWord = "daily ";
 
@@ -38,6 +39,20 @@ std::optional<CalendarDay> DayOfText(std::string_view text) {
   if (!year || !month || !day) return std::nullopt;
   return DayOf(static_cast<int32_t>(*year), static_cast<int32_t>(*month),
                static_cast<int32_t>(*day));
+}
+
+std::string_view RunKey(rules::Difficulty difficulty) {
+  return kEndlessRunKeys.at(static_cast<size_t>(difficulty));
+}
+
+// Moves an older save's one count to the key of its difficulty's run, before the difficulty it
+// belongs to changes.
+void CarryOlderEndlessCount(Preferences& preferences) {
+  if (!preferences.HasKey(kEndlessLevelKey)) return;
+  const rules::Difficulty difficulty = ReadEndlessDifficulty(preferences);
+  const int count = ReadEndlessLevel(preferences, difficulty);
+  preferences.Remove(kEndlessLevelKey);
+  RecordWriter(preferences).Count(RunKey(difficulty), count);
 }
 
 }  // namespace
@@ -157,14 +172,28 @@ rules::Difficulty ReadEndlessDifficulty(const Preferences& preferences) {
       RecordReader(preferences).Within(kEndlessDifficultyKey, 0, kDifficultyCount - 1, 1));
 }
 
-int ReadEndlessLevel(const Preferences& preferences) {
-  return RecordReader(preferences).Count(kEndlessLevelKey);
+int ReadEndlessLevel(const Preferences& preferences, rules::Difficulty difficulty) {
+  const RecordReader saved(preferences);
+  const int own = saved.Count(RunKey(difficulty));
+  if (ReadEndlessDifficulty(preferences) != difficulty) return own;
+  return std::max(own, saved.Count(kEndlessLevelKey));
 }
 
 void WriteEndless(Preferences& preferences, rules::Difficulty difficulty, int level) {
+  CarryOlderEndlessCount(preferences);
   RecordWriter saving(preferences);
   saving.Number(kEndlessDifficultyKey, static_cast<int>(difficulty));
-  saving.Count(kEndlessLevelKey, level);
+  saving.Count(RunKey(difficulty), level);
+}
+
+void KeepFurtherEndlessRuns(const Preferences& saved, Preferences& saving) {
+  for (size_t k = 0; k < kEndlessRunKeys.size(); ++k) {
+    const auto difficulty = static_cast<rules::Difficulty>(k);
+    const int further = ReadEndlessLevel(saved, difficulty);
+    if (further <= ReadEndlessLevel(saving, difficulty)) continue;
+    CarryOlderEndlessCount(saving);
+    RecordWriter(saving).Count(RunKey(difficulty), further);
+  }
 }
 
 LevelData DataOf(const rules::Level& level) {

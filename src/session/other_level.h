@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -21,9 +22,12 @@ inline constexpr std::string_view kOtherOriginKey = "otherOrigin";
 inline constexpr std::string_view kOtherMovesKey = "otherMoves";
 inline constexpr std::string_view kOtherTutorialClosedKey = "otherTutorialClosed";
 inline constexpr std::string_view kOtherWinKey = "otherWin";
-// The endless run: its difficulty (0 easy to 3 expert) and how many of its levels were won, which
-// is the seed of the next.
+// The endless runs, one for each difficulty: the difficulty last won (0 easy to 3 expert) and for
+// each difficulty how many of its run's levels were won, which is the seed of its next. An older
+// save kept one count, of the run at its difficulty, under `endlessLevel`.
 inline constexpr std::string_view kEndlessDifficultyKey = "endlessDifficulty";
+inline constexpr std::array<std::string_view, 4> kEndlessRunKeys = {"endlessEasy", "endlessNormal",
+                                                                    "endlessHard", "endlessExpert"};
 inline constexpr std::string_view kEndlessLevelKey = "endlessLevel";
 
 // Every key above, for the store's list of known keys.
@@ -60,10 +64,16 @@ inline constexpr rules::Difficulty kDailyDifficulty = rules::Difficulty::Normal;
 // The title shown for a level of `origin`: "Shared level", "Endless 3, normal", "Daily 2026-12-25".
 std::string OriginTitle(const rules::LevelOrigin& origin);
 
-// The endless run as saved: its difficulty and the number of its next level.
+// The endless runs as saved: the difficulty last won, and the number of the next level of the run
+// at `difficulty` (an older save's one count belongs to its difficulty's run).
 rules::Difficulty ReadEndlessDifficulty(const Preferences& preferences);
-int ReadEndlessLevel(const Preferences& preferences);
+int ReadEndlessLevel(const Preferences& preferences, rules::Difficulty difficulty);
+// Stores in memory `difficulty` as the one last won and `level` as the number of its run's next
+// level, the other runs kept; the caller saves.
 void WriteEndless(Preferences& preferences, rules::Difficulty difficulty, int level);
+// Carries into `saving` every endless run that `saved` has further on (the higher count for each
+// difficulty); the difficulty last won stays `saving`'s own.
+void KeepFurtherEndlessRuns(const Preferences& saved, Preferences& saving);
 
 // The level's cells and requirements in the level table's text form.
 LevelData DataOf(const rules::Level& level);

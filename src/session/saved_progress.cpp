@@ -10,6 +10,7 @@
 #include "session/level_table.h"
 #include "session/other_level.h"
 #include "session/saved_record.h"
+#include "session/window_placement.h"
 #include "session/won_levels_list.h"
 
 namespace tl {
@@ -47,7 +48,8 @@ std::span<const std::string_view> SavedKeys() {
         kWonLevelsKey,     kFurthestLevelKey, kAllLevelsFinishedKey, kMusicVolumeKey,
         kEffectsVolumeKey, kMuteKey,          kShowGridKey,
     };
-    for (std::span<const std::string_view> more : {DailyRecordKeys(), OtherLevelKeys()})
+    for (std::span<const std::string_view> more :
+         {DailyRecordKeys(), OtherLevelKeys(), WindowPlacementKeys()})
       keys.insert(keys.end(), more.begin(), more.end());
     return keys;
   }();
@@ -91,6 +93,7 @@ void KeepOtherGamesProgress(const Preferences& saved, Preferences& saving) {
   const DailyRecord own = ReadDailyRecord(saving);
   const DailyRecord further = FurtherDailyRecord(ReadDailyRecord(saved), own);
   if (further != own) WriteDailyRecord(saving, further);
+  KeepFurtherEndlessRuns(saved, saving);
 }
 
 std::optional<LevelInProgress> ReadLevelInProgress(const Preferences& preferences) {

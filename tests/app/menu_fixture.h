@@ -31,9 +31,7 @@ class MenuFixture : public ::testing::Test {
   // Starts level index `level`, its progress kept in memory or, with `folder`, saved in that
   // folder, which is removed when the test ends.
   explicit MenuFixture(int level = kLevel, std::optional<std::filesystem::path> folder = {})
-      : session(std::make_unique<PlaySession>(level, folder)),
-        level_(level),
-        folder_(std::move(folder)) {}
+      : session(std::make_unique<PlaySession>(level, folder)), folder_(std::move(folder)) {}
   ~MenuFixture() override {
     session.reset();
     if (folder_) std::filesystem::remove_all(*folder_);
@@ -86,11 +84,11 @@ class MenuFixture : public ::testing::Test {
     }
   }
 
-  // Saves the progress, ends the game and starts it again on the same data folder, as a player
-  // quitting and coming back would.
+  // Saves the progress, ends the game and starts it again on the same data folder with no level
+  // asked, as a player quitting and coming back would.
   void Quit() {
     ASSERT_TRUE(session->SaveProgress());
-    session = std::make_unique<PlaySession>(level_, folder());
+    session = PlaySession::Resuming(folder());
     Frames(2);
   }
 
@@ -106,7 +104,6 @@ class MenuFixture : public ::testing::Test {
   std::unique_ptr<PlaySession> session;
 
  private:
-  int level_;
   std::optional<std::filesystem::path> folder_;
 };
 

@@ -168,7 +168,7 @@ TEST_F(GeneratedLevelHints, ASavedListThatNoLongerWinsIsSearchedPast) {
         file->Remove(kOtherWinKey);
       ASSERT_TRUE(file->Save());
     }
-    session = std::make_unique<PlaySession>(kLevel, folder());
+    session = PlaySession::Resuming(folder());
     Frames(2);
     ASSERT_NE(Level().OtherPlayed(), nullptr);
 

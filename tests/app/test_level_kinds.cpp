@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -174,13 +175,87 @@ TEST_F(LevelKinds, EndlessOpensFromLevelTenAndGoesOnToItsNextLevel) {
   ASSERT_TRUE(Level().OtherPlayed()->SameBoard(first.level));
   ASSERT_NO_FATAL_FAILURE(Play(rules::MovesText(first.moves)));
   ASSERT_NO_FATAL_FAILURE(FinishWin());
-  EXPECT_EQ(ReadEndlessLevel(scene().preferences()), 1);
+  EXPECT_EQ(ReadEndlessLevel(scene().preferences(), rules::Difficulty::Easy), 1);
 
   Tap("LevelComplete/Next");
   ASSERT_NO_FATAL_FAILURE(AwaitMadeLevel());
   EXPECT_EQ(Level().levelText->text, "Endless 2, easy");
   EXPECT_TRUE(
       Level().OtherPlayed()->SameBoard(rules::GenerateLevel(1, rules::Difficulty::Easy).level));
+}
+
+// The making of a level stops by its Back button and by Escape, back on the screen the Daily was
+// opened from, and no level is played. Each stop comes before the making's first frame, which might
+// otherwise finish it.
+TEST_F(LevelKinds, MakingALevelStopsByBackAndByEscape) {
+  struct Case {
+    const char* name;
+    std::function<void()> stop;
+  };
+  const Case cases[] = {
+      {"the Back button",
+       [this] {
+         const PixelRect area =
+             Control("Making/Card/Back").Get<UiRect>()->ScreenRect(scene().screenSize());
+         const glm::vec2 middle{area.x + 0.5f * area.w, area.y + 0.5f * area.h};
+         scene().PointerDown(middle);
+         scene().PointerUp(middle);
+         Frames(1);
+       }},
+      {"Escape", [this] { EXPECT_TRUE(EscapePressed(scene())); }},
+  };
+  Tap("PauseButton");
+  Tap("PauseMenu/Card/Levels");
+  Tap("LevelSelect/Card/Daily");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Game().PlayDaily();
+    ASSERT_EQ(Game().Open(), MenuScreen::Making);
+    c.stop();
+    EXPECT_FALSE(Game().Making());
+    EXPECT_EQ(Game().Open(), MenuScreen::LevelSelect);
+    Frames(30);
+    EXPECT_EQ(Level().OtherPlayed(), nullptr);
+    EXPECT_EQ(Game().Open(), MenuScreen::LevelSelect);
+  }
+}
+
+// Each difficulty runs on its own: a win at easy leaves expert's first level to play, and the
+// endless screen marks the run being played.
+TEST_F(LevelKinds, EachDifficultyHasItsOwnEndlessRun) {
+  RaiseFurthestLevel(scene().preferences(), 9);
+  Tap("PauseButton");
+  Tap("PauseMenu/Card/Levels");
+  Tap("LevelSelect/Card/Endless");
+  Tap("Endless/Card/Easy");
+  ASSERT_NO_FATAL_FAILURE(AwaitMadeLevel());
+  ASSERT_NO_FATAL_FAILURE(
+      Play(rules::MovesText(rules::GenerateLevel(0, rules::Difficulty::Easy).moves)));
+  ASSERT_NO_FATAL_FAILURE(FinishWin());
+  Tap("LevelComplete/Next");
+  ASSERT_NO_FATAL_FAILURE(AwaitMadeLevel());
+
+  Tap("PauseButton");
+  Tap("PauseMenu/Card/Levels");
+  Tap("LevelSelect/Card/Endless");
+  EXPECT_EQ(TextOf("Endless/Card/Explain"),
+            "New levels made for you, one after another. Next: level 2, easy.");
+  Tap("Endless/Card/Expert");
+  ASSERT_NO_FATAL_FAILURE(AwaitMadeLevel());
+  EXPECT_EQ(Level().levelText->text, "Endless 1, expert");
+  EXPECT_TRUE(
+      Level().OtherPlayed()->SameBoard(rules::GenerateLevel(0, rules::Difficulty::Expert).level));
+
+  Tap("PauseButton");
+  Tap("PauseMenu/Card/Levels");
+  Tap("LevelSelect/Card/Endless");
+  EXPECT_EQ(TextOf("Endless/Card/Explain"),
+            "New levels made for you, one after another. Next: level 1, expert.");
+  const auto alpha = [this](const std::string& button) {
+    return Control("Endless/Card/" + button).GetInChildren<UiText>(true).front()->colour.a;
+  };
+  EXPECT_EQ(alpha("Expert"), 1.0f) << "the run being played is marked";
+  EXPECT_LT(alpha("Easy"), 1.0f);
 }
 
 // The saved data on disk: a quit in the middle of another level resumes it, its moves apart from
@@ -222,10 +297,26 @@ class CodeAtTheStart : public ::testing::Test {
   // Ends the game running, if any, and starts it with `code`; runs its first frames.
   void StartWith(const std::string& code) {
     scene_ = std::make_unique<Scene>();
+    StartGameWithCode(*scene_, Start(), code);
+    FirstFrames();
+  }
+  // Ends the game running and starts it with stored level `levelNb` asked for, as `--level` and
+  // `?level=` start it, or with none; runs its first frames.
+  void StartAt(std::optional<int> levelNb) {
+    scene_ = std::make_unique<Scene>();
+    GameStart start = Start();
+    if (levelNb) start.level = StoredLevel(*levelNb);
+    StartGame(*scene_, start);
+    FirstFrames();
+  }
+  // A start on the test's data folder, its warnings kept.
+  GameStart Start() {
     GameStart start;
     start.dataFolder = folder_;
     start.warn = [this](const std::string& line) { warnings_.push_back(line); };
-    StartGameWithCode(*scene_, start, code);
+    return start;
+  }
+  void FirstFrames() {
     for (int i = 0; i < 2; ++i) scene_->Frame(DragTiming{}.frame);
   }
   MainActivity& Level() const { return *scene_->FindSingle<MainActivity>(); }
@@ -239,8 +330,8 @@ class CodeAtTheStart : public ::testing::Test {
     }
   }
 
-  const std::filesystem::path folder_ =
-      std::filesystem::temp_directory_path() / ("tidelands-code-start-" + std::to_string(::getpid()));
+  const std::filesystem::path folder_ = std::filesystem::temp_directory_path() /
+                                        ("tidelands-code-start-" + std::to_string(::getpid()));
   std::vector<std::string> warnings_;
   std::unique_ptr<Scene> scene_;
 };
@@ -273,6 +364,26 @@ TEST_F(CodeAtTheStart, ResumesTheSameLevelAndABadOneIsSaid) {
   EXPECT_EQ(Game().Open(), MenuScreen::EnterCode);
   EXPECT_EQ(Game().kinds.codeField->text, truncated);
   EXPECT_EQ(Game().kinds.codeProblem->text, sentence);
+}
+
+// A stored level asked for at the start is played while another level is in progress; the other
+// level's moves stay saved and resume when the game starts with no level asked.
+TEST_F(CodeAtTheStart, AnAskedStoredLevelIsPlayedAndTheOtherLevelWaits) {
+  const rules::Level shared = StoredLevel(0);
+  ASSERT_NO_FATAL_FAILURE(StartWith(rules::LevelCode(shared)));
+  ASSERT_NO_FATAL_FAILURE(Play("path>20"));
+
+  ASSERT_NO_FATAL_FAILURE(StartAt(3));
+  EXPECT_EQ(Level().OtherPlayed(), nullptr);
+  EXPECT_EQ(Level().levelNb, 3);
+  EXPECT_EQ(scene_->preferences().GetString(kOtherMovesKey), "path>20");
+  EXPECT_EQ(scene_->preferences().GetString(kOtherCodeKey), rules::LevelCode(shared));
+
+  ASSERT_NO_FATAL_FAILURE(StartAt(std::nullopt));
+  ASSERT_NE(Level().OtherPlayed(), nullptr);
+  EXPECT_TRUE(Level().OtherPlayed()->SameBoard(shared));
+  EXPECT_EQ(Level().MovesText(), "path>20");
+  EXPECT_TRUE(warnings_.empty());
 }
 
 TEST(OtherLevel, OriginsSurviveTheirSavedText) {

@@ -95,6 +95,22 @@ TEST_F(HintGuideTest, ShowsTheNextMoveAtOnceAndMarksItsTargetForFiveSeconds) {
             (decltype(shown[0].fields){{"level", std::string("10")}, {"found", true}}));
 }
 
+// The line under the Hint button says how far the win is while the hint is shown, and goes with
+// it; one move left is said as one.
+TEST_F(HintGuideTest, SaysHowManyMovesTheWinIsAwayWhileTheHintShows) {
+  Start(0);
+  const std::vector<rules::Move> known = KnownPlan(StoredLevel(0), Level().session().State());
+  ASSERT_EQ(known.size(), 1u);
+  Guide().ShowHint();
+  ASSERT_TRUE(Guide().ShownMove());
+  EXPECT_TRUE(StatusShown());
+  EXPECT_EQ(Status().text, "1 move to a win");
+  Run(5.5f);
+  EXPECT_FALSE(Guide().ShownMove());
+  EXPECT_FALSE(StatusShown());
+  EXPECT_EQ(MovesToWinText(14), "14 moves to a win");
+}
+
 // Pressing Hint again shows the same move again, from the start of its five seconds, and a hint
 // asked for after the showing ended gives the same move without a new search.
 TEST_F(HintGuideTest, PressingAgainShowsTheMoveAgain) {
@@ -135,7 +151,8 @@ TEST_F(HintGuideTest, SearchesOverFramesWithoutAKnownWin) {
   ASSERT_TRUE(Guide().ShownMove());
   EXPECT_EQ(rules::MoveText(*Guide().ShownMove()), rules::MoveText(solution.moves.front()));
   EXPECT_EQ(Guide().MovesToWin(), solution.moves.size());
-  EXPECT_FALSE(StatusShown());
+  EXPECT_TRUE(StatusShown());
+  EXPECT_EQ(Status().text, MovesToWinText(solution.moves.size())) << "the thinking line is gone";
 }
 
 // A search that gives up says what to try, counts as a hint all the same, and the line goes;

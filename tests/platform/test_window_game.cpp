@@ -17,8 +17,11 @@
 #include "engine/display.h"
 #include "engine/mesh.h"
 #include "engine/object.h"
+#include "engine/preferences.h"
 #include "engine/scene.h"
+#include "platform/desktop/desktop_game.h"
 #include "platform/openal_audio.h"
+#include "session/window_placement.h"
 #include "window_harness.h"
 
 namespace tl {
@@ -199,6 +202,48 @@ TEST_F(GameWindowTest, StartsFullscreenWhenAsked) {
   Steps(2);
   glm::ivec2 size = window->framebufferSize();
   EXPECT_GT(size.y, size.x);  // back to the portrait window
+}
+
+TEST_F(GameWindowTest, OpensAtTheAskedSizeAndKnowsItInFullscreen) {
+  WindowOptions options;
+  options.size = glm::ivec2(300, 420);
+  ASSERT_NO_FATAL_FAILURE(Open(std::move(options)));
+  glm::ivec2 size;
+  glfwGetWindowSize(window->handle(), &size.x, &size.y);
+  EXPECT_EQ(size, glm::ivec2(300, 420));
+  window->ToggleFullscreen();
+  Steps(2);
+  EXPECT_EQ(window->windowedSize(), glm::ivec2(300, 420)) << "the size it comes back to";
+}
+
+// The desktop game opens its window as it was left and keeps its size and fullscreen when it
+// closes; a size asked for wins over the saved one.
+TEST_F(GameWindowTest, TheGameKeepsTheWindowsSizeAndFullscreenBetweenRuns) {
+  WindowOptions first;
+  KeepWindowPlacement(scene, first);
+  EXPECT_EQ(first.size, std::nullopt) << "nothing saved: the default size";
+  EXPECT_FALSE(first.fullscreen);
+  ASSERT_TRUE(first.onClosing);
+  ASSERT_NO_FATAL_FAILURE(Open(first));
+  first.onClosing(*window);
+  EXPECT_FALSE(scene.preferences().HasKey(kWindowSizeKey)) << "left as it opened: nothing to keep";
+  glfwSetWindowSize(window->handle(), 280, 360);
+  Steps(3);
+  window->ToggleFullscreen();
+  Steps(2);
+  first.onClosing(*window);
+  window.reset();
+  EXPECT_EQ(scene.preferences().GetString(kWindowSizeKey), "280x360");
+  EXPECT_EQ(scene.preferences().GetInt(kFullscreenKey), 1);
+
+  WindowOptions again;
+  KeepWindowPlacement(scene, again);
+  EXPECT_EQ(again.size, glm::ivec2(280, 360));
+  EXPECT_TRUE(again.fullscreen);
+  WindowOptions asked;
+  asked.size = glm::ivec2(200, 300);
+  KeepWindowPlacement(scene, asked);
+  EXPECT_EQ(asked.size, glm::ivec2(200, 300));
 }
 
 TEST_F(GameWindowTest, EscapeAsksTheCallbackFirst) {

@@ -127,12 +127,13 @@ TEST_F(SavedRecord, TodaysSavedRecordsWriteBackLineForLine) {
          WriteDailyRecord(to, ReadDailyRecord(from));
        }},
       {"an endless level from before lists were kept",
-       "endlessDifficulty=2\nendlessLevel=4\notherCode=\"" + code +
+       "endlessDifficulty=2\nendlessHard=4\notherCode=\"" + code +
            "\"\notherMoves=\"path>20;20>palette\"\notherOrigin=\"endless hard 4\"\n"
            "otherTutorialClosed=1\n",
        [](const Preferences& from, Preferences& to) {
          WriteOtherLevel(to, ReadOtherLevel(from).value());
-         WriteEndless(to, ReadEndlessDifficulty(from), ReadEndlessLevel(from));
+         const rules::Difficulty difficulty = ReadEndlessDifficulty(from);
+         WriteEndless(to, difficulty, ReadEndlessLevel(from, difficulty));
        }},
       {"a shared code with its known win",
        "otherCode=\"" + code +

@@ -12,6 +12,7 @@
 #include "platform/game_host.h"
 #include "session/game_menus.h"
 #include "session/level_table.h"
+#include "session/window_placement.h"
 
 namespace tl {
 namespace {
@@ -55,6 +56,22 @@ void UseGameKeys(Scene& scene, WindowOptions& options) {
   };
 }
 
+void KeepWindowPlacement(Scene& scene, WindowOptions& options) {
+  const WindowPlacement saved = ReadWindowPlacement(scene.preferences());
+  const bool sizeAsked = options.size.has_value();
+  if (!sizeAsked) options.size = saved.size;
+  options.fullscreen = options.fullscreen || saved.fullscreen;
+  options.onClosing = [&scene, saved, sizeAsked](const GameWindow& window) {
+    // A window left as the saved data opens it writes nothing.
+    const glm::ivec2 size = window.windowedSize();
+    const bool sameSize =
+        saved.size ? *saved.size == size : !sizeAsked && window.openedSize() == size;
+    if (sameSize && window.fullscreen() == saved.fullscreen) return;
+    WriteWindowPlacement(scene.preferences(), {size, window.fullscreen()});
+    scene.preferences().Save();
+  };
+}
+
 int RunDesktopGame(const DesktopGameOptions& options, std::ostream& err) {
   if (!HasDisplay()) {
     err << "tidelands: no display found (DISPLAY and WAYLAND_DISPLAY are unset); "
@@ -80,8 +97,10 @@ int RunDesktopGame(const DesktopGameOptions& options, std::ostream& err) {
 
   WindowOptions window;
   window.fullscreen = options.fullscreen;
+  window.size = options.size;
   window.mute = options.mute;
   UseGameKeys(scene, window);
+  KeepWindowPlacement(scene, window);
   // A quit signal ends the game as the menu's Quit does.
   window.quitRequested = [&quitSignals, menuQuit = std::move(window.quitRequested)] {
     return quitSignals.received() != 0 || (menuQuit && menuQuit());

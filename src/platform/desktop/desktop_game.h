@@ -25,6 +25,8 @@ struct DesktopGameOptions {
   std::optional<uint64_t> seed;
   bool mute = false;
   bool fullscreen = false;
+  // The window's size as `--size` gives it; nothing for the size it was left at.
+  std::optional<glm::ivec2> size;
   // Where every warning about the saved data goes.
   WarningCallback warn;
 };
@@ -37,5 +39,10 @@ int RunDesktopGame(const DesktopGameOptions& options, std::ostream& err);
 // closes an open tutorial or goes through the menus, Ctrl+Z and Ctrl+Y undo and redo, and Quit
 // closes the window.
 void UseGameKeys(Scene& scene, WindowOptions& options);
+
+// Opens the window of the game on `scene` as the saved settings left it, where `options` asks no
+// size of its own (and fullscreen when it was left so), and keeps its size and fullscreen in the
+// saved settings when it closes.
+void KeepWindowPlacement(Scene& scene, WindowOptions& options);
 
 }  // namespace tl

@@ -130,8 +130,9 @@ GameWindow::GameWindow(Scene& scene, WindowOptions options, GLFWwindow* window)
   WorkArea area = WorkAreaOf(glfwGetPrimaryMonitor());
   glm::ivec2 size;
   glfwGetWindowSize(window_, &size.x, &size.y);
-  size = FitWindowSize(size, area);
+  size = FitWindowSize(options_.size.value_or(size), area);
   glfwSetWindowSize(window_, size.x, size.y);
+  openedSize_ = size;
   glm::ivec2 position = CentreWindow(size, area);
   glfwSetWindowPos(window_, position.x, position.y);
 
@@ -242,6 +243,13 @@ bool GameWindow::fullscreen() const {
   return glfwGetWindowMonitor(window_) != nullptr;
 }
 
+glm::ivec2 GameWindow::windowedSize() const {
+  if (fullscreen()) return windowedSize_;
+  glm::ivec2 size;
+  glfwGetWindowSize(window_, &size.x, &size.y);
+  return size;
+}
+
 glm::ivec2 GameWindow::framebufferSize() const {
   glm::ivec2 size;
   glfwGetFramebufferSize(window_, &size.x, &size.y);
@@ -335,6 +343,7 @@ int RunWindow(Scene& scene, const WindowOptions& options, std::ostream& err) {
   if (window->paused()) scene.audio().PauseAll();
   while (window->Step()) {
   }
+  if (options.onClosing) options.onClosing(*window);
   window.reset();
   scene.SetAudio(nullptr);  // closes the sound device with the window
   return 0;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -14,6 +15,7 @@ struct GLFWwindow;
 
 namespace tl {
 
+class GameWindow;
 class Scene;
 class Renderer;
 
@@ -21,6 +23,9 @@ class Renderer;
 struct WindowOptions {
   // Opens covering the monitor instead of as a window.
   bool fullscreen = false;
+  // The window's size in screen units; nothing for the portrait default. Either is shrunk, keeping
+  // its shape, to fit the monitor.
+  std::optional<glm::ivec2> size;
   // Plays no sound: `RunWindow` then opens no sound device.
   bool mute = false;
   // The title bar text.
@@ -36,6 +41,8 @@ struct WindowOptions {
   // Called after each frame is drawn and before it is shown, with the window's context current and
   // the framebuffer size in pixels (screenshots of the live window, tests).
   std::function<void(glm::ivec2)> onFrameDrawn;
+  // Called once the window is to close, before it goes (where its size and fullscreen are kept).
+  std::function<void(const GameWindow&)> onClosing;
   // The longest frame time handed to the scene, so a stall does not make the game jump.
   float maxFrameTime = 0.1f;
 };
@@ -65,6 +72,10 @@ class GameWindow {
   // Switches between a window and covering the monitor the window stands on.
   void ToggleFullscreen();
   bool fullscreen() const;
+  // The window's size in screen units, or while it covers the monitor the size it comes back to.
+  glm::ivec2 windowedSize() const;
+  // The size in screen units the window opened at, before any fullscreen.
+  glm::ivec2 openedSize() const { return openedSize_; }
   // True while the window is unfocused or iconified: the scene gets no game time, sound is held.
   bool paused() const { return !focused_ || iconified_; }
   glm::ivec2 framebufferSize() const;
@@ -111,6 +122,7 @@ class GameWindow {
   // Where the window stood before going fullscreen, to come back there.
   glm::ivec2 windowedPosition_{0};
   glm::ivec2 windowedSize_{0};
+  glm::ivec2 openedSize_{0};
 };
 
 // Plays `scene` in a window until it is closed, with the sound device as the scene's audio (none
