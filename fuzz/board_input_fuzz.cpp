@@ -1,5 +1,5 @@
-// The board reader of `eval`: any input gives a board of 73 short codes or one short refusal
-// without control characters.
+// The board reader of `eval`: any input gives a board of 73 short codes and amounts of at most
+// nine digits, or one short refusal without control characters.
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -14,8 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     const tl::BoardInput board = tl::ReadBoardInput(in);
     for (const std::string& code : board.cells) FUZZ_CHECK(!code.empty() && code.size() <= 2);
-    for (const std::string& value : board.requirements)
-      FUZZ_CHECK(!value.empty() && value.size() <= 9);
+    for (const int32_t value : board.requirements) FUZZ_CHECK(value >= 0 && value <= 999999999);
   } catch (const tl::UsageError& error) {
     // A refusal is one short line, whatever the input held.
     const std::string message = error.what();
