@@ -325,25 +325,43 @@ TEST(LevelStart, FirstLevelShowsOnePathAndAnExhaustedRiverPalette) {
   EXPECT_EQ(controller.islandNb, static_cast<int32_t>(islands));
 }
 
+// Level 1 just started, its tutorial not yet due: the scene points of the path palette and of a
+// board cell, for drags made while the camera zooms in.
+class OpeningDrag {
+ public:
+  explicit OpeningDrag(size_t cell) : screen_(0) {
+    screen_.Start();
+    cell_ = screen_.Cell(cell).object().WorldPosition();
+    palette_ = screen_.Controller().palettes[1]->hexTile->object().WorldPosition();
+  }
+  GameScreenFixture& Screen() { return screen_; }
+  Scene& GameScene() { return screen_.scene; }
+  const PanZoom& Zoom() const { return *screen_.scene.FindSingle<PanZoom>(); }
+  const Object& Card() const { return *screen_.scene.FindSingle<TutorialManager>()->panel; }
+  // The screen point of the way `t` (0 to 1) from the palette to the cell, as the camera stands.
+  glm::vec2 Along(float t) const {
+    return screen_.scene.mainCamera()->WorldToScreenPoint(palette_ + (cell_ - palette_) * t,
+                                                          screen_.scene.screenSize());
+  }
+
+ private:
+  GameScreenFixture screen_;
+  glm::vec3 cell_{};
+  glm::vec3 palette_{};
+};
+
 // A drag started during the opening zoom is never cut off: the tutorial card waits for the
 // island to be let go, and the island lands where it was let go.
 TEST(LevelStart, ADragDuringTheOpeningCompletesBeforeTheTutorialOpens) {
   constexpr size_t kFreeCell = 10;
-  GameScreenFixture screen(0);
-  screen.Start();
-  Scene& scene = screen.scene;
-  const PanZoom& zoom = *scene.FindSingle<PanZoom>();
-  const Object& card = *scene.FindSingle<TutorialManager>()->panel;
-  auto screenOf = [&](glm::vec3 world) {
-    return scene.mainCamera()->WorldToScreenPoint(world, scene.screenSize());
-  };
-  const glm::vec3 cell = screen.Cell(kFreeCell).object().WorldPosition();
-  const glm::vec3 palette = screen.Controller().palettes[1]->hexTile->object().WorldPosition();
+  OpeningDrag drag(kFreeCell);
+  GameScreenFixture& screen = drag.Screen();
+  Scene& scene = drag.GameScene();
 
   // Two and a half seconds in, the camera is zooming: the finger goes down on the path palette.
   screen.Run(2.5f, kStep);
-  ASSERT_FALSE(zoom.ZoomEnded());
-  scene.PointerDown(screenOf(palette));
+  ASSERT_FALSE(drag.Zoom().ZoomEnded());
+  scene.PointerDown(drag.Along(0.0f));
   scene.Frame(kStep);
   Island* held = nullptr;
   for (const Ref<Island>& island : screen.Grid().islands)
@@ -353,50 +371,41 @@ TEST(LevelStart, ADragDuringTheOpeningCompletesBeforeTheTutorialOpens) {
   // The finger travels to the cell and rests there until well after the zoom has ended, following
   // the cell's screen point as the camera moves.
   for (int frame = 1; frame <= 120; ++frame) {
-    const float t = std::min(1.0f, frame / 60.0f);
-    scene.PointerMove(screenOf(palette + (cell - palette) * t));
+    scene.PointerMove(drag.Along(std::min(1.0f, frame / 60.0f)));
     scene.Frame(kStep);
-    ASSERT_FALSE(card.shownSelf()) << "frame " << frame << " of the drag";
+    ASSERT_FALSE(drag.Card().shownSelf()) << "frame " << frame << " of the drag";
   }
-  ASSERT_TRUE(zoom.ZoomEnded());
+  ASSERT_TRUE(drag.Zoom().ZoomEnded());
   ASSERT_TRUE(held->isDragging);
-  scene.PointerUp(screenOf(cell));
+  scene.PointerUp(drag.Along(1.0f));
   scene.Frame(kStep);
 
   EXPECT_FALSE(held->isDragging);
   EXPECT_EQ(screen.Cell(kFreeCell).island.get(), held);
   screen.Run(0.2f, kStep);
-  EXPECT_TRUE(card.shownSelf());
+  EXPECT_TRUE(drag.Card().shownSelf());
 }
 
 // A level won by a drop made during the opening zoom opens no tutorial card over the won board.
 TEST(LevelStart, ALevelWonDuringTheOpeningOpensNoTutorial) {
   constexpr size_t kWinningCell = 37;
-  GameScreenFixture screen(0);
-  screen.Start();
-  Scene& scene = screen.scene;
-  const PanZoom& zoom = *scene.FindSingle<PanZoom>();
-  const Object& card = *scene.FindSingle<TutorialManager>()->panel;
-  auto screenOf = [&](glm::vec3 world) {
-    return scene.mainCamera()->WorldToScreenPoint(world, scene.screenSize());
-  };
-  const glm::vec3 cell = screen.Cell(kWinningCell).object().WorldPosition();
-  const glm::vec3 palette = screen.Controller().palettes[1]->hexTile->object().WorldPosition();
+  OpeningDrag drag(kWinningCell);
+  Scene& scene = drag.GameScene();
 
-  screen.Run(2.5f, kStep);
-  scene.PointerDown(screenOf(palette));
+  drag.Screen().Run(2.5f, kStep);
+  scene.PointerDown(drag.Along(0.0f));
   for (int frame = 1; frame <= 10; ++frame) {
     scene.Frame(kStep);
-    scene.PointerMove(screenOf(palette + (cell - palette) * (frame / 10.0f)));
+    scene.PointerMove(drag.Along(frame / 10.0f));
   }
-  scene.PointerUp(screenOf(cell));
-  ASSERT_FALSE(zoom.ZoomEnded()) << "the drop is made while the camera zooms in";
+  scene.PointerUp(drag.Along(1.0f));
+  ASSERT_FALSE(drag.Zoom().ZoomEnded()) << "the drop is made while the camera zooms in";
 
   for (int frame = 0; frame < 6 * 60; ++frame) {
     scene.Frame(kStep);
-    ASSERT_FALSE(card.shownSelf()) << "frame " << frame << " after the winning drop";
+    ASSERT_FALSE(drag.Card().shownSelf()) << "frame " << frame << " after the winning drop";
   }
-  EXPECT_TRUE(screen.Controller().LevelEnding());
+  EXPECT_TRUE(drag.Screen().Controller().LevelEnding());
 }
 
 TEST(LevelStart, ReadsCodesByTheirExactLetters) {
