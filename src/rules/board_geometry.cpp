@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <utility>
 
 #include "rules/links.h"
@@ -68,6 +69,14 @@ int32_t BoardPositionAt(int32_t q, int32_t r) {
   for (size_t i = 0; i < tiles.size(); ++i)
     if (tiles[i].qC == q && tiles[i].rC == r) return static_cast<int32_t>(i);
   return -1;
+}
+
+int32_t CellsApart(int32_t a, int32_t b) {
+  const SnapshotTile& x = BoardTiles()[static_cast<size_t>(a)];
+  const SnapshotTile& y = BoardTiles()[static_cast<size_t>(b)];
+  const int32_t dq = x.qC - y.qC;
+  const int32_t dr = x.rC - y.rC;
+  return (std::abs(dq) + std::abs(dr) + std::abs(dq + dr)) / 2;
 }
 
 int32_t MirroredAcross(int32_t position) {

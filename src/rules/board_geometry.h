@@ -20,6 +20,9 @@ const std::vector<std::vector<int32_t>>& BoardNeighbours();
 // The board position of the cell at axial (q, r), or -1 for a cell off the board.
 int32_t BoardPositionAt(int32_t q, int32_t r);
 
+// How many steps from cell to cell lead from board position `a` to board position `b`.
+int32_t CellsApart(int32_t a, int32_t b);
+
 // The board position of the cell mirrored left to right across the board's middle column.
 int32_t MirroredAcross(int32_t position);
 

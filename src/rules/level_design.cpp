@@ -42,14 +42,6 @@ constexpr std::array<DesignPlan, 4> kPlans = {{
 // What a design can centre on, numbered by the total each adds to.
 enum class Goal { Village = 0, Crops = 1, Lodge = 2, Fisher = 3, Mine = 4 };
 
-int32_t Distance(int32_t a, int32_t b) {
-  const SnapshotTile& x = BoardTiles()[static_cast<size_t>(a)];
-  const SnapshotTile& y = BoardTiles()[static_cast<size_t>(b)];
-  const int32_t dq = x.qC - y.qC;
-  const int32_t dr = x.rC - y.rC;
-  return (std::abs(dq) + std::abs(dr) + std::abs(dq + dr)) / 2;
-}
-
 // The cell on side `side` of `cell`, or -1 off the board.
 int32_t SideCell(int32_t cell, int32_t side) {
   const SnapshotTile& tile = BoardTiles()[static_cast<size_t>(cell)];
@@ -192,7 +184,7 @@ int32_t WorkshopCell(const Sketch& sketch, LevelRandom& random, const DesignPlan
                      int32_t city, int32_t room) {
   std::vector<int32_t> cells;
   for (int32_t cell = 0; cell < kCells; ++cell) {
-    const int32_t away = Distance(cell, city);
+    const int32_t away = CellsApart(cell, city);
     if (sketch.Free(cell) && away >= plan.reachLow && away <= plan.reachHigh &&
         static_cast<int32_t>(sketch.FreeAround(cell).size()) >= room)
       cells.push_back(cell);
@@ -344,7 +336,7 @@ std::optional<Design> DesignLevel(LevelRandom& random, Difficulty difficulty) {
   Sketch sketch(random);
   std::vector<int32_t> middle;
   for (int32_t cell = 0; cell < kCells; ++cell)
-    if (Distance(cell, kCentre) <= kCityReach) middle.push_back(cell);
+    if (CellsApart(cell, kCentre) <= kCityReach) middle.push_back(cell);
   const int32_t city = random.Pick(middle);
   sketch.Put(city, IslandType::City, 0);
 

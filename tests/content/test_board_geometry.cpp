@@ -1,5 +1,7 @@
 #include "rules/board_geometry.h"
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "board/hex_grid.h"
@@ -39,9 +41,14 @@ TEST(BoardGeometry, NeighboursMirrorsAndTurnsStayOnTheBoard) {
   EXPECT_EQ(around[36].size(), 6u);
   EXPECT_EQ(around[0].size(), 3u);
   for (int32_t p = 0; p < rules::kBoardCellCount; ++p) {
+    EXPECT_EQ(rules::CellsApart(p, p), 0);
     for (int32_t next : around[static_cast<size_t>(p)]) {
       const auto& back = around[static_cast<size_t>(next)];
       EXPECT_NE(std::find(back.begin(), back.end(), p), back.end()) << p << " " << next;
+      EXPECT_EQ(rules::CellsApart(p, next), 1) << p << " " << next;
+      // A step to a neighbour brings every cell at most one step nearer.
+      for (int32_t far = 0; far < rules::kBoardCellCount; ++far)
+        EXPECT_LE(std::abs(rules::CellsApart(p, far) - rules::CellsApart(next, far)), 1);
     }
     ASSERT_GE(rules::MirroredAcross(p), 0) << p;
     EXPECT_EQ(rules::MirroredAcross(rules::MirroredAcross(p)), p);
@@ -50,6 +57,8 @@ TEST(BoardGeometry, NeighboursMirrorsAndTurnsStayOnTheBoard) {
               around[static_cast<size_t>(p)].size());
   }
   EXPECT_EQ(rules::TurnedHalfway(36), 36);
+  // The first line's ends lie nine steps apart along it.
+  EXPECT_EQ(rules::CellsApart(0, 9), 9);
   EXPECT_EQ(rules::BoardPositionAt(9, 9), -1);
 }
 

@@ -32,15 +32,6 @@ SolverLevel PlayersStart(const Level& level) {
   return SolverLevelOf(read.level ? *read.level : level);
 }
 
-// Cells apart on the board.
-int32_t CellsApart(int32_t a, int32_t b) {
-  const SnapshotTile& x = BoardTiles()[static_cast<size_t>(a)];
-  const SnapshotTile& y = BoardTiles()[static_cast<size_t>(b)];
-  const int32_t dq = x.qC - y.qC;
-  const int32_t dr = x.rC - y.rC;
-  return (std::abs(dq) + std::abs(dr) + std::abs(dq + dr)) / 2;
-}
-
 int32_t CountOf(const Level& level, bool (*wanted)(const std::string&)) {
   int32_t count = 0;
   for (const std::string& cell : level.cells) count += wanted(cell) ? 1 : 0;
