@@ -7,6 +7,7 @@
 #include "rules/island_types.h"
 #include "rules/solver.h"
 #include "session/daily_record.h"
+#include "session/level_hand_off.h"
 #include "session/level_model.h"
 #include "session/move_text.h"
 #include "session/saved_moves.h"
@@ -93,8 +94,9 @@ void LevelSession::Save() {
   if (!preferences_ || !level_.KeepsProgress()) return;
   Preferences& preferences = *preferences_;
   if (const std::optional<rules::Level>& other = level_.other) {
-    WriteOtherLevel(preferences,
-                    {*other, MovesToSave(states_.front(), history_.done(), preferences), tutorialClosed_});
+    WriteOtherLevel(
+        preferences,
+        {*other, MovesToSave(states_.front(), history_.done(), preferences), tutorialClosed_});
     // The day's result follows its moves, so a day played and not won says how far it got.
     if (other->origin.kind == rules::LevelOrigin::Kind::Daily)
       if (const std::optional<CalendarDay> day = DayFromNumber(other->origin.seed))
@@ -102,8 +104,8 @@ void LevelSession::Save() {
                                                   static_cast<int>(history_.done().size())));
   } else {
     WriteLevelInProgress(
-        preferences,
-        {level_.levelNb, MovesToSave(states_.front(), history_.done(), preferences), tutorialClosed_});
+        preferences, {level_.levelNb, MovesToSave(states_.front(), history_.done(), preferences),
+                      tutorialClosed_});
   }
   preferences.Save();
 }
@@ -173,8 +175,7 @@ void LevelSession::SaveWin() {
     return;
   }
   const int32_t levelNb = level_.levelNb;
-  preferences.SetInt(kLevelNbKey, levelNb + 1);
-  if (levelNb == kLevelCount - 1) preferences.SetInt(kLevelNbKey, 0);
+  preferences.SetInt(kLevelNbKey, LevelAfterWin(level_).levelNb);
   // The saved level number stays 0 to 49; that every level was finished is kept beside it.
   if (levelNb == kLevelCount - 1) preferences.SetInt(kAllLevelsFinishedKey, 1);
   // One save: a kill leaves either the won level's moves or the next level, never neither.
