@@ -34,6 +34,8 @@ const std::vector<OptionLine>& WindowOptions() {
       {"--mute", "silence this run"},
       {"--fullscreen", "start in fullscreen"},
       {"--size WxH", "the window's size (16 to 8192 a side); kept between runs, with fullscreen"},
+      {"--lang CODE",
+       "show the game in a language this run: en, de, fr, es, pt_BR, it, pl, ru, uk, ja"},
   };
   return kOptions;
 }
@@ -122,7 +124,7 @@ std::string ProgramUsage() {
   std::string text =
       "usage: tidelands [--level N | --code C] [--data-dir DIR] [--seed S] [--mute] "
       "[--fullscreen]\n"
-      "                 [--size WxH]\n"
+      "                 [--size WxH] [--lang CODE]\n"
       "       tidelands COMMAND [OPTIONS]\n"
       "\n"
       "Without a command the game plays in a window:\n";

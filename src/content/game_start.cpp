@@ -6,6 +6,7 @@
 
 #include "content/game_screen.h"
 #include "engine/analytics.h"
+#include "engine/language_files.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/scene.h"
@@ -56,6 +57,11 @@ void Start(Scene& scene, const GameStart& start, const std::optional<rules::Leve
   preferences->HoldSaves(start.holdSaves);
   if (problem && start.warn) start.warn(*problem);
   PlayedLevel first = FirstLevel(start, other, *preferences, scene.log());
+  SetLanguageSource(start.localeFolder, start.systemLanguage);
+  std::string why;
+  if (!ShowChosenLanguage(start.language.value_or(ReadSettings(*preferences).language), why) &&
+      start.warn)
+    start.warn("the language cannot be shown, so the game is in English: " + why);
   scene.SetPreferences(std::move(preferences));
   if (start.analyticsFile && !start.dataFolder.empty()) {
     scene.SetAnalytics(
@@ -81,9 +87,9 @@ void StartGameWithCode(Scene& scene, GameStart start, std::string_view code) {
     Start(scene, start, reading.level, nullptr);
     return;
   }
-  const std::string sentence = CodeProblemSentence(reading.reason);
-  Start(scene, start, std::nullopt, &sentence);
-  ShowCodeProblem(scene, code, sentence);
+  const std::string warning = EnglishCodeProblem(reading);
+  Start(scene, start, std::nullopt, &warning);
+  ShowCodeProblem(scene, code, CodeProblemSentence(reading));
 }
 
 }  // namespace tl

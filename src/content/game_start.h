@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/preferences.h"
@@ -41,6 +42,12 @@ struct GameStart {
   std::optional<LevelData> board;
   // The random numbers' seed; nothing keeps the generator's fixed one.
   std::optional<uint64_t> seed;
+  // The folder of the compiled catalogs; empty keeps every text English (the commands' game).
+  std::string localeFolder;
+  // The system's language code, shown while the setting says "System"; empty for English.
+  std::string systemLanguage;
+  // The language of this run alone (`--lang`, `?lang=`), over the saved setting.
+  std::optional<std::string> language;
 };
 
 // Makes `scene` the game that `start` describes and builds its game screen, whose level start

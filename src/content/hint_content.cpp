@@ -9,6 +9,7 @@
 #include "engine/interface.h"
 #include "engine/object.h"
 #include "engine/scene.h"
+#include "engine/translation.h"
 #include "session/hint_guide.h"
 #include "session/main_activity.h"
 
@@ -33,7 +34,7 @@ HintGuide& BuildHintControl(Scene& scene, Object& canvas, MainActivity& level, H
   };
   Object& label = scene.Create("Label", &face);
   Place(label, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {190.0f, 88.0f}});
-  AddMenuText(label, "Hint", 52.0f).colour = kUiButtonTextColour;
+  AddMenuText(label, Tr("Hint"), 52.0f).colour = kUiButtonTextColour;
 
   Object& status = scene.Create("HintStatus", &canvas);
   PlaceShaped(status, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 236.0f}, {960.0f, 70.0f}, 46.0f},

@@ -7,6 +7,7 @@
 #include "content/tutorial_content.h"
 #include "engine/object.h"
 #include "engine/scene.h"
+#include "engine/translation.h"
 #include "rules/island_types.h"
 
 namespace tl {
@@ -129,7 +130,7 @@ Object& BuildLevelCompletePanel(Scene& scene, Object& canvas, GameInterface& wir
 
   Object& title = scene.Create("Title", &panel);
   place(title, 86.0f, {820.0f, 110.0f}, 80.0f, 100.0f, {520.0f, 100.0f}, 62.0f);
-  AddText(title, "Level Complete", 80.0f, TextAlign::Centre);
+  AddText(title, Tr("Level Complete"), 80.0f, TextAlign::Centre);
 
   Object& time = scene.Create("Time", &panel);
   place(time, 226.0f, {600.0f, 140.0f}, 116.0f, 250.0f, {480.0f, 130.0f}, 104.0f);
@@ -143,7 +144,7 @@ Object& BuildLevelCompletePanel(Scene& scene, Object& canvas, GameInterface& wir
   Object& label = scene.Create("Label", &next);
   PlaceShaped(label, {middle, middle, {0.0f, 0.0f}, {0.0f, 0.0f}, 60.0f, true},
               {middle, middle, {0.0f, 0.0f}, {0.0f, 0.0f}, 56.0f, true});
-  AddText(label, "Next Level", 60.0f, TextAlign::Centre).colour = kUiButtonTextColour;
+  AddText(label, Tr("Next Level"), 60.0f, TextAlign::Centre).colour = kUiButtonTextColour;
 
   panel.Hide();
   return panel;

@@ -7,6 +7,7 @@
 #include "engine/object.h"
 #include "engine/scene.h"
 #include "engine/text_field.h"
+#include "engine/translation.h"
 #include "session/game_menus.h"
 
 namespace tl {
@@ -43,17 +44,18 @@ UiText& AddLine(Scene& scene, Object& card, const char* name, float top, float h
 Object& AddAnswers(Scene& scene, Object& card, GameMenus& menus, const char* name,
                    const char* label, void (GameMenus::*action)()) {
   Object& button =
-      AddMenuButton(scene, card, name, label, GridCell(0, 2, kAnswerSize, kAnswerGap, kAnswersTop),
-                    MenuCall(menus, action));
-  AddMenuButton(scene, card, "Back", "Back", GridCell(1, 2, kAnswerSize, kAnswerGap, kAnswersTop),
+      AddMenuButton(scene, card, name, Tr(label),
+                    GridCell(0, 2, kAnswerSize, kAnswerGap, kAnswersTop), MenuCall(menus, action));
+  AddMenuButton(scene, card, "Back", Tr("Back"),
+                GridCell(1, 2, kAnswerSize, kAnswerGap, kAnswersTop),
                 MenuCall(menus, &GameMenus::Back));
   return button;
 }
 
 void BuildShareScreen(Scene& scene, Object& canvas, GameMenus& menus) {
-  const MenuCard share = BuildMenuCard(scene, canvas, "Share", "Share this level", kCard);
+  const MenuCard share = BuildMenuCard(scene, canvas, "Share", Tr("Share this level"), kCard);
   AddLine(scene, share.card, "Explain", 160.0f, 90.0f).text =
-      "A friend who enters this code plays the same level:";
+      Tr("A friend who enters this code plays the same level:");
   UiText& code = AddLine(scene, share.card, "Code", 270.0f, 250.0f, kCodeFont);
   code.bold = true;
   menus.kinds.shareCode = &code;
@@ -61,20 +63,20 @@ void BuildShareScreen(Scene& scene, Object& canvas, GameMenus& menus) {
   status.colour = kQuietColour;
   menus.kinds.shareStatus = &status;
   Object& action =
-      AddAnswers(scene, share.card, menus, "ShareAction", "Share", &GameMenus::ShareLevel);
+      AddAnswers(scene, share.card, menus, "ShareAction", MarkTr("Share"), &GameMenus::ShareLevel);
   menus.kinds.shareAction = action.Child("Label")->Get<UiText>();
   menus.screens[static_cast<size_t>(MenuScreen::Share)] = &share.screen;
 }
 
 void BuildCodeEntry(Scene& scene, Object& canvas, GameMenus& menus) {
-  const MenuCard entry = BuildMenuCard(scene, canvas, "EnterCode", "Enter a level code", kCard);
+  const MenuCard entry = BuildMenuCard(scene, canvas, "EnterCode", Tr("Enter a level code"), kCard);
   AddLine(scene, entry.card, "Explain", 160.0f, 90.0f).text =
-      "Type or paste a code, or a link with one:";
+      Tr("Type or paste a code, or a link with one:");
   Object& box = scene.Create("CodeField", &entry.card);
   PlaceInCard(box, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 290.0f}, {kCard.x - 100.0f, 150.0f}});
   AddRoundedLook(box, kFieldColour, 30.0f);
   UiTextField& field = box.Add<UiTextField>();
-  field.placeholder = "Level code";
+  field.placeholder = Tr("Level code");
   field.maxLength = 400;
   field.accepts = CodeCharacter;
   Object& shown = scene.Create("Text", &box);
@@ -90,31 +92,32 @@ void BuildCodeEntry(Scene& scene, Object& canvas, GameMenus& menus) {
   UiText& problem = AddLine(scene, entry.card, "Problem", 470.0f, 200.0f);
   problem.colour = kProblemColour;
   menus.kinds.codeProblem = &problem;
-  AddAnswers(scene, entry.card, menus, "Play", "Play", &GameMenus::PlayEnteredCode);
+  AddAnswers(scene, entry.card, menus, "Play", MarkTr("Play"), &GameMenus::PlayEnteredCode);
   menus.screens[static_cast<size_t>(MenuScreen::EnterCode)] = &entry.screen;
 }
 
 void BuildEndlessScreen(Scene& scene, Object& canvas, GameMenus& menus) {
-  const MenuCard endless = BuildMenuCard(scene, canvas, "Endless", "Endless", kCard);
+  const MenuCard endless = BuildMenuCard(scene, canvas, "Endless", Tr("Endless"), kCard);
   UiText& info = AddLine(scene, endless.card, "Explain", 150.0f, 130.0f);
   menus.kinds.endlessInfo = &info;
-  static constexpr const char* kDifficulties[] = {"Easy", "Normal", "Hard", "Expert"};
+  static constexpr const char* kDifficulties[] = {MarkTr("Easy"), MarkTr("Normal"), MarkTr("Hard"),
+                                                  MarkTr("Expert")};
   for (int k = 0; k < 4; ++k) {
-    Object& button = AddMenuButton(scene, endless.card, kDifficulties[k], kDifficulties[k],
+    Object& button = AddMenuButton(scene, endless.card, kDifficulties[k], Tr(kDifficulties[k]),
                                    GridCell(k, 2, kAnswerSize, {40.0f, 30.0f}, 300.0f),
                                    [target = Ref<GameMenus>(&menus), k] {
                                      if (GameMenus* live = target.get()) live->StartEndless(k);
                                    });
     menus.kinds.difficultyButtons[static_cast<size_t>(k)] = &button;
   }
-  AddMenuButton(scene, endless.card, "Back", "Back",
+  AddMenuButton(scene, endless.card, "Back", Tr("Back"),
                 {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, kAnswersTop}, kAnswerSize},
                 MenuCall(menus, &GameMenus::Back));
   menus.screens[static_cast<size_t>(MenuScreen::Endless)] = &endless.screen;
 }
 
 void BuildDailyScreen(Scene& scene, Object& canvas, GameMenus& menus) {
-  const MenuCard daily = BuildMenuCard(scene, canvas, "Daily", "Daily puzzle", kCard);
+  const MenuCard daily = BuildMenuCard(scene, canvas, "Daily", Tr("Daily puzzle"), kCard);
   UiText& date = AddLine(scene, daily.card, "Date", 170.0f, 90.0f);
   date.bold = true;
   menus.kinds.dailyDate = &date;
@@ -122,7 +125,7 @@ void BuildDailyScreen(Scene& scene, Object& canvas, GameMenus& menus) {
   UiText& streak = AddLine(scene, daily.card, "Streak", 480.0f, 150.0f);
   streak.colour = kQuietColour;
   menus.kinds.dailyStreak = &streak;
-  AddAnswers(scene, daily.card, menus, "Play", "Play", &GameMenus::PlayDaily);
+  AddAnswers(scene, daily.card, menus, "Play", MarkTr("Play"), &GameMenus::PlayDaily);
   menus.screens[static_cast<size_t>(MenuScreen::Daily)] = &daily.screen;
 }
 
@@ -130,8 +133,8 @@ void BuildDailyScreen(Scene& scene, Object& canvas, GameMenus& menus) {
 // and Back stops it.
 void BuildMakingScreen(Scene& scene, Object& canvas, GameMenus& menus) {
   const MenuCard making =
-      BuildMenuCard(scene, canvas, "Making", "Making a new level…", {kCard.x, 420.0f}, 220.0f);
-  AddMenuButton(scene, making.card, "Back", "Back",
+      BuildMenuCard(scene, canvas, "Making", Tr("Making a new level…"), {kCard.x, 420.0f}, 220.0f);
+  AddMenuButton(scene, making.card, "Back", Tr("Back"),
                 {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 230.0f}, kAnswerSize},
                 MenuCall(menus, &GameMenus::Back));
   menus.screens[static_cast<size_t>(MenuScreen::Making)] = &making.screen;

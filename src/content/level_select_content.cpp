@@ -6,6 +6,7 @@
 #include "engine/interface.h"
 #include "engine/object.h"
 #include "engine/scene.h"
+#include "engine/translation.h"
 #include "session/game_menus.h"
 #include "session/level_table.h"
 
@@ -36,7 +37,7 @@ const glm::vec4 kLockedLevelColour{0.09f, 0.19f, 0.27f, 1.0f};
 
 constexpr glm::vec2 kFinishedCard{960.0f, 720.0f};
 // Broken where a reader pauses, so no word is left alone on a line.
-constexpr const char* kFinishedTitle = "You finished\nall 50 levels";
+constexpr const char* kFinishedTitle = MarkTr("You finished\nall 50 levels");
 constexpr glm::vec2 kFinishedButton{400.0f, 150.0f};
 
 // `placement` moved across by `steps` of its own width and a gap.
@@ -79,20 +80,21 @@ LevelButton BuildLevelCard(Scene& scene, Object& parent, GameMenus& menus, int l
 }
 
 void BuildLevelScreen(Scene& scene, Object& canvas, GameMenus& menus) {
-  const MenuCard select = BuildMenuCard(scene, canvas, "LevelSelect", "Levels", kCard);
+  const MenuCard select = BuildMenuCard(scene, canvas, "LevelSelect", Tr("Levels"), kCard);
   PlaceOnLandscape(select.card, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, kSideCard});
   if (Object* title = select.card.Child("Title")) PlaceOnLandscape(*title, kSideTitle);
   for (int level = 0; level < kLevelCount; ++level)
     menus.levelButtons.push_back(BuildLevelCard(scene, select.card, menus, level));
   // The other kinds of level sit beside Back at the card's foot.
-  Object& daily = AddMenuButton(scene, select.card, "Daily", "Daily", ShiftedAcross(kBack, -1.0f),
-                                MenuCall(menus, &GameMenus::OpenDaily));
+  Object& daily =
+      AddMenuButton(scene, select.card, "Daily", Tr("Daily"), ShiftedAcross(kBack, -1.0f),
+                    MenuCall(menus, &GameMenus::OpenDaily));
   PlaceOnLandscape(daily, ShiftedAcross(kSideBack, -1.0f));
-  Object& endless = AddMenuButton(scene, select.card, "Endless", "Endless", kBack,
+  Object& endless = AddMenuButton(scene, select.card, "Endless", Tr("Endless"), kBack,
                                   MenuCall(menus, &GameMenus::OpenEndless));
   PlaceOnLandscape(endless, kSideBack);
   menus.kinds.endlessButton = &endless;
-  Object& back = AddMenuButton(scene, select.card, "Back", "Back", ShiftedAcross(kBack, 1.0f),
+  Object& back = AddMenuButton(scene, select.card, "Back", Tr("Back"), ShiftedAcross(kBack, 1.0f),
                                MenuCall(menus, &GameMenus::Back));
   PlaceOnLandscape(back, ShiftedAcross(kSideBack, 1.0f));
   menus.currentLevelColour = kUiButtonColour;
@@ -105,17 +107,17 @@ void BuildLevelScreen(Scene& scene, Object& canvas, GameMenus& menus) {
 // After the last level is won: the game does not start over by itself.
 void BuildFinishedPanel(Scene& scene, Object& canvas, GameMenus& menus) {
   const MenuCard finished =
-      BuildMenuCard(scene, canvas, "Finished", kFinishedTitle, kFinishedCard, 300.0f);
-  AddMenuButton(scene, finished.card, "Levels", "Levels",
+      BuildMenuCard(scene, canvas, "Finished", Tr(kFinishedTitle), kFinishedCard, 300.0f);
+  AddMenuButton(scene, finished.card, "Levels", Tr("Levels"),
                 GridCell(0, 2, kFinishedButton, {40.0f, 30.0f}, 300.0f),
                 MenuCall(menus, &GameMenus::OpenLevelSelect));
-  AddMenuButton(scene, finished.card, "Endless", "Endless",
+  AddMenuButton(scene, finished.card, "Endless", Tr("Endless"),
                 GridCell(2, 2, kFinishedButton, {40.0f, 30.0f}, 300.0f),
                 MenuCall(menus, &GameMenus::OpenEndless));
-  AddMenuButton(scene, finished.card, "Daily", "Daily",
+  AddMenuButton(scene, finished.card, "Daily", Tr("Daily"),
                 GridCell(3, 2, kFinishedButton, {40.0f, 30.0f}, 300.0f),
                 MenuCall(menus, &GameMenus::OpenDaily));
-  AddMenuButton(scene, finished.card, "StartOver", "Start over",
+  AddMenuButton(scene, finished.card, "StartOver", Tr("Start over"),
                 GridCell(1, 2, kFinishedButton, {40.0f, 30.0f}, 300.0f),
                 [target = Ref<GameMenus>(&menus)] {
                   if (GameMenus* live = target.get()) live->PickLevel(0);

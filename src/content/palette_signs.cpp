@@ -9,6 +9,7 @@
 #include "engine/object.h"
 #include "engine/scene.h"
 #include "engine/text3d.h"
+#include "engine/translation.h"
 
 namespace tl {
 namespace {
@@ -52,7 +53,7 @@ SpriteDisplay& BuildPaletteSign(Scene& scene, Object& cell, Object& stand, rules
   Object& name = scene.Create("Name", &cell);
   name.localPosition = glm::vec3(0.0f, 0.05f, 1.35f);
   auto& label = name.Add<Text3D>();
-  label.text = std::string(rules::InfoOf(type).shownName);
+  label.text = TrC("island type", rules::InfoOf(type).shownName);
   label.size = 0.55f;
   return icon;
 }

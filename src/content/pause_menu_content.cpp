@@ -6,6 +6,7 @@
 #include "engine/interface.h"
 #include "engine/object.h"
 #include "engine/scene.h"
+#include "engine/translation.h"
 #include "session/game_menus.h"
 
 namespace tl {
@@ -18,18 +19,18 @@ struct PauseAction {
   void (GameMenus::*action)();
 };
 constexpr PauseAction kPauseActions[] = {
-    {"Resume", "Resume", &GameMenus::Resume},
-    {"Restart", "Restart", &GameMenus::ChooseRestart},
-    {"Undo", "Undo", &GameMenus::Undo},
-    {"Redo", "Redo", &GameMenus::Redo},
-    {"Hint", "Hint", &GameMenus::Hint},
-    {"Levels", "Levels", &GameMenus::OpenLevelSelect},
-    {"Settings", "Settings", &GameMenus::OpenSettings},
-    {"Share", "Share", &GameMenus::OpenShare},
-    {"EnterCode", "Enter a code", &GameMenus::OpenEnterCode},
+    {"Resume", MarkTr("Resume"), &GameMenus::Resume},
+    {"Restart", MarkTr("Restart"), &GameMenus::ChooseRestart},
+    {"Undo", MarkTr("Undo"), &GameMenus::Undo},
+    {"Redo", MarkTr("Redo"), &GameMenus::Redo},
+    {"Hint", MarkTr("Hint"), &GameMenus::Hint},
+    {"Levels", MarkTr("Levels"), &GameMenus::OpenLevelSelect},
+    {"Settings", MarkTr("Settings"), &GameMenus::OpenSettings},
+    {"Share", MarkTr("Share"), &GameMenus::OpenShare},
+    {"EnterCode", MarkTr("Enter a code"), &GameMenus::OpenEnterCode},
 // A browser tab is closed by the browser, not by the game.
 #ifndef __EMSCRIPTEN__
-    {"Quit", "Quit", &GameMenus::Quit},
+    {"Quit", MarkTr("Quit"), &GameMenus::Quit},
 #endif
 };
 
@@ -59,10 +60,10 @@ void BuildPauseButton(Scene& scene, Object& canvas, GameMenus& menus) {
 }
 
 void BuildPauseScreen(Scene& scene, Object& canvas, GameMenus& menus) {
-  const MenuCard menu = BuildMenuCard(scene, canvas, "PauseMenu", "Paused", kPauseCard);
+  const MenuCard menu = BuildMenuCard(scene, canvas, "PauseMenu", Tr("Paused"), kPauseCard);
   int index = 0;
   for (const PauseAction& entry : kPauseActions) {
-    Object& button = AddMenuButton(scene, menu.card, entry.name, entry.label,
+    Object& button = AddMenuButton(scene, menu.card, entry.name, Tr(entry.label),
                                    GridCell(index++, 2, kActionSize, kActionGap, kActionsTop),
                                    MenuCall(menus, entry.action));
     const std::string name = entry.name;
@@ -76,12 +77,12 @@ void BuildPauseScreen(Scene& scene, Object& canvas, GameMenus& menus) {
 
 // Asked before a restart throws moves away.
 void BuildRestartQuestion(Scene& scene, Object& canvas, GameMenus& menus) {
-  const MenuCard question =
-      BuildMenuCard(scene, canvas, "RestartQuestion", "Restart this level?", kQuestionCard, 200.0f);
-  AddMenuButton(scene, question.card, "Restart", "Restart",
+  const MenuCard question = BuildMenuCard(scene, canvas, "RestartQuestion",
+                                          Tr("Restart this level?"), kQuestionCard, 200.0f);
+  AddMenuButton(scene, question.card, "Restart", Tr("Restart"),
                 GridCell(0, 2, kAnswerSize, kActionGap, 260.0f),
                 MenuCall(menus, &GameMenus::ConfirmRestart));
-  AddMenuButton(scene, question.card, "Cancel", "Cancel",
+  AddMenuButton(scene, question.card, "Cancel", Tr("Cancel"),
                 GridCell(1, 2, kAnswerSize, kActionGap, 260.0f), MenuCall(menus, &GameMenus::Back));
   menus.screens[static_cast<size_t>(MenuScreen::ConfirmRestart)] = &question.screen;
 }

@@ -8,6 +8,7 @@
 #include "engine/interface.h"
 #include "engine/object.h"
 #include "engine/scene.h"
+#include "engine/translation.h"
 #include "session/tutorial_manager.h"
 
 namespace tl {
@@ -63,7 +64,7 @@ void BuildTutorialPanel(Scene& scene, TutorialManager& manager, Object& canvas) 
   // Fills the button; the shaped placement only sets the letter height.
   PlaceShaped(label, kLabelPortrait, kLabelLandscape).fillParent = true;
   auto& caption = label.Add<UiText>();
-  caption.text = "OK";
+  caption.text = Tr("OK");
   caption.fontSize = kLabelPortrait.fontSize;
   caption.bold = true;
   caption.colour = kUiButtonTextColour;

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdio>
 
+#include "engine/languages.h"
+
 namespace tl {
 namespace {
 
@@ -77,6 +79,11 @@ std::string DateText(CalendarDay day) {
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", static_cast<int>(date.year),
                 static_cast<int>(date.month), static_cast<int>(date.day));
   return text;
+}
+
+std::string ShownDate(CalendarDay day) {
+  const Date date = DateOf(day);
+  return FormatDate(date.year, date.month, date.day);
 }
 
 CalendarDay TodayUtc() {

@@ -25,6 +25,8 @@ std::optional<CalendarDay> DayFromNumber(int64_t number);
 
 // The date as the game shows it, "2026-12-25".
 std::string DateText(CalendarDay day);
+// The day as the shown language writes a date ("3 January 2027", "3. Januar 2027").
+std::string ShownDate(CalendarDay day);
 
 // Today's date in UTC by the system clock.
 CalendarDay TodayUtc();

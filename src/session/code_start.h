@@ -4,14 +4,18 @@
 #include <string_view>
 
 #include "rules/level.h"
+#include "rules/level_code.h"
 
 namespace tl {
 
 class Preferences;
 class Scene;
 
-// The sentence the game shows for a code that cannot be played, from the reader's reason.
-std::string CodeProblemSentence(std::string_view reason);
+// The sentence the game shows for a code that cannot be played: in English the reader's own
+// reason, in another language the translated sentence for the kind of problem.
+std::string CodeProblemSentence(const rules::LevelCodeReading& reading);
+// The sentence in English, as warnings on the command line give it.
+std::string EnglishCodeProblem(const rules::LevelCodeReading& reading);
 
 // The level to play in place of the stored levels when `level` is asked for at the start: the
 // saved level in progress when it is the same board (so a reloaded link resumes it as it was

@@ -4,8 +4,12 @@
 #include <set>
 #include <string>
 
+#include "engine/language_files.h"
+#include "engine/languages.h"
+#include "engine/log.h"
 #include "engine/object.h"
 #include "engine/scene.h"
+#include "engine/translation.h"
 #include "session/hint_guide.h"
 #include "session/level_table.h"
 #include "session/main_activity.h"
@@ -29,7 +33,7 @@ void SetDimmed(Object* control, bool dimmed) {
 }
 
 std::string OnOff(bool on) {
-  return on ? "On" : "Off";
+  return on ? TrC("setting", "On") : TrC("setting", "Off");
 }
 
 }  // namespace
@@ -135,8 +139,31 @@ void GameMenus::OpenSettings() {
   Show(MenuScreen::Settings);
 }
 
+void GameMenus::OpenLanguages() {
+  Show(MenuScreen::Language);
+}
+
+void GameMenus::ChooseLanguage(const std::string& code) {
+  SettingsStore* store = settingsStore.get();
+  MainActivity* level = mainActivity.get();
+  if (!store || !level) return;
+  store->SetLanguage(code);
+  if (const auto& handler = LanguageChoiceHandler()) {
+    handler(code);
+    return;
+  }
+  std::string why;
+  if (!ShowChosenLanguage(code, why)) scene().log().Warning("the language cannot be shown: " + why);
+  // Every text is set as the screen is built: the screen is built anew in the language, and
+  // the level resumes from its saved moves.
+  leaving_ = true;
+  level->ResetScene();
+}
+
 void GameMenus::Back() {
-  if (open_ == MenuScreen::LevelSelect)
+  if (open_ == MenuScreen::Language)
+    Show(MenuScreen::Settings);
+  else if (open_ == MenuScreen::LevelSelect)
     Show(levelSelectFrom_ == MenuScreen::Finished ? MenuScreen::Finished : MenuScreen::Pause);
   else if (open_ >= MenuScreen::Share) {
     // Going back from the making of a level stops it.
@@ -239,15 +266,19 @@ void GameMenus::RefreshSettings() {
   if (!store) return;
   const Settings settings = store->Current();
   if (UiText* text = settingsTexts.music.get())
-    text->text = std::to_string(settings.musicVolume) + " %";
+    text->text = Format(Tr("%1$d %%"), {FormatNumber(settings.musicVolume)});
   if (UiText* text = settingsTexts.effects.get())
-    text->text = std::to_string(settings.effectsVolume) + " %";
+    text->text = Format(Tr("%1$d %%"), {FormatNumber(settings.effectsVolume)});
   SetDimmed(settingsTexts.musicDown.get(), settings.musicVolume <= 0);
   SetDimmed(settingsTexts.musicUp.get(), settings.musicVolume >= 100);
   SetDimmed(settingsTexts.effectsDown.get(), settings.effectsVolume <= 0);
   SetDimmed(settingsTexts.effectsUp.get(), settings.effectsVolume >= 100);
   if (UiText* text = settingsTexts.mute.get()) text->text = OnOff(settings.mute);
   if (UiText* text = settingsTexts.grid.get()) text->text = OnOff(settings.showGrid);
+  if (UiText* text = settingsTexts.language.get()) {
+    const Language* chosen = FindLanguage(settings.language);
+    text->text = chosen ? std::string(chosen->ownName) : Tr("System");
+  }
 }
 
 bool EscapePressed(Scene& scene) {

@@ -34,8 +34,9 @@ enum class MenuScreen {
   Endless,
   Daily,
   Making,
+  Language,
 };
-inline constexpr size_t kMenuScreenCount = 11;
+inline constexpr size_t kMenuScreenCount = 12;
 
 // The controls and texts of the screens that share a level, take a code and start the other
 // kinds of level.
@@ -74,6 +75,8 @@ struct SettingsTexts {
   Ref<UiText> effects;
   Ref<UiText> mute;
   Ref<UiText> grid;
+  // The language row's button label: the chosen language named in itself, or "System".
+  Ref<UiText> language;
   // The volume rows' "-" and "+" buttons, dimmed at 0 % and at 100 %.
   Ref<Object> musicDown;
   Ref<Object> musicUp;
@@ -144,6 +147,10 @@ class GameMenus : public ComponentOf<GameMenus> {
   void StepEffects(int step);
   void ToggleMute();
   void ToggleGrid();
+  // Opens the list of languages; its Back returns to the settings.
+  void OpenLanguages();
+  // Keeps `code` as the language (empty for the system's) and shows the game in it.
+  void ChooseLanguage(const std::string& code);
   // Asks for the game to close; the window reads `QuitChosen`.
   void Quit() { quitChosen_ = true; }
   bool QuitChosen() const { return quitChosen_; }

@@ -1,4 +1,6 @@
 #include "session/hint_guide.h"
+#include "engine/languages.h"
+#include "engine/translation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -111,7 +113,8 @@ bool SameStart(const rules::SolverLevel& a, const rules::SolverLevel& b) {
 }  // namespace
 
 std::string MovesToWinText(size_t moves) {
-  return std::to_string(moves) + (moves == 1 ? " move" : " moves") + " to a win";
+  const auto count = static_cast<int64_t>(moves);
+  return Format(TrN("%1$d move to a win", "%1$d moves to a win", count), {FormatNumber(count)});
 }
 
 void HintGuide::ShowHint() {
@@ -130,7 +133,7 @@ void HintGuide::ShowHint() {
     if (known.empty()) {
       run_ = std::make_shared<rules::SolverRun>(start, limits);
       statusTime_ = 0.0f;
-      SetStatus("Thinking");
+      SetStatus(Tr("Thinking"));
       return;
     }
     startPlan_ = std::move(known);
@@ -148,7 +151,7 @@ void HintGuide::OnFrame(float dt) {
     } else if (!run_->Advance(evaluationsPerFrame)) {
       // The dots count the frames the search has taken so far.
       const auto dots = static_cast<size_t>(scene().time() * 3.0f) % 4;
-      SetStatus("Thinking" + std::string(dots, '.'));
+      SetStatus(Tr("Thinking") + std::string(dots, '.'));
     } else {
       const rules::SolverResult result = run_->Result();
       run_.reset();

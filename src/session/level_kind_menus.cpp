@@ -4,10 +4,12 @@
 #include <string>
 #include <utility>
 
+#include "engine/languages.h"
 #include "engine/object.h"
 #include "engine/preferences.h"
 #include "engine/scene.h"
 #include "engine/sharing.h"
+#include "engine/translation.h"
 #include "rules/level_code.h"
 #include "session/code_start.h"
 #include "session/daily_record.h"
@@ -49,11 +51,11 @@ void SetAlpha(Object* control, float alpha) {
 }
 
 std::string Moves(int count) {
-  return std::to_string(count) + (count == 1 ? " move" : " moves");
+  return Format(TrN("%1$d move", "%1$d moves", count), {FormatNumber(count)});
 }
 
 std::string Days(int count) {
-  return std::to_string(count) + (count == 1 ? " day" : " days");
+  return Format(TrN("%1$d day", "%1$d days", count), {FormatNumber(count)});
 }
 
 }  // namespace
@@ -78,7 +80,7 @@ void GameMenus::ShareLevel() {
   ShareRequest request;
   request.title = "Tidelands";
   request.code = rules::LevelCode(current);
-  request.text = "Play " + current.title + " of Tidelands with me: " + request.code;
+  request.text = Format(Tr("Play %1$s of Tidelands with me: %2$s"), {current.title, request.code});
   request.link = sharing.LinkTo(request.code);
   sharing.Share(request);
   RefreshShare();
@@ -90,7 +92,9 @@ void GameMenus::RefreshShare() {
   const Sharing& sharing = scene().sharing();
   SetText(kinds.shareCode, rules::LevelCode(level->CurrentLevel()));
   const bool links = !sharing.LinkTo("").empty();
-  SetText(kinds.shareAction, sharing.HasShareSheet() ? "Share" : links ? "Copy link" : "Copy code");
+  SetText(kinds.shareAction, sharing.HasShareSheet() ? Tr("Share")
+                             : links                 ? Tr("Copy link")
+                                                     : Tr("Copy code"));
   RefreshShareStatus();
 }
 
@@ -100,16 +104,16 @@ void GameMenus::RefreshShareStatus() {
   std::string status;
   switch (sharing.outcome()) {
     case ShareOutcome::Pending:
-      status = "Sharing...";
+      status = Tr("Sharing...");
       break;
     case ShareOutcome::SheetShown:
-      status = "Shared.";
+      status = Tr("Shared.");
       break;
     case ShareOutcome::Copied:
-      status = links ? "The link is copied: paste it to a friend." : "The code is copied.";
+      status = links ? Tr("The link is copied: paste it to a friend.") : Tr("The code is copied.");
       break;
     case ShareOutcome::Failed:
-      status = "Could not copy; the code above can be written down.";
+      status = Tr("Could not copy; the code above can be written down.");
       break;
     case ShareOutcome::None:
       break;
@@ -130,7 +134,7 @@ void GameMenus::PlayEnteredCode() {
   if (!level || !field || open_ != MenuScreen::EnterCode) return;
   const rules::LevelCodeReading reading = rules::ReadLevelCode(CodeIn(field->text));
   if (!reading.level) {
-    SetText(kinds.codeProblem, CodeProblemSentence(reading.reason));
+    SetText(kinds.codeProblem, CodeProblemSentence(reading));
     return;
   }
   leaving_ = true;
@@ -159,9 +163,9 @@ void GameMenus::RefreshEndless() {
       other && other->origin.kind == rules::LevelOrigin::Kind::Generated)
     chosen = other->origin.difficulty;
   const int next = ReadEndlessLevel(preferences, chosen);
-  SetText(kinds.endlessInfo, "New levels made for you, one after another. Next: level " +
-                                 std::to_string(next + 1) + ", " +
-                                 std::string(rules::DifficultyName(chosen)) + ".");
+  SetText(kinds.endlessInfo,
+          Format(Tr("New levels made for you, one after another. Next: level %1$d, %2$s."),
+                 {FormatNumber(next + 1), ShownDifficulty(chosen)}));
   for (size_t k = 0; k < kinds.difficultyButtons.size(); ++k)
     SetAlpha(kinds.difficultyButtons[k].get(), k == static_cast<size_t>(chosen) ? 1.0f : 0.75f);
 }
@@ -179,16 +183,16 @@ void GameMenus::OpenDaily() {
 void GameMenus::RefreshDaily() {
   const CalendarDay day = today();
   const DailyRecord record = ReadDailyRecord(scene().preferences());
-  SetText(kinds.dailyDate, DateText(day) + " (UTC)");
-  std::string result = "Today's puzzle is the same for every player.";
+  SetText(kinds.dailyDate, Format(Tr("%1$s (UTC)"), {ShownDate(day)}));
+  std::string result = Tr("Today's puzzle is the same for every player.");
   if (WonToday(record, day))
-    result = "Won today in " + Moves(record.moves) + ".";
+    result = Format(Tr("Won today in %1$s."), {Moves(record.moves)});
   else if (record.day == day)
-    result = "Not won yet: " + Moves(record.moves) + " made.";
+    result = Format(Tr("Not won yet: %1$s made."), {Moves(record.moves)});
   SetText(kinds.dailyResult, result);
   const int streak = CurrentStreak(record, day);
-  SetText(kinds.dailyStreak,
-          "Streak: " + Days(streak) + " won in a row (best " + Days(record.bestStreak) + ").");
+  SetText(kinds.dailyStreak, Format(Tr("Streak: %1$s won in a row (best %2$s)."),
+                                    {Days(streak), Days(record.bestStreak)}));
 }
 
 void GameMenus::PlayDaily() {

@@ -1,4 +1,6 @@
 #include "session/main_activity.h"
+#include "engine/languages.h"
+#include "engine/translation.h"
 
 #include <algorithm>
 #include <array>
@@ -65,7 +67,7 @@ void SplitLevelTime(float timer, float& minutes, float& seconds) {
 }
 
 std::string LevelLabel(int32_t levelNb) {
-  return "Level " + std::to_string(levelNb + 1) + " of " + std::to_string(kLevelCount);
+  return Format(Tr("Level %1$d of %2$d"), {FormatNumber(levelNb + 1), FormatNumber(kLevelCount)});
 }
 
 void MainActivity::OnStart() {

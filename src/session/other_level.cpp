@@ -1,4 +1,6 @@
 #include "session/other_level.h"
+#include "engine/languages.h"
+#include "engine/translation.h"
 
 #include <algorithm>
 #include <array>
@@ -158,13 +160,29 @@ rules::LevelOrigin DailyOrigin(CalendarDay day) {
 std::string OriginTitle(const rules::LevelOrigin& origin) {
   switch (origin.kind) {
     case rules::LevelOrigin::Kind::Generated:
-      return "Endless " + std::to_string(origin.seed + 1) + ", " +
-             std::string(rules::DifficultyName(origin.difficulty));
-    case rules::LevelOrigin::Kind::Daily:
-      return "Daily " + origin.day;
+      return Format(Tr("Endless %1$s, %2$s"), {FormatNumber(static_cast<int64_t>(origin.seed + 1)),
+                                               ShownDifficulty(origin.difficulty)});
+    case rules::LevelOrigin::Kind::Daily: {
+      const std::optional<CalendarDay> day = DayOfText(origin.day);
+      return Format(Tr("Daily %1$s"), {day ? ShownDate(*day) : origin.day});
+    }
     default:
-      return "Shared level";
+      return Tr("Shared level");
   }
+}
+
+std::string ShownDifficulty(rules::Difficulty difficulty) {
+  switch (difficulty) {
+    case rules::Difficulty::Easy:
+      return TrC("difficulty", "easy");
+    case rules::Difficulty::Normal:
+      break;
+    case rules::Difficulty::Hard:
+      return TrC("difficulty", "hard");
+    case rules::Difficulty::Expert:
+      return TrC("difficulty", "expert");
+  }
+  return TrC("difficulty", "normal");
 }
 
 rules::Difficulty ReadEndlessDifficulty(const Preferences& preferences) {

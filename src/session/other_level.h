@@ -63,6 +63,8 @@ rules::LevelOrigin DailyOrigin(CalendarDay day);
 inline constexpr rules::Difficulty kDailyDifficulty = rules::Difficulty::Normal;
 // The title shown for a level of `origin`: "Shared level", "Endless 3, normal", "Daily 2026-12-25".
 std::string OriginTitle(const rules::LevelOrigin& origin);
+// A difficulty's name as a sentence in the shown language has it ("normal").
+std::string ShownDifficulty(rules::Difficulty difficulty);
 
 // The endless runs as saved: the difficulty last won, and the number of the next level of the run
 // at `difficulty` (an older save's one count belongs to its difficulty's run).

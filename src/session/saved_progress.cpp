@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/languages.h"
 #include "engine/message_text.h"
 #include "session/daily_record.h"
 #include "session/level_table.h"
@@ -46,7 +47,7 @@ std::span<const std::string_view> SavedKeys() {
     std::vector<std::string_view> keys = {
         kLevelNbKey,       kResumeLevelKey,   kResumeMovesKey,       kResumeTutorialClosedKey,
         kWonLevelsKey,     kFurthestLevelKey, kAllLevelsFinishedKey, kMusicVolumeKey,
-        kEffectsVolumeKey, kMuteKey,          kShowGridKey,
+        kEffectsVolumeKey, kMuteKey,          kShowGridKey,          kLanguageKey,
     };
     for (std::span<const std::string_view> more :
          {DailyRecordKeys(), OtherLevelKeys(), WindowPlacementKeys()})
@@ -191,6 +192,10 @@ Settings ReadSettings(const Preferences& preferences) {
   settings.effectsVolume = saved.Within(kEffectsVolumeKey, 0, 100, defaults.effectsVolume);
   settings.mute = saved.Within(kMuteKey, 0, 1, defaults.mute ? 1 : 0) == 1;
   settings.showGrid = saved.Within(kShowGridKey, 0, 1, defaults.showGrid ? 1 : 0) == 1;
+  // A code the game has no language for reads as the system's.
+  if (const std::optional<std::string> language = saved.Text(kLanguageKey);
+      language && FindLanguage(*language))
+    settings.language = *language;
   return settings;
 }
 
@@ -200,6 +205,7 @@ void WriteSettings(Preferences& preferences, const Settings& settings) {
   saving.Number(kEffectsVolumeKey, std::clamp(settings.effectsVolume, 0, 100));
   saving.Flag(kMuteKey, settings.mute);
   saving.Flag(kShowGridKey, settings.showGrid);
+  saving.TextOrNone(kLanguageKey, settings.language);
 }
 
 }  // namespace tl

@@ -25,6 +25,7 @@ inline constexpr std::string_view kMusicVolumeKey = "musicVolume";
 inline constexpr std::string_view kEffectsVolumeKey = "effectsVolume";
 inline constexpr std::string_view kMuteKey = "mute";
 inline constexpr std::string_view kShowGridKey = "showGrid";
+inline constexpr std::string_view kLanguageKey = "language";
 
 // Every key the game saves; a store opened with these drops any other a file brings.
 std::span<const std::string_view> SavedKeys();
@@ -84,6 +85,8 @@ struct Settings {
   bool mute = false;
   // The board's cell outlines stay shown between drags.
   bool showGrid = false;
+  // The language's code ("de", "pt_BR"), or empty for the system's.
+  std::string language;
 };
 
 // The saved settings; a missing or out-of-range value reads as its default.

@@ -47,6 +47,10 @@ void SettingsStore::SetShowGrid(bool show) {
   Set(Changed(Current(), &Settings::showGrid, show));
 }
 
+void SettingsStore::SetLanguage(const std::string& code) {
+  Set(Changed(Current(), &Settings::language, code));
+}
+
 void SettingsStore::Apply() {
   const Settings current = Current();
   AudioBackend& audio = scene().audio();

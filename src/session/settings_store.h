@@ -20,6 +20,8 @@ class SettingsStore : public ComponentOf<SettingsStore> {
   void SetEffectsVolume(int percent);
   void SetMute(bool mute);
   void SetShowGrid(bool show);
+  // Keeps `code` as the language (empty for the system's).
+  void SetLanguage(const std::string& code);
   // True while the board's cell outlines are to stay shown between drags.
   bool ShowGrid() const { return showGrid_; }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/scene.h"
+#include "engine/translation.h"
 #include "session/level_table.h"
 #include "session/main_activity.h"
 
@@ -19,22 +20,25 @@ struct Tutorial {
 
 constexpr std::array<Tutorial, 10> kTutorials{{
     {0, 0,
-     "Gather the required resources to your city. Place a path to connect the mill to your "
-     "city."},
-    {1, 1, "Crops grow next to rivers. Place rivers next to the mill to grow more crops."},
+     MarkTr("Gather the required resources to your city. Place a path to connect the mill to your "
+            "city.")},
+    {1, 1, MarkTr("Crops grow next to rivers. Place rivers next to the mill to grow more crops.")},
     {2, 2,
-     "Rivers need to be connected to mountains. Connect them to your mills and place paths to "
-     "your city."},
-    {5, 3, "Lumber camps require wood. Trees grow next to rivers or other trees."},
-    {6, 4, "Some islands are locked and cannot be moved. You can move any other island."},
-    {8, 5, "You cannot move islands on sea rocks. Find a way to build around them."},
+     MarkTr(
+         "Rivers need to be connected to mountains. Connect them to your mills and place paths to "
+         "your city.")},
+    {5, 3, MarkTr("Lumber camps require wood. Trees grow next to rivers or other trees.")},
+    {6, 4, MarkTr("Some islands are locked and cannot be moved. You can move any other island.")},
+    {8, 5, MarkTr("You cannot move islands on sea rocks. Find a way to build around them.")},
     {11, 6,
-     "Mines need to be next to mountains to collect rock. Mountains can be placed anywhere."},
+     MarkTr(
+         "Mines need to be next to mountains to collect rock. Mountains can be placed anywhere.")},
     {13, 7,
-     "Workshops also count as paths: line up the mine and the mill to connect them to your "
-     "city."},
-    {16, 8, "Fishing lodges gather fish from lakes, formed from three adjacent river islands."},
-    {19, 9, "Villages are created next to any path, including workshops."},
+     MarkTr("Workshops also count as paths: line up the mine and the mill to connect them to your "
+            "city.")},
+    {16, 8,
+     MarkTr("Fishing lodges gather fish from lakes, formed from three adjacent river islands.")},
+    {19, 9, MarkTr("Villages are created next to any path, including workshops.")},
 }};
 
 const Tutorial* FindTutorial(int level) {
@@ -63,7 +67,7 @@ void TutorialManager::CheckTutorial(int lvlNumber) {
   // A picture list shorter than configured leaves the old picture rather than reading past it.
   if (tutorialImage && tutorial->picture < tutorialSprites.size())
     tutorialImage->sprite = tutorialSprites[tutorial->picture];
-  if (tutorialText) tutorialText->text = std::string(tutorial->text);
+  if (tutorialText) tutorialText->text = Tr(tutorial->text);
   if (panel) panel->Show();
 }
 

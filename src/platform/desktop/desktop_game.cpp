@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/game_start.h"
+#include "engine/languages.h"
 #include "engine/ref.h"
 #include "engine/scene.h"
 #include "platform/desktop/quit_signals.h"
@@ -90,6 +91,14 @@ int RunDesktopGame(const DesktopGameOptions& options, std::ostream& err) {
   // Each launch draws differently (music start, rock pieces, fireworks) unless a seed is given;
   // the headless commands keep the fixed default seed, so their output stays reproducible.
   start.seed = options.seed.value_or(ClockSeed());
+  start.localeFolder = TIDELANDS_LOCALE_DIR;
+  if (const Language* system = SystemLanguage([](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        if (!value) return std::nullopt;
+        return std::string(value);
+      }))
+    start.systemLanguage = std::string(system->code);
+  start.language = options.language;
   if (options.code)
     StartGameWithCode(scene, start, *options.code);
   else

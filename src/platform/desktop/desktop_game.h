@@ -27,6 +27,8 @@ struct DesktopGameOptions {
   bool fullscreen = false;
   // The window's size as `--size` gives it; nothing for the size it was left at.
   std::optional<glm::ivec2> size;
+  // The language of this run as `--lang` gives it; nothing for the setting's.
+  std::optional<std::string> language;
   // Where every warning about the saved data goes.
   WarningCallback warn;
 };
