@@ -45,8 +45,20 @@ FontFace::FontFace(const std::string& path) : path_(path), info_(std::make_uniqu
 
 FontFace::~FontFace() = default;
 
-GlyphAtlas::GlyphAtlas(const FontFace& face, int pixelSize)
-    : face_(face), pixelSize_(std::max(1, pixelSize)) {
+const FontFace* FallbackFace::Get() {
+  if (!tried_ && !path_.empty()) {
+    tried_ = true;
+    try {
+      face_ = std::make_unique<FontFace>(path_);
+    } catch (const std::exception&) {
+      face_.reset();
+    }
+  }
+  return face_.get();
+}
+
+GlyphAtlas::GlyphAtlas(const FontFace& face, int pixelSize, FallbackFace* fallback)
+    : face_(face), fallback_(fallback), pixelSize_(std::max(1, pixelSize)) {
   const stbtt_fontinfo& font = face_.info_->font;
   scale_ = stbtt_ScaleForPixelHeight(&font, static_cast<float>(pixelSize_));
   int ascent = 0, descent = 0, lineGap = 0;
@@ -67,6 +79,17 @@ const Glyph& GlyphAtlas::Get(uint32_t codepoint) {
   if (found != glyphs_.end()) return found->second;
   const stbtt_fontinfo& font = face_.info_->font;
   int index = stbtt_FindGlyphIndex(&font, static_cast<int>(codepoint));
+  if (index == 0 && codepoint > ' ' && fallback_) {
+    if (const FontFace* other = fallback_->Get()) {
+      const stbtt_fontinfo& second = other->info_->font;
+      if (int found = stbtt_FindGlyphIndex(&second, static_cast<int>(codepoint))) {
+        // The same em size as the first face's letters, whatever the two faces' line heights.
+        const float em = scale_ / stbtt_ScaleForMappingEmToPixels(&font, 1.0f);
+        return glyphs_[codepoint] =
+                   Bake(*other, stbtt_ScaleForMappingEmToPixels(&second, em), found);
+      }
+    }
+  }
   if (index == 0 && codepoint != ' ' && codepoint != '?') {
     // Control characters advance like a space; other missing characters show as '?'.
     Glyph standIn;
@@ -76,7 +99,7 @@ const Glyph& GlyphAtlas::Get(uint32_t codepoint) {
       standIn = Get('?');
     return glyphs_[codepoint] = standIn;
   }
-  return glyphs_[codepoint] = Bake(index);
+  return glyphs_[codepoint] = Bake(face_, scale_, index);
 }
 
 float GlyphAtlas::Kerning(uint32_t left, uint32_t right) const {
@@ -90,22 +113,22 @@ void GlyphAtlas::MarkClean() {
   grown_ = false;
 }
 
-Glyph GlyphAtlas::Bake(int glyphIndex) {
-  const stbtt_fontinfo& font = face_.info_->font;
+Glyph GlyphAtlas::Bake(const FontFace& face, float scale, int glyphIndex) {
+  const stbtt_fontinfo& font = face.info_->font;
   Glyph glyph;
   int advance = 0, bearing = 0;
   stbtt_GetGlyphHMetrics(&font, glyphIndex, &advance, &bearing);
-  glyph.advance = advance * scale_;
+  glyph.advance = advance * scale;
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  stbtt_GetGlyphBitmapBox(&font, glyphIndex, scale_, scale_, &x0, &y0, &x1, &y1);
+  stbtt_GetGlyphBitmapBox(&font, glyphIndex, scale, scale, &x0, &y0, &x1, &y1);
   int w = x1 - x0;
   int h = y1 - y0;
   int x = 0, y = 0;
   if (w <= 0 || h <= 0 || !Reserve(w + 2 * kPadding, h + 2 * kPadding, x, y)) return glyph;
   x += kPadding;
   y += kPadding;
-  stbtt_MakeGlyphBitmap(&font, &pixels_[static_cast<size_t>(y) * width_ + x], w, h, width_, scale_,
-                        scale_, glyphIndex);
+  stbtt_MakeGlyphBitmap(&font, &pixels_[static_cast<size_t>(y) * width_ + x], w, h, width_, scale,
+                        scale, glyphIndex);
   if (dirtyTop_ == dirtyBottom_) {
     dirtyTop_ = y;
     dirtyBottom_ = y + h;

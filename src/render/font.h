@@ -28,6 +28,22 @@ class FontFace {
   std::unique_ptr<Info> info_;
 };
 
+// A second font for the characters the first lacks (Japanese's, beside a Latin font), read the
+// first time one is asked for, so a game that never shows one never reads it.
+class FallbackFace {
+ public:
+  // `path` may be empty: no fallback.
+  explicit FallbackFace(std::string path) : path_(std::move(path)) {}
+
+  // The face, read on the first call; null when there is none or it cannot be read.
+  const FontFace* Get();
+
+ private:
+  std::string path_;
+  bool tried_ = false;
+  std::unique_ptr<FontFace> face_;
+};
+
 // Where one glyph sits: its box relative to the pen on the baseline (pixels, y down), its place
 // in the atlas (pixels) and how far it moves the pen.
 struct Glyph {
@@ -45,7 +61,8 @@ struct Glyph {
 class GlyphAtlas {
  public:
   // `pixelSize` is the distance from the highest ascender to the lowest descender in pixels.
-  GlyphAtlas(const FontFace& face, int pixelSize);
+  // Characters `face` lacks come from `fallback`'s face at the same letter size, when it has them.
+  GlyphAtlas(const FontFace& face, int pixelSize, FallbackFace* fallback = nullptr);
 
   // The pixel size the glyphs are baked at.
   int pixelSize() const { return pixelSize_; }
@@ -56,7 +73,7 @@ class GlyphAtlas {
   // Baseline to baseline distance in pixels.
   float lineHeight() const { return ascent_ - descent_ + lineGap_; }
 
-  // The glyph for `codepoint`; a missing character shows as '?'. Bakes it on first use.
+  // The glyph for `codepoint`; a character neither face has shows as '?'. Bakes it on first use.
   const Glyph& Get(uint32_t codepoint);
   // The extra advance between two characters from the font's kerning table.
   float Kerning(uint32_t left, uint32_t right) const;
@@ -74,10 +91,11 @@ class GlyphAtlas {
   void MarkClean();
 
  private:
-  Glyph Bake(int glyphIndex);
+  Glyph Bake(const FontFace& face, float scale, int glyphIndex);
   bool Reserve(int w, int h, int& x, int& y);
 
   const FontFace& face_;
+  FallbackFace* fallback_;
   int pixelSize_;
   float scale_;
   float ascent_;

@@ -12,7 +12,9 @@ constexpr uint64_t kUnusedFrames = 300;
 
 }  // namespace
 
-FontCache::FontCache(const std::string& regularPath, const std::string& boldPath) {
+FontCache::FontCache(const std::string& regularPath, const std::string& boldPath,
+                     const std::string& regularFallback, const std::string& boldFallback)
+    : regularFallback_(regularFallback), boldFallback_(boldFallback) {
   try {
     regular_ = std::make_unique<FontFace>(regularPath);
   } catch (const std::exception& failure) {
@@ -36,7 +38,8 @@ FontAtlas* FontCache::Get(bool bold, float pixelSize) {
   const FontFace& face = bold && bold_ ? *bold_ : *regular_;
   int size = std::clamp(static_cast<int>(std::lround(pixelSize)), 1, kLargestBakedText);
   auto& slot = atlases_[{bold && bold_, size}];
-  if (!slot) slot = std::make_unique<FontAtlas>(face, size);
+  if (!slot)
+    slot = std::make_unique<FontAtlas>(face, size, bold ? &boldFallback_ : &regularFallback_);
   slot->lastUsedFrame = frame_;
   return slot.get();
 }

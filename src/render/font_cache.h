@@ -13,7 +13,8 @@ namespace tl {
 
 // A glyph atlas of one face and pixel size with its texture.
 struct FontAtlas {
-  FontAtlas(const FontFace& face, int pixelSize) : glyphs(face, pixelSize) {}
+  FontAtlas(const FontFace& face, int pixelSize, FallbackFace* fallback)
+      : glyphs(face, pixelSize, fallback) {}
   GlyphAtlas glyphs;
   GLuint texture = 0;
   uint64_t lastUsedFrame = 0;
@@ -24,8 +25,10 @@ struct FontAtlas {
 class FontCache {
  public:
   // Loads the regular and bold faces; a missing bold face falls back to the regular one. When
-  // the regular face cannot be loaded no text is drawn and `error()` says why.
-  FontCache(const std::string& regularPath, const std::string& boldPath);
+  // the regular face cannot be loaded no text is drawn and `error()` says why. The fallback
+  // faces (empty paths for none) give the characters the faces lack, read when first needed.
+  FontCache(const std::string& regularPath, const std::string& boldPath,
+            const std::string& regularFallback = "", const std::string& boldFallback = "");
   ~FontCache();
   FontCache(const FontCache&) = delete;
   FontCache& operator=(const FontCache&) = delete;
@@ -45,6 +48,8 @@ class FontCache {
  private:
   std::unique_ptr<FontFace> regular_;
   std::unique_ptr<FontFace> bold_;
+  FallbackFace regularFallback_;
+  FallbackFace boldFallback_;
   std::string error_;
   std::map<std::pair<bool, int>, std::unique_ptr<FontAtlas>> atlases_;
   uint64_t frame_ = 0;

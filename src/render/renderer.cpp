@@ -79,7 +79,8 @@ struct Renderer::Frame {
 };
 
 Renderer::Renderer(const RendererSetup& setup)
-    : target_(setup.multisample), fonts_(setup.regularFont, setup.boldFont) {
+    : target_(setup.multisample),
+      fonts_(setup.regularFont, setup.boldFont, setup.regularFallbackFont, setup.boldFallbackFont) {
   if (!fonts_.available())
     std::fprintf(stderr, "%s No text will be drawn.\n", fonts_.error().c_str());
 }

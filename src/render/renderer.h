@@ -39,6 +39,9 @@ struct RenderStats {
 struct RendererSetup {
   std::string regularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   std::string boldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+  // The faces of the characters those lack (Japanese), read only when one is drawn.
+  std::string regularFallbackFont = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+  std::string boldFallbackFont = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
   bool multisample = true;
 };
 

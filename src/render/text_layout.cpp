@@ -1,6 +1,7 @@
 #include "render/text_layout.h"
 
 #include <cmath>
+#include <string_view>
 
 namespace tl {
 namespace {
@@ -15,6 +16,37 @@ float AlignmentShare(TextAlign alignment) {
       break;
   }
   return 0.5f;
+}
+
+// Chinese and Japanese characters and their punctuation: lines may break between them, since
+// their texts have no spaces.
+bool IsCjk(uint32_t c) {
+  return (c >= 0x3000 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x4DBF) ||
+         (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+         (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+bool IsIn(uint32_t c, std::u32string_view set) {
+  return set.find(static_cast<char32_t>(c)) != std::u32string_view::npos;
+}
+
+// Closing punctuation and small kana stay on the line of the character before them; opening
+// brackets on the line of the one after.
+bool StaysWithPrevious(uint32_t c) {
+  return IsIn(c, U"、。，．：；？！）」』】〉》ーっゃゅょッャュョ…)]}.,:;!?%");
+}
+bool StaysWithNext(uint32_t c) {
+  return IsIn(c, U"（「『【〈《([{");
+}
+
+// True when a line may break between `before` and `after` without a space: beside a CJK
+// character, unless punctuation holds them together or a number would part from its counter.
+bool BreaksBetween(uint32_t before, uint32_t after) {
+  if (!IsCjk(before) && !IsCjk(after)) return false;
+  if (StaysWithPrevious(after) || StaysWithNext(before)) return false;
+  const bool digitBefore = before >= '0' && before <= '9';
+  const bool digitAfter = after >= '0' && after <= '9';
+  return !digitBefore && !digitAfter;
 }
 
 }  // namespace
@@ -35,7 +67,9 @@ void TextLayout::BreakLines(GlyphAtlas& atlas, float scale, float maxWidth, bool
   while (begin <= n) {
     size_t end = n;
     size_t next = n + 1;
-    size_t lastSpace = n;
+    // The last place the line may end, and where the next one then starts.
+    size_t breakAt = n;
+    size_t resumeAt = n;
     float pen = 0.0f;
     for (size_t i = begin; i < n; ++i) {
       uint32_t cp = codepoints_[i];
@@ -46,13 +80,20 @@ void TextLayout::BreakLines(GlyphAtlas& atlas, float scale, float maxWidth, bool
       }
       float advance = atlas.Get(cp).advance * scale;
       if (i > begin) advance += atlas.Kerning(codepoints_[i - 1], cp) * scale;
+      const bool breaksHere = i > begin && BreaksBetween(codepoints_[i - 1], cp);
       if (wrap && cp != ' ' && i > begin && pen + advance > maxWidth) {
-        end = lastSpace < n ? lastSpace : i;
-        next = end == i ? i : lastSpace + 1;
+        const bool earlier = !breaksHere && breakAt < n;
+        end = earlier ? breakAt : i;
+        next = earlier ? resumeAt : i;
         while (next < n && codepoints_[next] == ' ') ++next;
         break;
       }
-      if (cp == ' ') lastSpace = i;
+      if (cp == ' ') {
+        breakAt = i;
+        resumeAt = i + 1;
+      } else if (breaksHere) {
+        breakAt = resumeAt = i;
+      }
       pen += advance;
     }
     lines_.push_back({begin, end, Measure(atlas, scale, begin, end)});

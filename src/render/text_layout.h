@@ -26,7 +26,8 @@ struct TextStyle {
   // Letter height in pixels (highest ascender to lowest descender).
   float pixelSize = 16.0f;
   TextAlign alignment = TextAlign::Centre;
-  // Breaks lines at spaces (or inside a word too long for a line) to fit the box width.
+  // Breaks lines at spaces, between Chinese and Japanese characters (or inside a word too long
+  // for a line) to fit the box width.
   bool wrap = false;
   // Puts glyphs on whole pixels, so text drawn at its atlas size is sharp.
   bool snap = true;
