@@ -38,8 +38,13 @@ const gameFile = (name) => name === "tidelands.js"
   ? Buffer.from(loader.replace(stampedId, `"package_uuid":"${packageId}"`))
   : readFileSync(path.join(gameDir, name));
 
+// The files the page fetches only for the language chosen: each catalog, and the Japanese font.
+const LANGUAGE_FILES = ["locale", "fonts"].flatMap((folder) =>
+  readdirSync(path.join(gameDir, folder)).sort().map((name) => `${folder}/${name}`));
+
 const version = createHash("sha256");
 for (const name of GAME_FILES) version.update(gameFile(name));
+for (const name of LANGUAGE_FILES) version.update(name).update(readFileSync(path.join(gameDir, name)));
 for (const name of ["index.html", "sw.js", "manifest.webmanifest"])
   version.update(readFileSync(path.join(pageDir, name)));
 const VERSION = version.digest("hex").slice(0, 12);
@@ -49,6 +54,10 @@ rmSync(siteDir, { recursive: true, force: true });
 mkdirSync(path.join(siteDir, gameFolder), { recursive: true });
 mkdirSync(path.join(siteDir, "icons"), { recursive: true });
 for (const name of GAME_FILES) writeFileSync(path.join(siteDir, gameFolder, name), gameFile(name));
+for (const name of LANGUAGE_FILES) {
+  mkdirSync(path.dirname(path.join(siteDir, gameFolder, name)), { recursive: true });
+  copyFileSync(path.join(gameDir, name), path.join(siteDir, gameFolder, name));
+}
 for (const size of ICON_SIZES) {
   for (const [name, extra] of [[`icon-${size}.png`, []], [`icon-maskable-${size}.png`, ["maskable"]]]) {
     const icon = path.join(siteDir, "icons", name);
@@ -93,3 +102,12 @@ const compress = (dir) => {
 compress(siteDir);
 const kb = (bytes) => (bytes / 1024).toFixed(0);
 console.log(`Site ${VERSION} in ${siteDir}: ${kb(plain)} KB, ${kb(gzipped)} KB gzipped, ${kb(brotli)} KB with Brotli`);
+// What one visit downloads: the files the service worker keeps, and the chosen language's.
+const copyBytes = (file, suffix) => statSync(path.join(siteDir, file === "./" ? "index.html" : file) + suffix).size;
+const download = (files, suffix) => files.reduce((sum, file) => sum + copyBytes(file, suffix), 0);
+for (const catalog of LANGUAGE_FILES.filter((name) => name.startsWith("locale/"))) {
+  const code = path.basename(catalog, ".mo");
+  const files = [...kept, `${gameFolder}/${catalog}`,
+                 ...(code === "ja" ? [`${gameFolder}/fonts/TidelandsCJK.otf`] : [])];
+  console.log(`  with ${code}: ${kb(download(files, ".gz"))} KB gzipped, ${kb(download(files, ".br"))} KB with Brotli`);
+}

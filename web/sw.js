@@ -34,6 +34,18 @@ async function page(request) {
   return (await cache.match("./")) || Response.error();
 }
 
+// A file of this version fetched only when needed (a language's catalog, the Japanese font) is kept
+// once fetched, so the language chosen plays offline too.
+async function fetchAndKeep(request) {
+  const response = await fetch(request);
+  const path = new URL(request.url).pathname;
+  if (response.ok && path.includes("/game-" + VERSION + "/")) {
+    const cache = await caches.open(CACHE);
+    await cache.put(request, response.clone());
+  }
+  return response;
+}
+
 self.addEventListener("fetch", (event) => {
   const request = event.request;
   if (request.method !== "GET" || new URL(request.url).origin !== location.origin) return;
@@ -41,5 +53,5 @@ self.addEventListener("fetch", (event) => {
     event.respondWith(page(request));
     return;
   }
-  event.respondWith(caches.match(request, { ignoreSearch: true }).then((hit) => hit || fetch(request)));
+  event.respondWith(caches.match(request, { ignoreSearch: true }).then((hit) => hit || fetchAndKeep(request)));
 });

@@ -14,7 +14,7 @@ namespace tl {
 namespace {
 
 constexpr glm::vec2 kCard{960.0f, 900.0f};
-constexpr glm::vec2 kAnswerSize{400.0f, 150.0f};
+constexpr glm::vec2 kAnswerSize{430.0f, 150.0f};
 constexpr glm::vec2 kAnswerGap{40.0f, 0.0f};
 constexpr float kAnswersTop = 700.0f;
 constexpr float kLineFont = 48.0f;

@@ -27,10 +27,11 @@ constexpr float kToggleWidth = 250.0f;
 // Wide enough for the longest language named in itself.
 constexpr float kLanguageWidth = 470.0f;
 // The language list: every language and "System" with Back, two a row.
-constexpr glm::vec2 kLanguageCard{960.0f, 1040.0f};
-constexpr glm::vec2 kLanguageButton{430.0f, 125.0f};
-constexpr glm::vec2 kLanguageGap{30.0f, 14.0f};
-constexpr float kLanguagesTop = 160.0f;
+constexpr glm::vec2 kLanguageButton{430.0f, kRowHeight};
+constexpr glm::vec2 kLanguageGap{30.0f, 10.0f};
+constexpr float kLanguagesTop = 150.0f;
+constexpr float kLanguageFont = 44.0f;
+constexpr glm::vec2 kLanguageCard{960.0f, kLanguagesTop + 6.0f * (kRowHeight + 10.0f) + 30.0f};
 constexpr int kVolumeStep = 10;
 const UiPlacement kBack{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -50.0f}, {400.0f, kRowHeight}};
 
@@ -89,8 +90,9 @@ void BuildLanguages(Scene& scene, Object& canvas, GameMenus& menus) {
   const MenuCard list = BuildMenuCard(scene, canvas, "Languages", Tr("Language"), kLanguageCard);
   int index = 0;
   auto add = [&](const std::string& name, const std::string& label, std::string code) {
-    AddMenuButton(scene, list.card, name, label,
-                  GridCell(index++, 2, kLanguageButton, kLanguageGap, kLanguagesTop),
+    UiPlacement place = GridCell(index++, 2, kLanguageButton, kLanguageGap, kLanguagesTop);
+    place.fontSize = kLanguageFont;
+    AddMenuButton(scene, list.card, name, label, place,
                   [target = Ref<GameMenus>(&menus), code = std::move(code)] {
                     if (GameMenus* live = target.get()) live->ChooseLanguage(code);
                   });

@@ -45,6 +45,10 @@ FontFace::FontFace(const std::string& path) : path_(path), info_(std::make_uniqu
 
 FontFace::~FontFace() = default;
 
+bool FontFace::Has(uint32_t codepoint) const {
+  return stbtt_FindGlyphIndex(&info_->font, static_cast<int>(codepoint)) != 0;
+}
+
 const FontFace* FallbackFace::Get() {
   if (!tried_ && !path_.empty()) {
     tried_ = true;

@@ -19,6 +19,8 @@ class FontFace {
 
   // The file the font was read from.
   const std::string& path() const { return path_; }
+  // True when the font has a glyph for `codepoint`.
+  bool Has(uint32_t codepoint) const;
 
  private:
   friend class GlyphAtlas;

@@ -353,6 +353,8 @@ test("10. every control a finger presses is at least 44 by 44 CSS pixels, uprigh
     check(await tapAndWait("Levels", shows("LevelSelect"), "the level select"), "the level select");
     await tapAndWait("Back", hides("LevelSelect"), "the pause menu after the levels");
     check(await tapAndWait("Settings", shows("Music Up"), "the settings"), "the settings");
+    check(await tapAndWait("Language Toggle", shows("Languages"), "the languages"), "the languages");
+    await tapAndWait("Back", hides("Languages"), "the settings after the languages");
     await tapAndWait("Back", hides("Music Up"), "the pause menu after the settings");
     status = await tapAndWait("Resume", hides("PauseMenu"), "the board again");
 
@@ -388,6 +390,65 @@ test("11. two pages on one storage keep both's progress: a win in one outlives a
     await second.waitForFunction(savedInStorage, { timeout: 10000, polling: 200 }, "resumeLevel=1");
     for (const line of ['wonLevels="0"', "furthestLevel=1", "levelNb=1"])
       assert.ok(await second.evaluate(savedInStorage, line), `the stored file holds ${line}`);
+  } finally {
+    await context.close();
+  }
+});
+
+test("12. ?lang= shows that language and fetches its files alone; the settings' choice is kept; an unknown code plays in English", async () => {
+  const cases = [
+    { query: "?lang=de", tag: "de", title: "Level 1 von 50", files: ["locale/de.mo"] },
+    { query: "?lang=pt-BR", tag: "pt-BR", title: "Nível 1 de 50", files: ["locale/pt_BR.mo"] },
+    { query: "?lang=ja", tag: "ja", title: "レベル 1 / 50", files: ["fonts/TidelandsCJK.otf", "locale/ja.mo"] },
+    { query: "?lang=xx", tag: "en", title: "Level 1 of 50", files: [], warning: /\?lang wants one of/ },
+  ];
+  for (const c of cases) {
+    const context = await browser.createBrowserContext();
+    try {
+      const tab = await context.newPage();
+      await tab.setViewport(PHONE);
+      const fetched = [];
+      const warnings = [];
+      tab.on("request", (request) => {
+        const match = /\/game-[0-9a-f]+\/((locale|fonts)\/.*)$/.exec(new URL(request.url()).pathname);
+        if (match) fetched.push(match[1]);
+      });
+      tab.on("console", (message) => warnings.push(message.text()));
+      await tab.goto(address + c.query);
+      const status = await waitForSettledGame(tab);
+      assert.equal(status.title, c.title, c.query);
+      assert.equal(await tab.evaluate(() => document.documentElement.lang), c.tag, c.query);
+      assert.deepEqual(fetched.sort(), c.files, c.query);
+      if (c.warning) assert.ok(warnings.some((line) => c.warning.test(line)), `${c.query} warns: ${warnings}`);
+      if (c.tag === "ja") await tab.screenshot({ path: path.join(SHOTS, "12-japanese.png") });
+    } finally {
+      await context.close();
+    }
+  }
+
+  // Choosing French in the settings loads the page again in French, and the next visit keeps it.
+  const context = await browser.createBrowserContext();
+  try {
+    const tab = await freshPage("?mute", context);
+    await waitForSettledGame(tab);
+    await closeCard(tab);
+    const tapAndWait = async (name, holds, what) => {
+      await touchTap(tab, centreOf(await gameStatus(tab), name));
+      return waitForStatus(tab, holds, what);
+    };
+    const shows = (name) => (s) => s.interface.some(([shown]) => shown === name);
+    await tapAndWait("PauseButton", shows("PauseMenu"), "the pause menu");
+    await tapAndWait("Settings", shows("Music Up"), "the settings");
+    await tapAndWait("Language Toggle", shows("Languages"), "the languages");
+    const reloaded = tab.waitForNavigation();
+    await touchTap(tab, centreOf(await gameStatus(tab), "fr"));
+    await reloaded;
+    let status = await waitForSettledGame(tab);
+    assert.equal(status.title, "Niveau 1 sur 50");
+    assert.equal(await tab.evaluate(() => document.documentElement.lang), "fr");
+    await tab.goto(address + "?mute");
+    status = await waitForSettledGame(tab);
+    assert.equal(status.title, "Niveau 1 sur 50", "the next visit keeps French");
   } finally {
     await context.close();
   }

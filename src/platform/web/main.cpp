@@ -41,6 +41,13 @@ EM_JS(char*, CodeFromAddress, (), {
 });
 // clang-format on
 
+// The language the page chose before loading the game, "en" when it chose none.
+// clang-format off
+EM_JS(char*, LanguageFromPage, (), {
+  return allocateUTF8(Module["tidelandsLanguage"] || "en");
+});
+// clang-format on
+
 // clang-format off
 EM_JS(int, MuteFromAddress, (), { return new URLSearchParams(location.search).has("mute") ? 1 : 0; });
 // clang-format on
@@ -83,6 +90,9 @@ int main() {
   tl::WebOptions options;
   options.level = LevelFromAddress();
   options.mute = MuteFromAddress() != 0;
+  char* language = LanguageFromPage();
+  options.language = language;
+  free(language);
   char* code = CodeFromAddress();
   options.code = code;
   free(code);

@@ -3,8 +3,10 @@
 #include <emscripten.h>
 #include <emscripten/eventloop.h>
 
+#include <sys/stat.h>
 #include <algorithm>
 #include <cmath>
+
 #include <cstdint>
 #include <iostream>
 #include <optional>
@@ -14,6 +16,7 @@
 #include "content/game_start.h"
 #include "engine/audio.h"
 #include "engine/json.h"
+#include "engine/language_files.h"
 #include "engine/preferences.h"
 #include "engine/scene.h"
 #include "platform/frame_step.h"
@@ -36,6 +39,26 @@ constexpr size_t kWorkFrames = 120;
 // The subset fonts the page's file system holds.
 constexpr const char* kRegularFont = "/fonts/TidelandsSans.ttf";
 constexpr const char* kBoldFont = "/fonts/TidelandsSans-Bold.ttf";
+// The Japanese font the page fetched for Japanese, else the one with the languages' names alone.
+constexpr const char* kJapaneseFont = "/fonts/TidelandsCJK.otf";
+constexpr const char* kLanguageNamesFont = "/fonts/TidelandsCJK-Names.otf";
+// Where the page put the chosen language's catalog.
+constexpr const char* kLocaleFolder = "/locale";
+
+// Keeps the player's choice of language where the page reads it before the game loads, and
+// loads the page again once the save has had a moment to reach the browser's storage.
+// clang-format off
+EM_JS(void, ReloadInLanguage, (const char* setting), {
+  const code = UTF8ToString(setting);
+  try {
+    if (code) localStorage.setItem("tidelands-language", code);
+    else localStorage.removeItem("tidelands-language");
+  } catch (error) {
+    console.warn("Tidelands: the language choice cannot be kept:", error);
+  }
+  setTimeout(() => location.reload(), 300);
+});
+// clang-format on
 
 WebGame& GameOf(void* userData) {
   return *static_cast<WebGame*>(userData);
@@ -108,6 +131,10 @@ std::unique_ptr<WebGame> WebGame::Open(const char* canvasSelector, const WebOpti
   RendererSetup setup;
   setup.regularFont = kRegularFont;
   setup.boldFont = kBoldFont;
+  struct stat fetched;
+  const char* japanese = stat(kJapaneseFont, &fetched) == 0 ? kJapaneseFont : kLanguageNamesFont;
+  setup.regularFallbackFont = japanese;
+  setup.boldFallbackFont = japanese;
   setup.multisample = false;
   game->renderer_ = std::make_unique<Renderer>(setup);
   return game;
@@ -141,6 +168,12 @@ void WebGame::Start(const std::string& saveFolder) {
   start.onSaved = FlushSaveFolder;
   // Analytics stay in memory: a file in the browser's storage would only grow.
   if (options_.level >= 0) start.level = StoredLevel(options_.level);
+  start.localeFolder = kLocaleFolder;
+  start.language = options_.language;
+  SetLanguageChoiceHandler([](const std::string& setting) {
+    FlushSaveFolder();
+    ReloadInLanguage(setting.c_str());
+  });
   // Each visit draws differently (music start, rock pieces, fireworks).
   start.seed = static_cast<uint64_t>(emscripten_get_now() * 1000.0) ^
                static_cast<uint64_t>(emscripten_date_now());

@@ -25,6 +25,9 @@ struct WebOptions {
   std::string code;
   // Plays no sound: no sound device is opened.
   bool mute = false;
+  // The language the page chose and fetched the catalog of (`?lang=`, the saved choice or the
+  // browser's), "en" when none.
+  std::string language = "en";
   // The canvas backing store is at most this many pixels per CSS pixel.
   double maxPixelRatio = 2.0;
   // The longest frame time handed to the scene, so a stall does not make the game jump.
