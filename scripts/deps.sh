@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config clang-format
   libglm-dev libstb-dev libglfw3-dev libgles-dev libegl-dev libegl-mesa0 libopenal-dev libopenal1 fonts-dejavu-core
+  gettext fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri libx11-dev
 )
