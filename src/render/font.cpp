@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #pragma GCC diagnostic push
@@ -35,9 +34,13 @@ struct FontFace::Info {
 };
 
 FontFace::FontFace(const std::string& path) : path_(path), info_(std::make_unique<Info>()) {
-  std::ifstream file(path, std::ios::binary);
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
   if (!file) throw std::runtime_error("Cannot open the font file " + path + ".");
-  data_.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  // Read in one piece: a font collection for Japanese is some 20 MB.
+  const std::streamoff size = file.tellg();
+  data_.resize(size > 0 ? static_cast<size_t>(size) : 0);
+  file.seekg(0);
+  if (!data_.empty() && !file.read(reinterpret_cast<char*>(data_.data()), size)) data_.clear();
   int offset = data_.empty() ? -1 : stbtt_GetFontOffsetForIndex(data_.data(), 0);
   if (offset < 0 || !stbtt_InitFont(&info_->font, data_.data(), offset))
     throw std::runtime_error("The file " + path + " is not a readable TrueType font.");
