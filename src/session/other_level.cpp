@@ -162,10 +162,9 @@ std::string OriginTitle(const rules::LevelOrigin& origin) {
     case rules::LevelOrigin::Kind::Generated:
       return Format(Tr("Endless %1$s, %2$s"), {FormatNumber(static_cast<int64_t>(origin.seed + 1)),
                                                ShownDifficulty(origin.difficulty)});
-    case rules::LevelOrigin::Kind::Daily: {
-      const std::optional<CalendarDay> day = DayOfText(origin.day);
-      return Format(Tr("Daily %1$s"), {day ? ShownDate(*day) : origin.day});
-    }
+    case rules::LevelOrigin::Kind::Daily:
+      // The day's short form: the label's pill holds it in every language.
+      return Format(Tr("Daily %1$s"), {origin.day});
     default:
       return Tr("Shared level");
   }

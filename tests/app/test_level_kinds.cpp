@@ -129,7 +129,7 @@ TEST_F(LevelKinds, TheDailyPuzzleIsMadeWonAndRecordedWithItsStreak) {
   Tap("PauseMenu/Card/Levels");
   Tap("LevelSelect/Card/Daily");
   ASSERT_EQ(Game().Open(), MenuScreen::Daily);
-  EXPECT_EQ(TextOf("Daily/Card/Date"), "2026-12-25 (UTC)");
+  EXPECT_EQ(TextOf("Daily/Card/Date"), "25 December 2026 (UTC)");
   EXPECT_EQ(TextOf("Daily/Card/Streak"), "Streak: 0 days won in a row (best 0 days).");
   Tap("Daily/Card/Play");
   EXPECT_EQ(Game().Open(), MenuScreen::Making);

@@ -16,6 +16,8 @@
 #include "render/text_layout.h"
 #include "render_fixture.h"
 #include "session/game_menus.h"
+#include "session/main_activity.h"
+#include "session/other_level.h"
 #include "session/tutorial_manager.h"
 
 namespace tl::testing {
@@ -142,6 +144,50 @@ TEST(LanguageLabels, EveryButtonLabelFitsItsButton) {
         ++checked;
       }
       EXPECT_GT(checked, 40);
+      // The settings' row names fit beside their controls.
+      for (size_t k = 0; k < scene.Find("Canvas/Settings/Card")->ChildCount(); ++k) {
+        const Object& row = scene.Find("Canvas/Settings/Card")->ChildAt(k);
+        const UiText* name = row.Get<UiText>();
+        if (!name || row.Get<UiButton>() || name->text.empty()) continue;
+        const float pixels = name->fontSize * row.Get<UiRect>()->Scale(screen);
+        GlyphAtlas atlas(bold, static_cast<int>(std::lround(pixels)), &japanese);
+        TextLayout layout;
+        TextStyle style;
+        style.pixelSize = pixels;
+        std::vector<PlacedGlyph> glyphs;
+        const TextExtent extent = layout.Layout(atlas, name->text, {0, 0, 0, 0}, style, glyphs);
+        EXPECT_LE(extent.size.x, row.Get<UiRect>()->ScreenRect(screen).w) << name->text;
+      }
+    }
+  }
+  UseCatalog(nullptr, "en");
+}
+
+// The level label's pill holds the last stored level's title and a shared level's in every
+// language.
+TEST(LanguageLabels, EveryLevelTitleFitsTheLevelLabel) {
+  static const FontFace bold("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+  static FallbackFace japanese("/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc");
+  for (const Language& language : Languages()) {
+    for (glm::ivec2 size : {kPhone, kLandscape}) {
+      SCOPED_TRACE(std::string(language.code) + " " + std::to_string(size.x) + "x" +
+                   std::to_string(size.y));
+      Scene scene;
+      StartInLanguage(scene, std::string(language.code), size);
+      const UiText& label = *scene.FindSingle<MainActivity>()->levelText;
+      const glm::vec2 screen(size);
+      const PixelRect pill = label.object().Get<UiRect>()->ScreenRect(screen);
+      const float pixels = label.fontSize * label.object().Get<UiRect>()->Scale(screen);
+      GlyphAtlas atlas(bold, static_cast<int>(std::lround(pixels)), &japanese);
+      rules::LevelOrigin shared{.kind = rules::LevelOrigin::Kind::Code};
+      for (const std::string& title : {LevelLabel(kLevelCount - 1), OriginTitle(shared)}) {
+        TextLayout layout;
+        TextStyle style;
+        style.pixelSize = pixels;
+        std::vector<PlacedGlyph> glyphs;
+        const TextExtent extent = layout.Layout(atlas, title, {0, 0, 0, 0}, style, glyphs);
+        EXPECT_LE(extent.size.x + 2.0f * kLabelRoom, pill.w) << title;
+      }
     }
   }
   UseCatalog(nullptr, "en");
