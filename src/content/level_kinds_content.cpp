@@ -74,7 +74,7 @@ void BuildCodeEntry(Scene& scene, Object& canvas, GameMenus& menus) {
   PlaceInCard(box, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 290.0f}, {kCard.x - 100.0f, 150.0f}});
   AddRoundedLook(box, kFieldColour, 30.0f);
   UiTextField& field = box.Add<UiTextField>();
-  field.placeholder = "Level code";
+  field.placeholder = "Paste or type a code";
   field.maxLength = 400;
   field.accepts = CodeCharacter;
   Object& shown = scene.Create("Text", &box);
@@ -86,6 +86,7 @@ void BuildCodeEntry(Scene& scene, Object& canvas, GameMenus& menus) {
   field.display = &text;
   field.placeholderColour = {1.0f, 1.0f, 1.0f, 0.45f};
   field.onSubmit = MenuCall(menus, &GameMenus::PlayEnteredCode);
+  field.onChange = MenuCall(menus, &GameMenus::CodeEdited);
   menus.kinds.codeField = &field;
   UiText& problem = AddLine(scene, entry.card, "Problem", 470.0f, 200.0f);
   problem.colour = kProblemColour;

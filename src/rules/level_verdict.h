@@ -17,7 +17,7 @@ inline constexpr int64_t kVerdictBoards = kGradingBoards;
 
 // Boards asked of one `VerdictRun::Advance` in a frame of 8 ms. A share always finishes the board
 // it expands, about a thousand boards whatever is asked below that: 3.5 ms on the desktop
-// (bench_level_verdict), which leaves the page, a few times slower, within its 8 ms.
+// (bench_level_verdict); the page, slower, may run past its 8 ms in such a frame.
 inline constexpr int64_t kVerdictShare = 500;
 
 // What the rules can say of a level as it stands: whether it can be won, why not, or that the
