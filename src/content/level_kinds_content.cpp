@@ -55,7 +55,7 @@ void BuildShareScreen(Scene& scene, Object& canvas, GameMenus& menus) {
   AddLine(scene, share.card, "Explain", 160.0f, 90.0f).text =
       "A friend who enters this code plays the same level:";
   UiText& code = AddLine(scene, share.card, "Code", 270.0f, 250.0f, kCodeFont);
-  code.bold = true;
+  code.monospace = true;
   menus.kinds.shareCode = &code;
   UiText& status = AddLine(scene, share.card, "Status", 560.0f, 90.0f);
   status.colour = kQuietColour;
@@ -83,6 +83,7 @@ void BuildCodeEntry(Scene& scene, Object& canvas, GameMenus& menus) {
                      kLandscapeMenuScale));
   UiText& text = AddMenuText(shown, "", 44.0f);
   text.wrap = true;
+  text.monospace = true;
   field.display = &text;
   field.placeholderColour = {1.0f, 1.0f, 1.0f, 0.45f};
   field.onSubmit = MenuCall(menus, &GameMenus::PlayEnteredCode);
