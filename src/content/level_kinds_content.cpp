@@ -106,6 +106,11 @@ void BuildEndlessScreen(Scene& scene, Object& canvas, GameMenus& menus) {
                                      if (GameMenus* live = target.get()) live->StartEndless(k);
                                    });
     menus.kinds.difficultyButtons[static_cast<size_t>(k)] = &button;
+    // The chosen difficulty wears a tick, so it is told by a shape and not by colour alone.
+    Object& tick = scene.Create("Chosen", &button);
+    PlaceInCard(tick, {{1.0f, 0.0f}, {1.0f, 0.0f}, {-12.0f, 12.0f}, {56.0f, 56.0f}});
+    tick.Add<UiImage>().sprite = Sprite{"icon_tick"};
+    tick.Hide();
   }
   AddMenuButton(scene, endless.card, "Back", "Back",
                 {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, kAnswersTop}, kAnswerSize},

@@ -1,5 +1,6 @@
 #include "content/menu_content.h"
 
+#include "content/interface_layout.h"
 #include "content/menu_screens.h"
 #include "engine/object.h"
 #include "engine/scene.h"
@@ -16,6 +17,8 @@ GameMenus& BuildMenus(Scene& scene, Object& canvas, MainActivity& level, HintGui
   menus.mainActivity = &level;
   menus.hintGuide = &hints;
   menus.settingsStore = scene.FindSingle<SettingsStore>();
+  menus.buttonLook = {kUiButtonColour, kUiButtonTextColour};
+  menus.dimmedLook = {kUiDimmedButtonColour, kUiDimmedButtonTextColour};
   BuildPauseMenu(scene, canvas, menus);
   BuildLevelSelect(scene, canvas, menus);
   BuildSettings(scene, canvas, menus);

@@ -78,6 +78,9 @@ class UiText : public ComponentOf<UiText> {
   bool wrap = true;
   // Set in the bold face of the interface font.
   bool bold = false;
+  // When not transparent, a rounded backing of this colour is drawn behind the set lines, so
+  // the text reads over a busy picture; it stays while the letters alone are faded out.
+  glm::vec4 backing{0.0f};
 };
 
 // A picture stretched over its object's `UiRect`, tinted by `colour`.

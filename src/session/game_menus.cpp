@@ -17,16 +17,8 @@
 namespace tl {
 namespace {
 
-// A dimmed control still shows what it is, but faintly.
-constexpr float kDimmedAlpha = 0.35f;
-
-// Fades every picture and text of `control` when it would do nothing, restores them otherwise.
-void SetDimmed(Object* control, bool dimmed) {
-  if (!control) return;
-  const float alpha = dimmed ? kDimmedAlpha : 1.0f;
-  for (UiImage* image : control->GetInChildren<UiImage>(true)) image->colour.a = alpha;
-  for (UiText* text : control->GetInChildren<UiText>(true)) text->colour.a = alpha;
-}
+// The numbers of the levels not reached yet are fainter than the others, and still readable.
+constexpr float kLockedNumberAlpha = 0.62f;
 
 std::string OnOff(bool on) {
   return on ? "On" : "Off";
@@ -42,6 +34,13 @@ void GameMenus::Show(MenuScreen screen) {
   const bool ended = mainActivity && mainActivity->LevelEnding();
   scene().HoldTime(screen != MenuScreen::None && !ended);
   Refresh();
+}
+
+void GameMenus::SetDimmed(Object* control, bool dimmed) const {
+  if (!control) return;
+  const ButtonLook& look = dimmed ? dimmedLook : buttonLook;
+  if (UiImage* face = control->Get<UiImage>()) face->colour = look.face;
+  for (UiText* text : control->GetInChildren<UiText>(true)) text->colour = look.label;
 }
 
 void GameMenus::OpenPause() {
@@ -227,7 +226,7 @@ void GameMenus::RefreshLevels() {
         image->colour = current ? currentLevelColour : open ? openLevelColour : lockedLevelColour;
     if (UiText* number = button.number.get()) {
       number->colour = current ? currentNumberColour : numberColour;
-      number->colour.a = open ? 1.0f : kDimmedAlpha;
+      number->colour.a = open ? 1.0f : kLockedNumberAlpha;
     }
     if (Object* tick = button.tick.get()) tick->Show(won.count(level) > 0);
     if (Object* padlock = button.padlock.get()) padlock->Show(!open);

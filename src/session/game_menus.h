@@ -49,7 +49,8 @@ struct LevelKindControls {
   Ref<UiText> codeProblem;
   // The level select's way into endless play, dimmed until it is open.
   Ref<Object> endlessButton;
-  // The endless screen's difficulty buttons, easy to expert, and its line about the run.
+  // The endless screen's difficulty buttons, easy to expert, each with the "Chosen" tick the
+  // difficulty being played (or last won) wears, and its line about the run.
   std::array<Ref<Object>, 4> difficultyButtons;
   Ref<UiText> endlessInfo;
   // The daily screen: the date, the day's result and the streak.
@@ -81,6 +82,12 @@ struct SettingsTexts {
   Ref<Object> effectsUp;
 };
 
+// How a menu button is drawn: its face and its label.
+struct ButtonLook {
+  glm::vec4 face{1.0f};
+  glm::vec4 label{0.0f, 0.0f, 0.0f, 1.0f};
+};
+
 // What the menus do: the pause menu and its actions, the restart question, the level select, the
 // settings and the panel after the last level. Game time is held while a menu is open during play.
 class GameMenus : public ComponentOf<GameMenus> {
@@ -107,6 +114,10 @@ class GameMenus : public ComponentOf<GameMenus> {
   // The number colours on the current card and on the others.
   glm::vec4 currentNumberColour{0.0f, 0.0f, 0.0f, 1.0f};
   glm::vec4 numberColour{1.0f};
+  // Menu buttons as they are drawn, and while they would do nothing: dimmed by the face, the
+  // label kept readable on it.
+  ButtonLook buttonLook;
+  ButtonLook dimmedLook;
   SettingsTexts settingsTexts;
   LevelKindControls kinds;
   // Today's date in UTC: the daily puzzle's day (a fixed one in tests).
@@ -184,6 +195,8 @@ class GameMenus : public ComponentOf<GameMenus> {
 
  private:
   void Show(MenuScreen screen);
+  // Draws `control` in the dimmed look while it would do nothing, in the usual one otherwise.
+  void SetDimmed(Object* control, bool dimmed) const;
   // Brings the dimmed controls, the level marks and the setting texts up to date.
   void Refresh();
   void RefreshLevels();

@@ -88,8 +88,10 @@ TEST_F(Menus, UndoAndRedoTakeTheMoveBackAndMakeItAgain) {
   EXPECT_FALSE(Level().CanRedo());
   // Nothing left to redo: the control is dimmed and does nothing.
   Tap("PauseButton");
-  EXPECT_LT(Control("PauseMenu/Card/Redo").Get<UiImage>()->colour.a, 1.0f);
-  EXPECT_EQ(Control("PauseMenu/Card/Undo").Get<UiImage>()->colour.a, 1.0f);
+  EXPECT_EQ(Control("PauseMenu/Card/Redo").Get<UiImage>()->colour, Game().dimmedLook.face);
+  EXPECT_EQ(Control("PauseMenu/Card/Redo/Label").Get<UiText>()->colour, Game().dimmedLook.label);
+  EXPECT_EQ(Control("PauseMenu/Card/Undo").Get<UiImage>()->colour, Game().buttonLook.face);
+  EXPECT_EQ(Control("PauseMenu/Card/Undo/Label").Get<UiText>()->colour, Game().buttonLook.label);
   Tap("PauseMenu/Card/Redo");
   EXPECT_EQ(Level().session().MovesText(), kMove);
 }
@@ -177,7 +179,7 @@ TEST_F(Menus, SettingsChangeAtOnceAndAreRemembered) {
 // A volume's "-" is dimmed at 0 % and its "+" at 100 %, where they would do nothing.
 TEST_F(Menus, AVolumeStepThatWouldDoNothingIsDimmed) {
   const auto dimmed = [this](const char* path) {
-    return Control(path).Get<UiImage>()->colour.a < 1.0f;
+    return Control(path).Get<UiImage>()->colour == Game().dimmedLook.face;
   };
   Tap("PauseButton");
   Tap("PauseMenu/Card/Settings");
