@@ -28,6 +28,7 @@ std::string OnOff(bool on) {
 
 void GameMenus::Show(MenuScreen screen) {
   open_ = screen;
+  if (UiText* line = notice.get()) line->object().Hide();
   for (size_t k = 0; k < screens.size(); ++k)
     if (Object* object = screens[k].get()) object->Show(k == static_cast<size_t>(screen));
   // Game time stands still while the player is in a menu, not while the finished panel waits.
@@ -41,6 +42,13 @@ void GameMenus::SetDimmed(Object* control, bool dimmed) const {
   const ButtonLook& look = dimmed ? dimmedLook : buttonLook;
   if (UiImage* face = control->Get<UiImage>()) face->colour = look.face;
   for (UiText* text : control->GetInChildren<UiText>(true)) text->colour = look.label;
+}
+
+void GameMenus::Explain(const std::string& why) {
+  UiText* line = notice.get();
+  if (!line) return;
+  line->text = why;
+  line->object().Show();
 }
 
 void GameMenus::OpenPause() {
@@ -72,7 +80,11 @@ MainActivity* GameMenus::LevelToChange() {
 
 void GameMenus::ChooseRestart() {
   MainActivity* level = LevelToChange();
-  if (!level || level->LevelEnding()) return;
+  if (!level) return;
+  if (level->LevelEnding()) {
+    Explain("The level is won: there is nothing to restart.");
+    return;
+  }
   if (level->CanUndo()) {
     Show(MenuScreen::ConfirmRestart);
     return;
@@ -90,21 +102,33 @@ void GameMenus::ConfirmRestart() {
 
 void GameMenus::Undo() {
   MainActivity* level = LevelToChange();
-  if (!level || !level->CanUndo()) return;
+  if (!level) return;
+  if (!level->CanUndo()) {
+    if (open_ == MenuScreen::Pause) Explain("There is no move to undo yet.");
+    return;
+  }
   level->Undo();
   Refresh();
 }
 
 void GameMenus::Redo() {
   MainActivity* level = LevelToChange();
-  if (!level || !level->CanRedo()) return;
+  if (!level) return;
+  if (!level->CanRedo()) {
+    if (open_ == MenuScreen::Pause) Explain("There is no undone move to make again.");
+    return;
+  }
   level->Redo();
   Refresh();
 }
 
 void GameMenus::Hint() {
   MainActivity* level = mainActivity.get();
-  if (!level || !level->canClick) return;
+  if (!level) return;
+  if (!level->canClick) {
+    Explain("The level is won: no hint is needed.");
+    return;
+  }
   Resume();
   if (HintGuide* guide = hintGuide.get()) guide->ShowHint();
 }
@@ -121,7 +145,13 @@ bool GameMenus::LevelOpen(int level) const {
 
 void GameMenus::PickLevel(int level) {
   MainActivity* activity = LevelToChange();
-  if (!activity || !LevelOpen(level)) return;
+  if (!activity) return;
+  if (!LevelOpen(level)) {
+    if (level > 0 && level < kLevelCount)
+      Explain("Level " + std::to_string(level + 1) + " opens when level " + std::to_string(level) +
+              " is won.");
+    return;
+  }
   if (level == activity->levelNb && !activity->LevelEnding()) {
     Resume();
     return;

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/component.h"
@@ -98,6 +99,9 @@ class GameMenus : public ComponentOf<GameMenus> {
   Ref<SettingsStore> settingsStore;
   // The screens, indexed by `MenuScreen` (None has no object).
   std::array<Ref<Object>, kMenuScreenCount> screens;
+  // The line over the menus that says why a dimmed control did nothing; hidden until one is
+  // pressed, and again when the screen changes.
+  Ref<UiText> notice;
   // The on-screen button that opens the pause menu.
   Ref<Object> pauseButton;
   // Pause menu controls that are dimmed while they would do nothing.
@@ -131,20 +135,24 @@ class GameMenus : public ComponentOf<GameMenus> {
   void Resume();
   // Escape on the desktop: goes back one screen, or opens the pause menu when none is open.
   void Escape();
-  // Restarts the level, asking first when there are moves to lose; nothing once the level ended.
+  // Restarts the level, asking first when there are moves to lose; once the level ended, says
+  // there is nothing to restart.
   // The menu closes on the level started afresh.
   void ChooseRestart();
   // Restarts the level after the question was answered yes.
   void ConfirmRestart();
   // Takes the last move back or makes the last undone one again on the board; the menu stays
-  // open, so either can be pressed again.
+  // open, so either can be pressed again. Pressed in the pause menu with nothing to take back or
+  // make again, they say so.
   void Undo();
   void Redo();
-  // Closes the menu and asks the hint guide for the next move.
+  // Closes the menu and asks the hint guide for the next move; once the level is won, says there
+  // is none to give.
   void Hint();
   // Opens the level select; its Back returns to the screen it was opened from.
   void OpenLevelSelect();
   // Starts level index `level` when it is open (reached); the current level in play just resumes.
+  // A level not reached yet says which win opens it.
   void PickLevel(int level);
   // Opens the settings screen.
   void OpenSettings();
@@ -175,7 +183,7 @@ class GameMenus : public ComponentOf<GameMenus> {
   void OpenEnterCode();
   // Plays the code in the field (a pasted link's code too), or says what is wrong with it.
   void PlayEnteredCode();
-  // Opens the choice of difficulty for endless play, when it is open.
+  // Opens the choice of difficulty for endless play, when it is open; otherwise says when it opens.
   void OpenEndless();
   // Plays the endless run's next level at `difficulty` (0 easy to 3 expert).
   void StartEndless(int difficulty);
@@ -195,6 +203,8 @@ class GameMenus : public ComponentOf<GameMenus> {
 
  private:
   void Show(MenuScreen screen);
+  // Shows `why` on the notice line: what a dimmed control would need to do something.
+  void Explain(const std::string& why);
   // Draws `control` in the dimmed look while it would do nothing, in the usual one otherwise.
   void SetDimmed(Object* control, bool dimmed) const;
   // Brings the dimmed controls, the level marks and the setting texts up to date.

@@ -139,7 +139,10 @@ bool GameMenus::EndlessOpen() const {
 }
 
 void GameMenus::OpenEndless() {
-  if (!EndlessOpen()) return;
+  if (!EndlessOpen()) {
+    Explain("Endless opens when level " + std::to_string(kEndlessFromLevel + 1) + " is reached.");
+    return;
+  }
   ShowKind(MenuScreen::Endless);
 }
 

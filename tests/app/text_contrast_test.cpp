@@ -22,6 +22,7 @@
 #include "session/hint_guide.h"
 #include "session/saved_progress.h"
 #include "session/settings_store.h"
+#include "tests/app/picture_difference.h"
 #include "tests/platform/render_fixture.h"
 
 namespace tl::testing {
@@ -101,34 +102,14 @@ bool Overlap(const PixelRect& a, const PixelRect& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-glm::vec3 PixelAt(const Image& image, int x, int y) {
-  const glm::u8vec4 p = image.At(x, y);
-  return glm::vec3(p.r, p.g, p.b) / 255.0f;
-}
-
 // The contrast of a text's letters against what is behind them: among the pixels its drawing
 // changes most (the letters' solid middles), the ratio that nine in ten of them reach, each
 // against the same pixel drawn without the text. 1 when the text changes no pixel.
 float LetterContrast(const Image& with, const Image& without, const PixelRect& box) {
-  const int x0 = std::max(0, static_cast<int>(std::floor(box.x)));
-  const int y0 = std::max(0, static_cast<int>(std::floor(box.y)));
-  const int x1 = std::min(with.width, static_cast<int>(std::ceil(box.x + box.w)));
-  const int y1 = std::min(with.height, static_cast<int>(std::ceil(box.y + box.h)));
-  float most = 0.0f;
-  std::vector<float> change;
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) {
-      const glm::vec3 d = glm::abs(PixelAt(with, x, y) - PixelAt(without, x, y));
-      change.push_back(std::max({d.r, d.g, d.b}));
-      most = std::max(most, change.back());
-    }
-  if (most < 0.02f) return 1.0f;
   std::vector<float> ratios;
-  size_t k = 0;
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x, ++k)
-      if (change[k] >= 0.8f * most)
-        ratios.push_back(ContrastRatio(PixelAt(with, x, y), PixelAt(without, x, y)));
+  for (glm::ivec2 at : MostChanged(with, without, box))
+    ratios.push_back(ContrastRatio(SrgbAt(with, at), SrgbAt(without, at)));
+  if (ratios.empty()) return 1.0f;
   std::sort(ratios.begin(), ratios.end());
   return ratios[ratios.size() / 10];
 }
@@ -246,6 +227,12 @@ TEST_F(TextContrastTest, TheMenus) {
     const Object* screen = menus.screens[static_cast<size_t>(menus.Open())].get();
     EXPECT_EQ(Failures(scene, kPortrait, screen, false), "") << name;
   }
+  // The line that says why a dimmed control does nothing.
+  menus.OpenLevelSelect();
+  menus.OpenEndless();
+  const Object* notice = scene.Find("Canvas/Notice");
+  ASSERT_TRUE(notice && notice->Shown());
+  EXPECT_EQ(Failures(scene, kPortrait, notice, false), "") << "notice";
 }
 
 TEST_F(TextContrastTest, TheEndlessChoice) {
