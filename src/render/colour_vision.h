@@ -10,6 +10,7 @@ float SrgbToLinear(float channel);
 float LinearToSrgb(float channel);
 // An sRGB colour in linear light, channel by channel.
 glm::vec3 SrgbToLinear(const glm::vec3& srgb);
+// A linear-light colour as sRGB, channel by channel, each kept within 0..1.
 glm::vec3 LinearToSrgb(const glm::vec3& linear);
 
 // The relative luminance of an sRGB colour, 0 for black to 1 for white.
@@ -21,6 +22,7 @@ float ContrastRatio(const glm::vec3& a, const glm::vec3& b);
 // The ways of seeing colour a picture is checked for: the three dichromacies at full severity,
 // and no colour at all.
 enum class ColourVision { Protanopia, Deuteranopia, Tritanopia, Greyscale };
+// Every way of seeing colour there is to check.
 inline constexpr ColourVision kColourVisions[] = {
     ColourVision::Protanopia, ColourVision::Deuteranopia, ColourVision::Tritanopia,
     ColourVision::Greyscale};
