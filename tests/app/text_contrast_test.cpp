@@ -207,8 +207,8 @@ TEST_F(TextContrastTest, TheLevelCompletePanel) {
   EXPECT_EQ(Failures(session.scene(), kPortrait, panel, false), "");
 }
 
-// Each menu screen, dimmed controls included: nothing to undo or redo, levels not reached yet,
-// endless play not open, volumes at their ends.
+// Each menu screen on both shapes of screen, dimmed controls included: nothing to undo or redo,
+// levels not reached yet, endless play not open, volumes at their ends.
 TEST_F(TextContrastTest, TheMenus) {
   PlaySession session(3);
   Scene& scene = session.scene();
@@ -222,17 +222,20 @@ TEST_F(TextContrastTest, TheMenus) {
       {"settings", [&] { menus.OpenSettings(); }}, {"share", [&] { menus.OpenShare(); }},
       {"code", [&] { menus.OpenEnterCode(); }},    {"daily", [&] { menus.OpenDaily(); }},
   };
-  for (const auto& [name, open] : screens) {
-    open();
-    const Object* screen = menus.screens[static_cast<size_t>(menus.Open())].get();
-    EXPECT_EQ(Failures(scene, kPortrait, screen, false), "") << name;
+  for (const glm::ivec2 size : {kPortrait, kLandscape}) {
+    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+    for (const auto& [name, open] : screens) {
+      open();
+      const Object* screen = menus.screens[static_cast<size_t>(menus.Open())].get();
+      EXPECT_EQ(Failures(scene, size, screen, false), "") << name;
+    }
+    // The line that says why a dimmed control does nothing.
+    menus.OpenLevelSelect();
+    menus.OpenEndless();
+    const Object* notice = scene.Find("Canvas/Notice");
+    ASSERT_TRUE(notice && notice->Shown());
+    EXPECT_EQ(Failures(scene, size, notice, false), "") << "notice";
   }
-  // The line that says why a dimmed control does nothing.
-  menus.OpenLevelSelect();
-  menus.OpenEndless();
-  const Object* notice = scene.Find("Canvas/Notice");
-  ASSERT_TRUE(notice && notice->Shown());
-  EXPECT_EQ(Failures(scene, kPortrait, notice, false), "") << "notice";
 }
 
 TEST_F(TextContrastTest, TheEndlessChoice) {
