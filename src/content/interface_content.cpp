@@ -33,8 +33,6 @@ constexpr glm::vec2 kChipSize{202.0f, 92.0f};
 constexpr float kChipSpacing = 8.0f;
 constexpr float kNumberFont = 42.0f;
 
-const glm::vec4 kChipColour{0.04f, 0.12f, 0.19f, 0.62f};
-
 UiText& AddText(Object& object, std::string text, float fontSize, TextAlign alignment) {
   auto& label = object.Add<UiText>();
   label.text = std::move(text);
@@ -55,7 +53,7 @@ UiText& BuildLevelText(Scene& scene, Object& canvas) {
   PlaceShaped(
       object, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, kLabelTop}, kLabelSize, kLabelFont},
       {{0.0f, 0.0f}, {0.5f, 0.0f}, {kLabelMiddle, kLabelTop}, kSideLabelSize, kSideLabelFont});
-  AddRoundedLook(object, kChipColour, kSideLabelSize.y * 0.5f);
+  AddRoundedLook(object, kUiChipColour, kSideLabelSize.y * 0.5f);
   return AddText(object, "Level", kLabelFont, TextAlign::Centre);
 }
 
@@ -64,7 +62,7 @@ UiText& BuildLevelText(Scene& scene, Object& canvas) {
 void BuildRequirementRow(Scene& scene, Object& panel, const rules::IslandTypeInfo& kind) {
   Object& row = scene.Create(std::string(kind.shownName), &panel);
   Place(row, {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, kChipSize});
-  AddRoundedLook(row, kChipColour, 26.0f);
+  AddRoundedLook(row, kUiChipColour, 26.0f);
 
   Object& icon = scene.Create("Icon", &row);
   Place(icon, InChip(8.0f, {64.0f, 64.0f}));
@@ -77,7 +75,7 @@ void BuildRequirementRow(Scene& scene, Object& panel, const rules::IslandTypeInf
 
   Object& slash = scene.Create("Slash", &row);
   Place(slash, InChip(128.0f, {14.0f, 72.0f}));
-  AddText(slash, "/", kNumberFont, TextAlign::Centre).colour = glm::vec4(1.0f, 1.0f, 1.0f, 0.7f);
+  AddText(slash, "/", kNumberFont, TextAlign::Centre).colour = glm::vec4(1.0f, 1.0f, 1.0f, 0.8f);
 
   Object& required = scene.Create("Required", &row);
   Place(required, InChip(142.0f, {52.0f, 72.0f}));

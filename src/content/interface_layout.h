@@ -17,6 +17,14 @@ class UiRect;
 inline constexpr glm::vec4 kUiPanelColour{0.06f, 0.15f, 0.23f, 1.0f};
 inline constexpr glm::vec4 kUiButtonColour{0.98f, 0.76f, 0.28f, 1.0f};
 inline constexpr glm::vec4 kUiButtonTextColour{0.12f, 0.12f, 0.14f, 1.0f};
+// A button that would do nothing: a slate face that still stands out from its card, and a light
+// label that stays readable on it.
+inline constexpr glm::vec4 kUiDimmedButtonColour{0.22f, 0.28f, 0.33f, 1.0f};
+inline constexpr glm::vec4 kUiDimmedButtonTextColour{0.78f, 0.8f, 0.82f, 1.0f};
+// The backing of the notice line over the menus, lighter than the cards it stands over.
+inline constexpr glm::vec4 kUiNoticeColour{0.26f, 0.33f, 0.4f, 1.0f};
+// The see-through chips that texts over the sea stand on.
+inline constexpr glm::vec4 kUiChipColour{0.04f, 0.12f, 0.19f, 0.62f};
 
 // The least width and height of a control a finger presses, in reference pixels: on portrait
 // screens (1080 wide) 48 CSS pixels on a 390-wide phone and 44 on a 360-wide one; on landscape

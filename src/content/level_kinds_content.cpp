@@ -85,7 +85,7 @@ void BuildCodeEntry(Scene& scene, Object& canvas, GameMenus& menus) {
   text.wrap = true;
   text.monospace = true;
   field.display = &text;
-  field.placeholderColour = {1.0f, 1.0f, 1.0f, 0.45f};
+  field.placeholderColour = {1.0f, 1.0f, 1.0f, 0.62f};
   field.onSubmit = MenuCall(menus, &GameMenus::PlayEnteredCode);
   field.onChange = MenuCall(menus, &GameMenus::CodeEdited);
   menus.kinds.codeField = &field;
@@ -108,6 +108,11 @@ void BuildEndlessScreen(Scene& scene, Object& canvas, GameMenus& menus) {
                                      if (GameMenus* live = target.get()) live->StartEndless(k);
                                    });
     menus.kinds.difficultyButtons[static_cast<size_t>(k)] = &button;
+    // The chosen difficulty wears a tick, so it is told by a shape and not by colour alone.
+    Object& tick = scene.Create("Chosen", &button);
+    PlaceInCard(tick, {{1.0f, 0.0f}, {1.0f, 0.0f}, {-12.0f, 12.0f}, {56.0f, 56.0f}});
+    tick.Add<UiImage>().sprite = Sprite{"icon_tick"};
+    tick.Hide();
   }
   AddMenuButton(scene, endless.card, "Back", "Back",
                 {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, kAnswersTop}, kAnswerSize},

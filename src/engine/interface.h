@@ -80,6 +80,9 @@ class UiText : public ComponentOf<UiText> {
   bool bold = false;
   // Set in the monospaced face, whose letters and digits never look alike: for level codes.
   bool monospace = false;
+  // When not transparent, a rounded backing of this colour is drawn behind the set lines, so
+  // the text reads over a busy picture; it stays while the letters alone are faded out.
+  glm::vec4 backing{0.0f};
 };
 
 // A picture stretched over its object's `UiRect`, tinted by `colour`.

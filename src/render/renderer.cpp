@@ -281,7 +281,7 @@ void Renderer::DrawWorldText(const Frame& frame, float cameraSize) {
                  (0.5f - ndc.y * 0.5f) * frame.framebuffer.y);
     float pixels = text.size * HeightScale(placed.world) * pixelsPerUnit;
     DrawText(text.text, text.bold ? FontStyle::Bold : FontStyle::Regular, pixels,
-             PixelRect{at.x, at.y, 0.0f, 0.0f}, text.alignment, false, text.colour);
+             PixelRect{at.x, at.y, 0.0f, 0.0f}, text.alignment, false, text.colour, text.backing);
   }
   batch_.Flush();
 }
@@ -319,7 +319,7 @@ void Renderer::DrawInterface(const Frame& frame) {
                              : item.text->bold    ? FontStyle::Bold
                                                   : FontStyle::Regular;
       DrawText(item.text->text, face, pixels, box, item.text->alignment, item.text->wrap,
-               item.text->colour);
+               item.text->colour, item.text->backing);
     }
   }
   batch_.Flush();
@@ -356,10 +356,30 @@ void Renderer::DrawRounded(GLuint texture, const RoundedShape& shape, glm::vec2 
   piece(low, high);
 }
 
+void Renderer::DrawBacking(float pixelSize, const glm::vec4& colour) {
+  glm::vec2 low = glyphs_.front().min, high = glyphs_.front().max;
+  for (const PlacedGlyph& glyph : glyphs_) {
+    low = glm::min(low, glyph.min);
+    high = glm::max(high, glyph.max);
+  }
+  // A pill a little larger than the letters; its picture is made at half size, in steps of
+  // 4 pixels, so texts of about one length share one.
+  const glm::vec2 pad(0.45f * pixelSize, 0.2f * pixelSize);
+  const glm::vec2 size = glm::ceil((high - low + 2.0f * pad) / 4.0f) * 4.0f;
+  const glm::vec2 min = 0.5f * (low + high) - 0.5f * size;
+  const int radius = static_cast<int>(std::min(size.x, size.y) / 4.0f);
+  const std::string name = "rounded_" + std::to_string(static_cast<int>(size.x / 2.0f)) + "x" +
+                           std::to_string(static_cast<int>(size.y / 2.0f)) + "_" +
+                           std::to_string(std::max(radius, 1));
+  const GLuint texture = sprites_.Texture(name);
+  if (const RoundedShape* shape = sprites_.images().Rounded(name))
+    DrawRounded(texture, *shape, min, min + size, colour);
+}
+
 void Renderer::DrawText(const std::string& text, FontStyle face, float pixelSize,
                         const PixelRect& box, TextAlign alignment, bool wrap,
-                        const glm::vec4& colour) {
-  if (text.empty() || pixelSize < 1.0f || colour.a <= 0.0f) return;
+                        const glm::vec4& colour, const glm::vec4& backing) {
+  if (text.empty() || pixelSize < 1.0f || (colour.a <= 0.0f && backing.a <= 0.0f)) return;
   FontAtlas* atlas = fonts_.Get(face, pixelSize);
   if (!atlas) return;
   glyphs_.clear();
@@ -368,6 +388,8 @@ void Renderer::DrawText(const std::string& text, FontStyle face, float pixelSize
   style.alignment = alignment;
   style.wrap = wrap;
   layout_.Layout(atlas->glyphs, text, box, style, glyphs_);
+  if (backing.a > 0.0f && !glyphs_.empty()) DrawBacking(pixelSize, backing);
+  if (colour.a <= 0.0f) return;
   const GlyphAtlas& glyphs = atlas->glyphs;
   // Quads collected before new glyphs were baked go out with the texture they were made for.
   if (glyphs.grown() || glyphs.dirtyTop() != glyphs.dirtyBottom()) batch_.Flush();

@@ -88,8 +88,13 @@ class Renderer {
   // far less work per pixel.
   void DrawRounded(GLuint texture, const RoundedShape& shape, glm::vec2 min, glm::vec2 max,
                    const glm::vec4& colour);
+  // Draws a rounded backing of `colour` around the glyphs just laid out at `pixelSize`.
+  void DrawBacking(float pixelSize, const glm::vec4& colour);
+  // Draws `text` set in `box`, over a rounded `backing` around its lines when that is not
+  // transparent.
   void DrawText(const std::string& text, FontStyle face, float pixelSize, const PixelRect& box,
-                TextAlign alignment, bool wrap, const glm::vec4& colour);
+                TextAlign alignment, bool wrap, const glm::vec4& colour,
+                const glm::vec4& backing = glm::vec4(0.0f));
 
   MultisampleTarget target_;
   MeshCache meshes_;

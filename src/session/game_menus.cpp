@@ -17,16 +17,8 @@
 namespace tl {
 namespace {
 
-// A dimmed control still shows what it is, but faintly.
-constexpr float kDimmedAlpha = 0.35f;
-
-// Fades every picture and text of `control` when it would do nothing, restores them otherwise.
-void SetDimmed(Object* control, bool dimmed) {
-  if (!control) return;
-  const float alpha = dimmed ? kDimmedAlpha : 1.0f;
-  for (UiImage* image : control->GetInChildren<UiImage>(true)) image->colour.a = alpha;
-  for (UiText* text : control->GetInChildren<UiText>(true)) text->colour.a = alpha;
-}
+// The numbers of the levels not reached yet are fainter than the others, and still readable.
+constexpr float kLockedNumberAlpha = 0.62f;
 
 std::string OnOff(bool on) {
   return on ? "On" : "Off";
@@ -36,12 +28,27 @@ std::string OnOff(bool on) {
 
 void GameMenus::Show(MenuScreen screen) {
   open_ = screen;
+  if (UiText* line = notice.get()) line->object().Hide();
   for (size_t k = 0; k < screens.size(); ++k)
     if (Object* object = screens[k].get()) object->Show(k == static_cast<size_t>(screen));
   // Game time stands still while the player is in a menu, not while the finished panel waits.
   const bool ended = mainActivity && mainActivity->LevelEnding();
   scene().HoldTime(screen != MenuScreen::None && !ended);
   Refresh();
+}
+
+void GameMenus::SetDimmed(Object* control, bool dimmed) const {
+  if (!control) return;
+  const ButtonLook& look = dimmed ? dimmedLook : buttonLook;
+  if (UiImage* face = control->Get<UiImage>()) face->colour = look.face;
+  for (UiText* text : control->GetInChildren<UiText>(true)) text->colour = look.label;
+}
+
+void GameMenus::Explain(const std::string& why) {
+  UiText* line = notice.get();
+  if (!line) return;
+  line->text = why;
+  line->object().Show();
 }
 
 void GameMenus::OpenPause() {
@@ -73,7 +80,11 @@ MainActivity* GameMenus::LevelToChange() {
 
 void GameMenus::ChooseRestart() {
   MainActivity* level = LevelToChange();
-  if (!level || level->LevelEnding()) return;
+  if (!level) return;
+  if (level->LevelEnding()) {
+    Explain("The level is won: there is nothing to restart.");
+    return;
+  }
   if (level->CanUndo()) {
     Show(MenuScreen::ConfirmRestart);
     return;
@@ -91,21 +102,33 @@ void GameMenus::ConfirmRestart() {
 
 void GameMenus::Undo() {
   MainActivity* level = LevelToChange();
-  if (!level || !level->CanUndo()) return;
+  if (!level) return;
+  if (!level->CanUndo()) {
+    if (open_ == MenuScreen::Pause) Explain("There is no move to undo yet.");
+    return;
+  }
   level->Undo();
   Refresh();
 }
 
 void GameMenus::Redo() {
   MainActivity* level = LevelToChange();
-  if (!level || !level->CanRedo()) return;
+  if (!level) return;
+  if (!level->CanRedo()) {
+    if (open_ == MenuScreen::Pause) Explain("There is no undone move to make again.");
+    return;
+  }
   level->Redo();
   Refresh();
 }
 
 void GameMenus::Hint() {
   MainActivity* level = mainActivity.get();
-  if (!level || !level->canClick) return;
+  if (!level) return;
+  if (!level->canClick) {
+    Explain("The level is won: no hint is needed.");
+    return;
+  }
   Resume();
   if (HintGuide* guide = hintGuide.get()) guide->ShowHint();
 }
@@ -122,7 +145,13 @@ bool GameMenus::LevelOpen(int level) const {
 
 void GameMenus::PickLevel(int level) {
   MainActivity* activity = LevelToChange();
-  if (!activity || !LevelOpen(level)) return;
+  if (!activity) return;
+  if (!LevelOpen(level)) {
+    if (level > 0 && level < kLevelCount)
+      Explain("Level " + std::to_string(level + 1) + " opens when level " + std::to_string(level) +
+              " is won.");
+    return;
+  }
   if (level == activity->levelNb && !activity->LevelEnding()) {
     Resume();
     return;
@@ -227,7 +256,7 @@ void GameMenus::RefreshLevels() {
         image->colour = current ? currentLevelColour : open ? openLevelColour : lockedLevelColour;
     if (UiText* number = button.number.get()) {
       number->colour = current ? currentNumberColour : numberColour;
-      number->colour.a = open ? 1.0f : kDimmedAlpha;
+      number->colour.a = open ? 1.0f : kLockedNumberAlpha;
     }
     if (Object* tick = button.tick.get()) tick->Show(won.count(level) > 0);
     if (Object* padlock = button.padlock.get()) padlock->Show(!open);

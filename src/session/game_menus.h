@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/component.h"
@@ -49,7 +50,8 @@ struct LevelKindControls {
   Ref<UiText> codeProblem;
   // The level select's way into endless play, dimmed until it is open.
   Ref<Object> endlessButton;
-  // The endless screen's difficulty buttons, easy to expert, and its line about the run.
+  // The endless screen's difficulty buttons, easy to expert, each with the "Chosen" tick the
+  // difficulty being played (or last won) wears, and its line about the run.
   std::array<Ref<Object>, 4> difficultyButtons;
   Ref<UiText> endlessInfo;
   // The daily screen: the date, the day's result and the streak.
@@ -81,6 +83,12 @@ struct SettingsTexts {
   Ref<Object> effectsUp;
 };
 
+// How a menu button is drawn: its face and its label.
+struct ButtonLook {
+  glm::vec4 face{1.0f};
+  glm::vec4 label{0.0f, 0.0f, 0.0f, 1.0f};
+};
+
 // What the menus do: the pause menu and its actions, the restart question, the level select, the
 // settings and the panel after the last level. Game time is held while a menu is open during play.
 class GameMenus : public ComponentOf<GameMenus> {
@@ -91,6 +99,9 @@ class GameMenus : public ComponentOf<GameMenus> {
   Ref<SettingsStore> settingsStore;
   // The screens, indexed by `MenuScreen` (None has no object).
   std::array<Ref<Object>, kMenuScreenCount> screens;
+  // The line over the menus that says why a dimmed control did nothing; hidden until one is
+  // pressed, and again when the screen changes.
+  Ref<UiText> notice;
   // The on-screen button that opens the pause menu.
   Ref<Object> pauseButton;
   // Pause menu controls that are dimmed while they would do nothing.
@@ -107,6 +118,10 @@ class GameMenus : public ComponentOf<GameMenus> {
   // The number colours on the current card and on the others.
   glm::vec4 currentNumberColour{0.0f, 0.0f, 0.0f, 1.0f};
   glm::vec4 numberColour{1.0f};
+  // Menu buttons as they are drawn, and while they would do nothing: dimmed by the face, the
+  // label kept readable on it.
+  ButtonLook buttonLook;
+  ButtonLook dimmedLook;
   SettingsTexts settingsTexts;
   LevelKindControls kinds;
   // Today's date in UTC: the daily puzzle's day (a fixed one in tests).
@@ -120,20 +135,24 @@ class GameMenus : public ComponentOf<GameMenus> {
   void Resume();
   // Escape on the desktop: goes back one screen, or opens the pause menu when none is open.
   void Escape();
-  // Restarts the level, asking first when there are moves to lose; nothing once the level ended.
+  // Restarts the level, asking first when there are moves to lose; once the level ended, says
+  // there is nothing to restart.
   // The menu closes on the level started afresh.
   void ChooseRestart();
   // Restarts the level after the question was answered yes.
   void ConfirmRestart();
   // Takes the last move back or makes the last undone one again on the board; the menu stays
-  // open, so either can be pressed again.
+  // open, so either can be pressed again. Pressed in the pause menu with nothing to take back or
+  // make again, they say so.
   void Undo();
   void Redo();
-  // Closes the menu and asks the hint guide for the next move.
+  // Closes the menu and asks the hint guide for the next move; once the level is won, says there
+  // is none to give.
   void Hint();
   // Opens the level select; its Back returns to the screen it was opened from.
   void OpenLevelSelect();
   // Starts level index `level` when it is open (reached); the current level in play just resumes.
+  // A level not reached yet says which win opens it.
   void PickLevel(int level);
   // Opens the settings screen.
   void OpenSettings();
@@ -167,7 +186,7 @@ class GameMenus : public ComponentOf<GameMenus> {
   void PlayEnteredCode();
   // The field was edited: what was said about the code before no longer holds.
   void CodeEdited();
-  // Opens the choice of difficulty for endless play, when it is open.
+  // Opens the choice of difficulty for endless play, when it is open; otherwise says when it opens.
   void OpenEndless();
   // Plays the endless run's next level at `difficulty` (0 easy to 3 expert).
   void StartEndless(int difficulty);
@@ -187,6 +206,10 @@ class GameMenus : public ComponentOf<GameMenus> {
 
  private:
   void Show(MenuScreen screen);
+  // Shows `why` on the notice line: what a dimmed control would need to do something.
+  void Explain(const std::string& why);
+  // Draws `control` in the dimmed look while it would do nothing, in the usual one otherwise.
+  void SetDimmed(Object* control, bool dimmed) const;
   // Brings the dimmed controls, the level marks and the setting texts up to date.
   void Refresh();
   void RefreshLevels();

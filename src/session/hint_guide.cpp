@@ -33,7 +33,9 @@ constexpr float kFadeTime = 0.4f;
 constexpr float kGhostHeight = 0.5f;
 // How long the give-up line stays.
 constexpr float kGiveUpTime = 3.0f;
-constexpr glm::vec4 kGlowColour{1.0f, 0.86f, 0.3f, 1.0f};
+// An amber glow, darker than the white target mark and the sand under it, so neither is
+// mistaken for the other without colour.
+constexpr glm::vec4 kGlowColour{0.95f, 0.47f, 0.05f, 1.0f};
 constexpr glm::vec4 kMarkColour{1.0f, 1.0f, 1.0f, 1.0f};
 
 // `local` placed as the object's own transform.

@@ -42,12 +42,6 @@ void SetText(const Ref<UiText>& text, std::string value) {
   if (UiText* shown = text.get()) shown->text = std::move(value);
 }
 
-void SetAlpha(Object* control, float alpha) {
-  if (!control) return;
-  for (UiImage* image : control->GetInChildren<UiImage>(true)) image->colour.a = alpha;
-  for (UiText* text : control->GetInChildren<UiText>(true)) text->colour.a = alpha;
-}
-
 std::string Moves(int count) {
   return std::to_string(count) + (count == 1 ? " move" : " moves");
 }
@@ -149,7 +143,10 @@ bool GameMenus::EndlessOpen() const {
 }
 
 void GameMenus::OpenEndless() {
-  if (!EndlessOpen()) return;
+  if (!EndlessOpen()) {
+    Explain("Endless opens when level " + std::to_string(kEndlessFromLevel + 1) + " is reached.");
+    return;
+  }
   ShowKind(MenuScreen::Endless);
 }
 
@@ -166,8 +163,10 @@ void GameMenus::RefreshEndless() {
   SetText(kinds.endlessInfo, "New levels made for you, one after another. Next: level " +
                                  std::to_string(next + 1) + ", " +
                                  std::string(rules::DifficultyName(chosen)) + ".");
+  // Every difficulty is drawn alike, ready to be picked; the chosen one wears its tick.
   for (size_t k = 0; k < kinds.difficultyButtons.size(); ++k)
-    SetAlpha(kinds.difficultyButtons[k].get(), k == static_cast<size_t>(chosen) ? 1.0f : 0.75f);
+    if (Object* button = kinds.difficultyButtons[k].get())
+      if (Object* tick = button->Child("Chosen")) tick->Show(k == static_cast<size_t>(chosen));
 }
 
 void GameMenus::StartEndless(int difficulty) {

@@ -88,8 +88,10 @@ TEST_F(Menus, UndoAndRedoTakeTheMoveBackAndMakeItAgain) {
   EXPECT_FALSE(Level().CanRedo());
   // Nothing left to redo: the control is dimmed and does nothing.
   Tap("PauseButton");
-  EXPECT_LT(Control("PauseMenu/Card/Redo").Get<UiImage>()->colour.a, 1.0f);
-  EXPECT_EQ(Control("PauseMenu/Card/Undo").Get<UiImage>()->colour.a, 1.0f);
+  EXPECT_EQ(Control("PauseMenu/Card/Redo").Get<UiImage>()->colour, Game().dimmedLook.face);
+  EXPECT_EQ(Control("PauseMenu/Card/Redo/Label").Get<UiText>()->colour, Game().dimmedLook.label);
+  EXPECT_EQ(Control("PauseMenu/Card/Undo").Get<UiImage>()->colour, Game().buttonLook.face);
+  EXPECT_EQ(Control("PauseMenu/Card/Undo/Label").Get<UiText>()->colour, Game().buttonLook.label);
   Tap("PauseMenu/Card/Redo");
   EXPECT_EQ(Level().session().MovesText(), kMove);
 }
@@ -177,7 +179,7 @@ TEST_F(Menus, SettingsChangeAtOnceAndAreRemembered) {
 // A volume's "-" is dimmed at 0 % and its "+" at 100 %, where they would do nothing.
 TEST_F(Menus, AVolumeStepThatWouldDoNothingIsDimmed) {
   const auto dimmed = [this](const char* path) {
-    return Control(path).Get<UiImage>()->colour.a < 1.0f;
+    return Control(path).Get<UiImage>()->colour == Game().dimmedLook.face;
   };
   Tap("PauseButton");
   Tap("PauseMenu/Card/Settings");
@@ -190,6 +192,55 @@ TEST_F(Menus, AVolumeStepThatWouldDoNothingIsDimmed) {
   EXPECT_TRUE(dimmed("Settings/Card/Music Down"));
   EXPECT_FALSE(dimmed("Settings/Card/Music Up"));
   EXPECT_TRUE(dimmed("Settings/Card/Effects Up")) << "the other row keeps its own state";
+}
+
+// A dimmed control pressed says on the notice line what it waits for; one that works, or a
+// volume step at its end, says nothing, and the line goes with the screen.
+TEST_F(Menus, ADimmedControlSaysWhyWhenPressed) {
+  const auto notice = [this]() -> std::string {
+    const Object* line = scene().Find("Canvas/Notice");
+    return line && line->Shown() ? line->Get<UiText>()->text : "";
+  };
+  Tap("PauseButton");
+  EXPECT_EQ(notice(), "");
+  Tap("PauseMenu/Card/Undo");
+  EXPECT_EQ(notice(), "There is no move to undo yet.");
+  Tap("PauseMenu/Card/Redo");
+  EXPECT_EQ(notice(), "There is no undone move to make again.");
+
+  RaiseFurthestLevel(scene().preferences(), 5);
+  Tap("PauseMenu/Card/Levels");
+  EXPECT_EQ(notice(), "") << "a new screen starts without the last one's notice";
+  Tap("LevelSelect/Card/Level 8");
+  EXPECT_EQ(notice(), "Level 8 opens when level 7 is won.");
+  Tap("LevelSelect/Card/Endless");
+  EXPECT_EQ(Game().Open(), MenuScreen::LevelSelect);
+  EXPECT_EQ(notice(), "Endless opens when level 10 is reached.");
+  RaiseFurthestLevel(scene().preferences(), 9);
+  Tap("LevelSelect/Card/Endless");
+  EXPECT_EQ(Game().Open(), MenuScreen::Endless);
+  EXPECT_EQ(notice(), "");
+  Tap("Endless/Card/Back");
+  Tap("LevelSelect/Card/Back");
+
+  Tap("PauseMenu/Card/Settings");
+  while (Control("Settings/Card/Music Value").Get<UiText>()->text != "100 %")
+    Tap("Settings/Card/Music Up");
+  Tap("Settings/Card/Music Up");
+  EXPECT_EQ(notice(), "") << "a step at its end needs no reason";
+  Tap("Settings/Card/Back");
+
+  Tap("PauseMenu/Card/Resume");
+  Play(
+      "path>26;river>27;path>37;river>39;path>47;river>48;river>49;river>57;river>59;river>68;"
+      "river>69");
+  ASSERT_TRUE(Level().LevelEnding());
+  Game().OpenPause();
+  Tap("PauseMenu/Card/Restart");
+  EXPECT_EQ(notice(), "The level is won: there is nothing to restart.");
+  Tap("PauseMenu/Card/Hint");
+  EXPECT_EQ(Game().Open(), MenuScreen::Pause);
+  EXPECT_EQ(notice(), "The level is won: no hint is needed.");
 }
 
 TEST_F(Menus, QuitAsksTheWindowToClose) {

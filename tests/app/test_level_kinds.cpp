@@ -299,11 +299,20 @@ TEST_F(LevelKinds, EachDifficultyHasItsOwnEndlessRun) {
   Tap("LevelSelect/Card/Endless");
   EXPECT_EQ(TextOf("Endless/Card/Explain"),
             "New levels made for you, one after another. Next: level 1, expert.");
-  const auto alpha = [this](const std::string& button) {
-    return Control("Endless/Card/" + button).GetInChildren<UiText>(true).front()->colour.a;
+  // The run being played wears the tick; the others are drawn as ready to pick as it is.
+  const auto ticked = [this](const std::string& button) {
+    return Control("Endless/Card/" + button).Child("Chosen")->Shown();
   };
-  EXPECT_EQ(alpha("Expert"), 1.0f) << "the run being played is marked";
-  EXPECT_LT(alpha("Easy"), 1.0f);
+  EXPECT_TRUE(ticked("Expert"));
+  for (const char* other : {"Easy", "Normal", "Hard"}) {
+    EXPECT_FALSE(ticked(other)) << other;
+    EXPECT_EQ(Control("Endless/Card/" + std::string(other)).Get<UiImage>()->colour,
+              Control("Endless/Card/Expert").Get<UiImage>()->colour)
+        << other;
+    EXPECT_EQ(Control("Endless/Card/" + std::string(other) + "/Label").Get<UiText>()->colour,
+              Control("Endless/Card/Expert/Label").Get<UiText>()->colour)
+        << other;
+  }
 }
 
 // The saved data on disk: a quit in the middle of another level resumes it, its moves apart from
