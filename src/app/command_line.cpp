@@ -9,6 +9,7 @@
 #include "app/arguments.h"
 #include "app/author_commands.h"
 #include "app/code_command.h"
+#include "app/daily_command.h"
 #include "app/eval_command.h"
 #include "app/game_command.h"
 #include "app/generate_command.h"
@@ -64,6 +65,7 @@ int Dispatch(std::span<const std::string> args, std::istream& in, std::ostream& 
   if (command == "hint") return RunHint(args.subspan(1), out);
   if (command == "code") return RunCode(args.subspan(1), out);
   if (command == "generate") return RunGenerate(args.subspan(1), out);
+  if (command == "daily") return RunDaily(args.subspan(1), out, err);
   throw UsageError("unknown command " + Quoted(command) + " (try: " + CommandList() + ")");
 }
 

@@ -109,8 +109,12 @@ class GameMenus : public ComponentOf<GameMenus> {
   glm::vec4 numberColour{1.0f};
   SettingsTexts settingsTexts;
   LevelKindControls kinds;
-  // Today's date in UTC: the daily puzzle's day (a fixed one in tests).
-  std::function<CalendarDay()> today = TodayUtc;
+  // The time in seconds since 1970-01-01 00:00 UTC: the daily puzzle's day and its countdown
+  // (a fixed time in tests).
+  std::function<int64_t()> clock = UtcSecondsNow;
+
+  // Today's UTC date by `clock`.
+  CalendarDay Today() const { return DayAt(clock()); }
 
   // The screen open now.
   MenuScreen Open() const { return open_; }

@@ -177,7 +177,7 @@ void GameMenus::OpenDaily() {
 }
 
 void GameMenus::RefreshDaily() {
-  const CalendarDay day = today();
+  const CalendarDay day = Today();
   const DailyRecord record = ReadDailyRecord(scene().preferences());
   SetText(kinds.dailyDate, DateText(day) + " (UTC)");
   std::string result = "Today's puzzle is the same for every player.";
@@ -192,7 +192,7 @@ void GameMenus::RefreshDaily() {
 }
 
 void GameMenus::PlayDaily() {
-  Make(DailyOrigin(today()));
+  Make(DailyOrigin(Today()));
 }
 
 void GameMenus::Make(const rules::LevelOrigin& origin) {

@@ -98,6 +98,11 @@ void MainActivity::OnStart() {
 
   tutorialManager->LoadAllLevels();
 
+  // The day a daily puzzle is won on is the menus' day, so the game keeps one clock.
+  session_.UseClock([this] {
+    const GameMenus* menus = scene().FindSingle<GameMenus>();
+    return menus ? menus->Today() : TodayUtc();
+  });
   const rules::BoardState& start =
       session_.Begin(std::move(handed), scene().preferences(), scene().log());
   StartRoutine(LevelStartRoutine());

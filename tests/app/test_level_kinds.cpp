@@ -124,7 +124,7 @@ TEST_F(LevelKinds, UndoAndRedoStayOnTheOtherLevel) {
 // The daily puzzle of a fixed day: made over frames, won by the generator's own list, recorded.
 TEST_F(LevelKinds, TheDailyPuzzleIsMadeWonAndRecordedWithItsStreak) {
   const CalendarDay day = DayOf(2026, 12, 25).value();
-  Game().today = [day] { return day; };
+  Game().clock = [day] { return int64_t{day.days} * 86400 + 43200; };
   Tap("PauseButton");
   Tap("PauseMenu/Card/Levels");
   Tap("LevelSelect/Card/Daily");
@@ -135,6 +135,8 @@ TEST_F(LevelKinds, TheDailyPuzzleIsMadeWonAndRecordedWithItsStreak) {
   EXPECT_EQ(Game().Open(), MenuScreen::Making);
   EXPECT_EQ(TextOf("Making/Card/Title"), "Making a new level…");
   ASSERT_NO_FATAL_FAILURE(AwaitMadeLevel());
+  // The screen built for the puzzle keeps the day's clock too.
+  Game().clock = [day] { return int64_t{day.days} * 86400 + 43200; };
 
   const rules::GeneratedLevel expected = rules::GenerateLevel(20261225, rules::Difficulty::Normal);
   EXPECT_TRUE(Level().OtherPlayed()->SameBoard(expected.level));
@@ -151,7 +153,7 @@ TEST_F(LevelKinds, TheDailyPuzzleIsMadeWonAndRecordedWithItsStreak) {
   Tap("LevelComplete/Next");
   EXPECT_EQ(Level().OtherPlayed(), nullptr) << "the stored levels come back after the day's";
   EXPECT_EQ(Level().levelNb, kLevel);
-  Game().today = [day] { return day; };
+  Game().clock = [day] { return int64_t{day.days} * 86400 + 43200; };
   Tap("PauseButton");
   Tap("PauseMenu/Card/Levels");
   Tap("LevelSelect/Card/Daily");
