@@ -251,11 +251,13 @@ Routine MainActivity::LevelEndRoutine() {
   HandOverLevel(scene(), LevelAfterWin(session_.level()));
   // The level-complete panel stands alone: a tutorial that opened after a quick win closes.
   if (tutorialManager) tutorialManager->CloseTutorial();
-  // After the last level the finished panel takes the level-complete panel's place.
-  GameMenus* menus =
-      levelNb == kLevelCount - 1 && !OtherPlayed() ? scene().FindSingle<GameMenus>() : nullptr;
-  if (menus)
+  // After the last level the finished panel takes the level-complete panel's place, and after
+  // a daily puzzle its own win panel.
+  GameMenus* menus = scene().FindSingle<GameMenus>();
+  if (menus && levelNb == kLevelCount - 1 && !OtherPlayed())
     menus->ShowFinished();
+  else if (menus && session_.DailyDay())
+    menus->ShowDailyWon();
   else if (levelCompletePanel)
     levelCompletePanel->Show();
   scene().log().Write("WIN");

@@ -41,7 +41,10 @@ class LevelKinds : public MenuFixture {
   // Runs on from the win until the level-complete panel is shown.
   void FinishWin() {
     ASSERT_TRUE(Level().LevelEnding());
-    for (int i = 0; i < 600 && !Level().levelCompletePanel->Shown(); ++i) Frames(1);
+    for (int i = 0;
+         i < 600 && !Level().levelCompletePanel->Shown() && Game().Open() != MenuScreen::DailyWon;
+         ++i)
+      Frames(1);
   }
 
   void EnterCode(const std::string& text) {
@@ -130,7 +133,7 @@ TEST_F(LevelKinds, TheDailyPuzzleIsMadeWonAndRecordedWithItsStreak) {
   Tap("LevelSelect/Card/Daily");
   ASSERT_EQ(Game().Open(), MenuScreen::Daily);
   EXPECT_EQ(TextOf("Daily/Card/Date"), "2026-12-25 (UTC)");
-  EXPECT_EQ(TextOf("Daily/Card/Streak"), "Streak: 0 days won in a row (best 0 days).");
+  EXPECT_EQ(TextOf("Daily/Card/Streak"), "Streak: 0 days in a row, best 0");
   Tap("Daily/Card/Play");
   EXPECT_EQ(Game().Open(), MenuScreen::Making);
   EXPECT_EQ(TextOf("Making/Card/Title"), "Making a new level…");
@@ -150,7 +153,13 @@ TEST_F(LevelKinds, TheDailyPuzzleIsMadeWonAndRecordedWithItsStreak) {
   EXPECT_EQ(CurrentStreak(record, day), 1);
   EXPECT_EQ(scene().preferences().GetInt(kLevelNbKey, 0), kLevel) << "no stored level was won";
 
-  Tap("LevelComplete/Next");
+  ASSERT_EQ(Game().Open(), MenuScreen::DailyWon) << "the day's own win panel";
+  EXPECT_FALSE(Level().levelCompletePanel->Shown());
+  EXPECT_EQ(TextOf("DailyWon/Card/Date"), "2026-12-25, day 25");
+  EXPECT_EQ(TextOf("DailyWon/Card/Moves"), "Won in 12 moves (fewest known 12)");
+  EXPECT_EQ(TextOf("DailyWon/Card/Streak"), "Streak: 1 day in a row, best 1");
+  EXPECT_EQ(TextOf("DailyWon/Card/Countdown"), "Next Daily in 12 h 0 min");
+  Tap("DailyWon/Card/Levels");
   EXPECT_EQ(Level().OtherPlayed(), nullptr) << "the stored levels come back after the day's";
   EXPECT_EQ(Level().levelNb, kLevel);
   Game().clock = [day] { return int64_t{day.days} * 86400 + 43200; };
