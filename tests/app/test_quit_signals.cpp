@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -50,6 +52,48 @@ std::set<std::string> Listing(const fs::path& folder) {
   for (const auto& entry : fs::directory_iterator(folder))
     names.insert(entry.path().filename().string());
   return names;
+}
+
+// Asks every top-level window of process `pid` to close as a window manager's close button does
+// (the WM_DELETE_WINDOW message); false when the display cannot be reached or no window is found.
+bool PressCloseButton(int pid) {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return false;
+  const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+  const Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
+  const Atom processId = XInternAtom(display, "_NET_WM_PID", False);
+  Window root = DefaultRootWindow(display), parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  int sent = 0;
+  if (XQueryTree(display, root, &root, &parent, &children, &count)) {
+    for (unsigned i = 0; i < count; ++i) {
+      Atom type = 0;
+      int format = 0;
+      unsigned long items = 0, after = 0;
+      unsigned char* value = nullptr;
+      if (XGetWindowProperty(display, children[i], processId, 0, 1, False, XA_CARDINAL, &type,
+                             &format, &items, &after, &value) != Success)
+        continue;
+      const bool ours = value && items == 1 &&
+                        *reinterpret_cast<unsigned long*>(value) == static_cast<unsigned long>(pid);
+      if (value) XFree(value);
+      if (!ours) continue;
+      XEvent event{};
+      event.xclient.type = ClientMessage;
+      event.xclient.window = children[i];
+      event.xclient.message_type = protocols;
+      event.xclient.format = 32;
+      event.xclient.data.l[0] = static_cast<long>(deleteWindow);
+      event.xclient.data.l[1] = CurrentTime;
+      XSendEvent(display, children[i], False, NoEventMask, &event);
+      ++sent;
+    }
+    if (children) XFree(children);
+  }
+  XFlush(display);
+  XCloseDisplay(display);
+  return sent > 0;
 }
 
 // The windowed game in a data folder seeded with saved data, stale temporary files of its own
@@ -151,6 +195,31 @@ TEST_F(QuitSignal, EndsTheGameAsANormalQuitThatKeepsTheSavedData) {
               (std::set<std::string>{"preferences.txt", "analytics.jsonl", "notes.txt",
                                      ".analytics.jsonl.Ab12Cd", ".preferences.txt.Ab12Cd.old"}));
   }
+}
+
+// The window's close button ends the game with status 0 and its one save, which keeps the
+// window's size for the next start.
+TEST_F(QuitSignal, TheCloseButtonEndsTheGameWithItsSave) {
+  const std::vector<std::string> args = {"--data-dir", folder.string(), "--mute", "--seed",
+                                         "7",          "--size",        "700x900"};
+  const RunningProgram game = StartProgram(args, "/dev/null");
+  const bool started = WaitFor(
+      [&] {
+        return ReadWholeFile(folder / kAnalyticsFileName).find("game_started") !=
+                   std::string::npos ||
+               Ended(game.pid);
+      },
+      std::chrono::seconds(60));
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  const bool pressed = started && PressCloseButton(game.pid);
+  const bool ended = pressed && WaitFor([&] { return Ended(game.pid); }, std::chrono::seconds(30));
+  if (!ended) ::kill(game.pid, SIGKILL);
+  const ChildOutcome outcome = FinishProgram(game);
+  ASSERT_TRUE(started) << "the game never started its level";
+  ASSERT_TRUE(pressed) << "no window of the game was found";
+  ASSERT_TRUE(ended) << "the game did not end after its close button";
+  EXPECT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_THAT(ReadWholeFile(folder / kPreferencesFileName), HasSubstr("windowSize=\"700x900\""));
 }
 
 }  // namespace
