@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -119,10 +120,12 @@ class QuitSignal : public ::testing::Test {
       std::ofstream(folder / name) << "levelNb=7\n";
   }
 
-  // Starts the game, lets it run a while past its level start, sends `signal` and waits for the
-  // game to end.
-  ChildOutcome RunAndSignal(int signal) const {
-    const std::vector<std::string> args = {"--data-dir", folder.string(), "--mute", "--seed", "7"};
+  // Starts the game with `more` arguments, lets it run a while past its level start, asks it to
+  // end with `end` (given its process id; false when it could not ask) and waits for it to end.
+  ChildOutcome RunAndEnd(const std::vector<std::string>& more,
+                         const std::function<bool(int)>& end) const {
+    std::vector<std::string> args = {"--data-dir", folder.string(), "--mute", "--seed", "7"};
+    args.insert(args.end(), more.begin(), more.end());
     const RunningProgram game = StartProgram(args, "/dev/null");
     const bool started = WaitFor(
         [&] {
@@ -131,16 +134,21 @@ class QuitSignal : public ::testing::Test {
                  Ended(game.pid);
         },
         std::chrono::seconds(60));
-    // A second of frames in the window's loop before the signal.
+    // A second of frames in the window's loop before the end is asked for.
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    if (started) ::kill(game.pid, signal);
-    const bool ended =
-        started && WaitFor([&] { return Ended(game.pid); }, std::chrono::seconds(30));
+    const bool asked = started && end(game.pid);
+    const bool ended = asked && WaitFor([&] { return Ended(game.pid); }, std::chrono::seconds(30));
     if (!ended) ::kill(game.pid, SIGKILL);
     ChildOutcome outcome = FinishProgram(game);
     EXPECT_TRUE(started) << "the game never started its level";
-    EXPECT_TRUE(ended) << "the game did not end after the signal";
+    EXPECT_TRUE(asked) << "the game could not be asked to end";
+    EXPECT_TRUE(ended) << "the game did not end when asked";
     return outcome;
+  }
+
+  // Runs the game as `RunAndEnd` does, ending it with `signal`.
+  ChildOutcome RunAndSignal(int signal) const {
+    return RunAndEnd({}, [signal](int pid) { return ::kill(pid, signal) == 0; });
   }
 
   fs::path folder;
@@ -200,24 +208,7 @@ TEST_F(QuitSignal, EndsTheGameAsANormalQuitThatKeepsTheSavedData) {
 // The window's close button ends the game with status 0 and its one save, which keeps the
 // window's size for the next start.
 TEST_F(QuitSignal, TheCloseButtonEndsTheGameWithItsSave) {
-  const std::vector<std::string> args = {"--data-dir", folder.string(), "--mute", "--seed",
-                                         "7",          "--size",        "700x900"};
-  const RunningProgram game = StartProgram(args, "/dev/null");
-  const bool started = WaitFor(
-      [&] {
-        return ReadWholeFile(folder / kAnalyticsFileName).find("game_started") !=
-                   std::string::npos ||
-               Ended(game.pid);
-      },
-      std::chrono::seconds(60));
-  std::this_thread::sleep_for(std::chrono::seconds(1));
-  const bool pressed = started && PressCloseButton(game.pid);
-  const bool ended = pressed && WaitFor([&] { return Ended(game.pid); }, std::chrono::seconds(30));
-  if (!ended) ::kill(game.pid, SIGKILL);
-  const ChildOutcome outcome = FinishProgram(game);
-  ASSERT_TRUE(started) << "the game never started its level";
-  ASSERT_TRUE(pressed) << "no window of the game was found";
-  ASSERT_TRUE(ended) << "the game did not end after its close button";
+  const ChildOutcome outcome = RunAndEnd({"--size", "700x900"}, PressCloseButton);
   EXPECT_EQ(outcome.status, 0) << outcome.err;
   EXPECT_THAT(ReadWholeFile(folder / kPreferencesFileName), HasSubstr("windowSize=\"700x900\""));
 }

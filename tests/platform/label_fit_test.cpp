@@ -24,6 +24,18 @@ constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSan
 // Room left between the letters and the pill's rounded ends, in reference pixels.
 constexpr float kEndRoom = 20.0f;
 
+// How `text` is set in its own box, in `face` at its own letter height and wrapping.
+TextExtent SetInItsBox(const FontFace& face, const UiText& text) {
+  const UiRect& box = *text.object().Get<UiRect>();
+  GlyphAtlas atlas(face, static_cast<int>(text.fontSize));
+  TextLayout layout;
+  TextStyle style;
+  style.pixelSize = text.fontSize;
+  style.wrap = text.wrap;
+  std::vector<PlacedGlyph> glyphs;
+  return layout.Layout(atlas, text.text, {0.0f, 0.0f, box.size.x, box.size.y}, style, glyphs);
+}
+
 // Builds the game screen on a screen of `size` pixels at the last level and runs its first frame.
 void StartLastLevel(Scene& scene, glm::vec2 size) {
   scene.SetScreenSize(size);
@@ -77,14 +89,7 @@ TEST(FinishedPanel, ReplacesTheLevelCompletePanelAndItsTitleFits) {
     const Object& title = *finished->Find("Card/Title");
     const UiText& text = *title.Get<UiText>();
     const UiRect& box = *title.Get<UiRect>();
-    GlyphAtlas atlas(face, static_cast<int>(text.fontSize));
-    TextLayout layout;
-    TextStyle style;
-    style.pixelSize = text.fontSize;
-    style.wrap = text.wrap;
-    std::vector<PlacedGlyph> glyphs;
-    const TextExtent extent =
-        layout.Layout(atlas, text.text, {0.0f, 0.0f, box.size.x, box.size.y}, style, glyphs);
+    const TextExtent extent = SetInItsBox(face, text);
     const int written = 1 + static_cast<int>(std::count(text.text.begin(), text.text.end(), '\n'));
     EXPECT_EQ(extent.lines, written) << text.text;
     EXPECT_LE(extent.size.x, box.size.x);
@@ -133,17 +138,9 @@ TEST(DailyScreens, EveryLineKeepsToOneLine) {
       ASSERT_NE(line, nullptr);
       const UiText& text = *line->Get<UiText>();
       ASSERT_FALSE(text.text.empty());
-      const UiRect& box = *line->Get<UiRect>();
-      GlyphAtlas atlas(text.bold ? bold : regular, static_cast<int>(text.fontSize));
-      TextLayout layout;
-      TextStyle style;
-      style.pixelSize = text.fontSize;
-      style.wrap = text.wrap;
-      std::vector<PlacedGlyph> glyphs;
-      const TextExtent extent =
-          layout.Layout(atlas, text.text, {0.0f, 0.0f, box.size.x, box.size.y}, style, glyphs);
+      const TextExtent extent = SetInItsBox(text.bold ? bold : regular, text);
       EXPECT_EQ(extent.lines, 1) << text.text;
-      EXPECT_LE(extent.size.x, box.size.x) << text.text;
+      EXPECT_LE(extent.size.x, line->Get<UiRect>()->size.x) << text.text;
     }
     EXPECT_EQ(scene.Find("Canvas/Daily/Card/Countdown")->Get<UiText>()->text,
               "Next Daily in 23 h 59 min");
@@ -151,17 +148,8 @@ TEST(DailyScreens, EveryLineKeepsToOneLine) {
     WriteDailyRecord(scene.preferences(), {});
     menus.OpenDaily();
     const UiText& result = *scene.Find("Canvas/Daily/Card/Result")->Get<UiText>();
-    GlyphAtlas atlas(regular, static_cast<int>(result.fontSize));
-    TextLayout layout;
-    TextStyle style;
-    style.pixelSize = result.fontSize;
-    style.wrap = true;
-    std::vector<PlacedGlyph> glyphs;
-    const UiRect& box = *result.object().Get<UiRect>();
-    EXPECT_EQ(layout.Layout(atlas, result.text, {0.0f, 0.0f, box.size.x, box.size.y}, style, glyphs)
-                  .lines,
-              1)
-        << result.text;
+    ASSERT_TRUE(result.wrap);
+    EXPECT_EQ(SetInItsBox(regular, result).lines, 1) << result.text;
   }
 }
 
