@@ -131,7 +131,15 @@ void GameMenus::ShareDailyResult() {
 }
 
 void GameMenus::RefreshDailyClock() {
-  if (open_ == MenuScreen::Daily) SetText(daily.countdown, NextDailyText(clock()));
+  if (open_ == MenuScreen::Daily) {
+    // Past midnight the screen shows the new day's puzzle.
+    if (const UiText* date = kinds.dailyDate.get();
+        date && date->text != DateText(Today()) + " (UTC)") {
+      RefreshDaily();
+      return;
+    }
+    SetText(daily.countdown, NextDailyText(clock()));
+  }
   if (open_ != MenuScreen::DailyWon) return;
   SetText(daily.wonCountdown, NextDailyText(clock()));
   SetText(daily.shareStatus, ShareStatusLine(scene().sharing().outcome(),

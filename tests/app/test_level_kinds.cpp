@@ -25,8 +25,8 @@
 #include "session/daily_record.h"
 #include "session/daily_stats.h"
 #include "session/daily_words.h"
-#include "session/hint_guide.h"
 #include "session/game_menus.h"
+#include "session/hint_guide.h"
 #include "session/level_table.h"
 #include "session/main_activity.h"
 #include "session/other_level.h"
@@ -261,6 +261,25 @@ TEST_F(LevelKinds, AHintedDailyWinIsSharedWithItsMarks) {
   EXPECT_EQ(scene().sharing().Paste(), DailyShareText(result, ""));
   EXPECT_EQ(ResultMarks(result).rfind("\xF0\x9F\x9F\xA6\xF0\x9F\x92\xA1", 0), 0u)
       << "one move alone, then the hinted one";
+}
+
+// The daily screen left open over midnight counts down to it and then shows the new day.
+TEST_F(LevelKinds, TheDailyScreenTurnsToTheNewDayAtMidnight) {
+  const int64_t midnight = int64_t{DayOf(2026, 12, 26).value().days} * 86400;
+  int64_t now = midnight - 61;
+  Game().clock = [&now] { return now; };
+  Tap("PauseButton");
+  Tap("PauseMenu/Card/Levels");
+  Tap("LevelSelect/Card/Daily");
+  EXPECT_EQ(TextOf("Daily/Card/Date"), "2026-12-25 (UTC)");
+  EXPECT_EQ(TextOf("Daily/Card/Countdown"), "Next Daily in 2 min");
+  now = midnight - 59;
+  Frames(1);
+  EXPECT_EQ(TextOf("Daily/Card/Countdown"), "Next Daily in 1 min");
+  now = midnight;
+  Frames(1);
+  EXPECT_EQ(TextOf("Daily/Card/Date"), "2026-12-26 (UTC)");
+  EXPECT_EQ(TextOf("Daily/Card/Countdown"), "Next Daily in 24 h 0 min");
 }
 
 // The statistics from the daily screen: days played and won, the streaks, a bar a group of wins
