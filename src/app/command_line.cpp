@@ -10,6 +10,7 @@
 #include "app/author_commands.h"
 #include "app/check_command.h"
 #include "app/code_command.h"
+#include "app/daily_command.h"
 #include "app/eval_command.h"
 #include "app/game_command.h"
 #include "app/generate_command.h"
@@ -66,6 +67,7 @@ int Dispatch(std::span<const std::string> args, std::istream& in, std::ostream& 
   if (command == "code") return RunCode(args.subspan(1), in, out);
   if (command == "check") return RunCheck(args.subspan(1), out);
   if (command == "generate") return RunGenerate(args.subspan(1), out);
+  if (command == "daily") return RunDaily(args.subspan(1), out, err);
   throw UsageError("unknown command " + Quoted(command) + " (try: " + CommandList() + ")");
 }
 

@@ -120,19 +120,6 @@ void BuildEndlessScreen(Scene& scene, Object& canvas, GameMenus& menus) {
   menus.screens[static_cast<size_t>(MenuScreen::Endless)] = &endless.screen;
 }
 
-void BuildDailyScreen(Scene& scene, Object& canvas, GameMenus& menus) {
-  const MenuCard daily = BuildMenuCard(scene, canvas, "Daily", "Daily puzzle", kCard);
-  UiText& date = AddLine(scene, daily.card, "Date", 170.0f, 90.0f);
-  date.bold = true;
-  menus.kinds.dailyDate = &date;
-  menus.kinds.dailyResult = &AddLine(scene, daily.card, "Result", 300.0f, 150.0f);
-  UiText& streak = AddLine(scene, daily.card, "Streak", 480.0f, 150.0f);
-  streak.colour = kQuietColour;
-  menus.kinds.dailyStreak = &streak;
-  AddAnswers(scene, daily.card, menus, "Play", "Play", &GameMenus::PlayDaily);
-  menus.screens[static_cast<size_t>(MenuScreen::Daily)] = &daily.screen;
-}
-
 // Shown while a new level is being made: the work is spread over frames, so the game goes on,
 // and Back stops it.
 void BuildMakingScreen(Scene& scene, Object& canvas, GameMenus& menus) {
@@ -150,7 +137,6 @@ void BuildLevelKinds(Scene& scene, Object& canvas, GameMenus& menus) {
   BuildShareScreen(scene, canvas, menus);
   BuildCodeEntry(scene, canvas, menus);
   BuildEndlessScreen(scene, canvas, menus);
-  BuildDailyScreen(scene, canvas, menus);
   BuildMakingScreen(scene, canvas, menus);
 }
 

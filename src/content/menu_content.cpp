@@ -39,6 +39,7 @@ GameMenus& BuildMenus(Scene& scene, Object& canvas, MainActivity& level, HintGui
   BuildSettings(scene, canvas, menus);
   BuildLevelKinds(scene, canvas, menus);
   BuildNotice(scene, canvas, menus);
+  BuildDailyScreens(scene, canvas, menus);
   return menus;
 }
 

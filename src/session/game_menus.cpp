@@ -68,6 +68,7 @@ void GameMenus::Escape() {
       Resume();
       break;
     case MenuScreen::Finished:
+    case MenuScreen::DailyWon:
       break;
     default:
       Back();
@@ -167,6 +168,12 @@ void GameMenus::OpenSettings() {
 void GameMenus::Back() {
   if (open_ == MenuScreen::LevelSelect)
     Show(levelSelectFrom_ == MenuScreen::Finished ? MenuScreen::Finished : MenuScreen::Pause);
+  else if (open_ == MenuScreen::DailyStats)
+    Show(statsFrom_);
+  else if (open_ == MenuScreen::DailyArchive)
+    Show(MenuScreen::Daily);
+  else if (open_ == MenuScreen::DailyWon)
+    return;
   else if (open_ >= MenuScreen::Share) {
     // Going back from the making of a level stops it.
     if (open_ == MenuScreen::Making) making_.reset();
@@ -239,6 +246,9 @@ void GameMenus::Refresh() {
   if (open_ == MenuScreen::Settings) RefreshSettings();
   if (open_ == MenuScreen::Share) RefreshShare();
   if (open_ == MenuScreen::Daily) RefreshDaily();
+  if (open_ == MenuScreen::DailyWon) RefreshDailyWon();
+  if (open_ == MenuScreen::DailyStats) RefreshDailyStats();
+  if (open_ == MenuScreen::DailyArchive) RefreshArchive();
   if (open_ == MenuScreen::Endless) RefreshEndless();
 }
 

@@ -3,16 +3,20 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/component.h"
 #include "engine/interface.h"
 #include "engine/ref.h"
+#include "engine/sharing.h"
 #include "engine/text_field.h"
 #include "rules/level.h"
 #include "rules/level_generator.h"
 #include "session/calendar_day.h"
+#include "session/daily_controls.h"
 
 namespace tl {
 
@@ -35,8 +39,11 @@ enum class MenuScreen {
   Endless,
   Daily,
   Making,
+  DailyWon,
+  DailyStats,
+  DailyArchive,
 };
-inline constexpr size_t kMenuScreenCount = 11;
+inline constexpr size_t kMenuScreenCount = 14;
 
 // The controls and texts of the screens that share a level, take a code and start the other
 // kinds of level.
@@ -124,8 +131,13 @@ class GameMenus : public ComponentOf<GameMenus> {
   ButtonLook dimmedLook;
   SettingsTexts settingsTexts;
   LevelKindControls kinds;
-  // Today's date in UTC: the daily puzzle's day (a fixed one in tests).
-  std::function<CalendarDay()> today = TodayUtc;
+  DailyControls daily;
+  // The time in seconds since 1970-01-01 00:00 UTC: the daily puzzle's day and its countdown
+  // (a fixed time in tests).
+  std::function<int64_t()> clock = UtcSecondsNow;
+
+  // Today's UTC date by `clock`.
+  CalendarDay Today() const { return DayAt(clock()); }
 
   // The screen open now.
   MenuScreen Open() const { return open_; }
@@ -196,6 +208,24 @@ class GameMenus : public ComponentOf<GameMenus> {
   void OpenDaily();
   // Plays today's puzzle, resuming it when it is in progress.
   void PlayDaily();
+  // Shows the daily puzzle's own win panel in place of the level-complete panel: the day, the
+  // moves against the fewest known, the streak and the countdown to the next puzzle.
+  void ShowDailyWon();
+  // Shares the won day's result (see `DailyShareText`) through the share sheet, or copies it.
+  void ShareDailyResult();
+  // Opens the daily statistics; Back returns to the screen it was opened from.
+  void OpenDailyStats();
+  // Opens the archive on the month of today's puzzle.
+  void OpenDailyArchive();
+  // Shows the archive's month before or after the one shown, within the first puzzle's month
+  // and today's.
+  void ShowEarlierMonth();
+  void ShowLaterMonth();
+  // Plays the day of the archive's calendar cell `cell` (0 the top left), when it holds a day
+  // from the first puzzle's to today's: the day's own puzzle, the same for everyone.
+  void PlayArchiveDay(int cell);
+  // The first day of the month the archive shows.
+  CalendarDay ArchiveMonth() const { return archiveMonth_; }
 
   // True while a new level is being made for endless play or the daily puzzle.
   bool Making() const { return making_ != nullptr; }
@@ -218,6 +248,14 @@ class GameMenus : public ComponentOf<GameMenus> {
   // The share screen's status line, from the outcome of the last share.
   void RefreshShareStatus();
   void RefreshDaily();
+  void RefreshDailyWon();
+  void RefreshDailyStats();
+  void RefreshArchive();
+  // The countdown on the daily screen and the win panel, and the win panel's share status: they
+  // change once a minute, or when a share is answered.
+  void RefreshDailyClock();
+  // The day of the archive's cell `cell` in the month shown, if the cell holds one of its days.
+  std::optional<CalendarDay> ArchiveDay(int cell) const;
   void RefreshEndless();
   // Opens one of the other kinds' screens, remembering where Back leads from it.
   void ShowKind(MenuScreen screen);
@@ -233,12 +271,18 @@ class GameMenus : public ComponentOf<GameMenus> {
   bool leaving_ = false;
   MenuScreen levelSelectFrom_ = MenuScreen::Pause;
   MenuScreen kindFrom_ = MenuScreen::Pause;
+  MenuScreen statsFrom_ = MenuScreen::Daily;
+  CalendarDay archiveMonth_;
   // The level being made, a piece each frame, and where it comes from; shared, as a component
   // copy would share it, since the work cannot be copied.
   std::shared_ptr<rules::LevelGeneration> making_;
   rules::LevelOrigin makingOrigin_;
   bool quitChosen_ = false;
 };
+
+// The share screens' line for how a share went: "Sharing...", "Shared.", `copied` or `failed`, or
+// nothing before a share.
+std::string ShareStatusLine(ShareOutcome outcome, std::string_view copied, std::string_view failed);
 
 // Escape pressed on the desktop: closes an open tutorial, otherwise goes back through the menus.
 // Returns false only on a screen without menus, which then closes.

@@ -204,7 +204,9 @@ void HintGuide::Present() {
   if (!found) return;
   movesToWin_ = walk_->Plan().size();
   Show(walk_->Plan().front());
-  if (shown_) SetStatus(MovesToWinText(movesToWin_));
+  if (!shown_) return;
+  SetStatus(MovesToWinText(movesToWin_));
+  activity->HintShown();
 }
 
 void HintGuide::Begin(const rules::SolverLevel& start, const std::vector<rules::Move>& plan) {

@@ -1,5 +1,5 @@
 // The menus' side of the levels other than the stored ones: sharing the current level's code,
-// playing a typed one, the endless run and the daily puzzle.
+// playing a typed one, the endless run and the making of a level.
 #include <chrono>
 #include <string>
 #include <utility>
@@ -10,7 +10,6 @@
 #include "engine/sharing.h"
 #include "rules/level_code.h"
 #include "session/code_start.h"
-#include "session/daily_record.h"
 #include "session/game_menus.h"
 #include "session/level_hand_off.h"
 #include "session/main_activity.h"
@@ -42,15 +41,24 @@ void SetText(const Ref<UiText>& text, std::string value) {
   if (UiText* shown = text.get()) shown->text = std::move(value);
 }
 
-std::string Moves(int count) {
-  return std::to_string(count) + (count == 1 ? " move" : " moves");
-}
-
-std::string Days(int count) {
-  return std::to_string(count) + (count == 1 ? " day" : " days");
-}
-
 }  // namespace
+
+std::string ShareStatusLine(ShareOutcome outcome, std::string_view copied,
+                            std::string_view failed) {
+  switch (outcome) {
+    case ShareOutcome::Pending:
+      return "Sharing...";
+    case ShareOutcome::SheetShown:
+      return "Shared.";
+    case ShareOutcome::Copied:
+      return std::string(copied);
+    case ShareOutcome::Failed:
+      return std::string(failed);
+    case ShareOutcome::None:
+      break;
+  }
+  return "";
+}
 
 void GameMenus::ShowKind(MenuScreen screen) {
   if (open_ < MenuScreen::Share) kindFrom_ = open_ == MenuScreen::None ? MenuScreen::Pause : open_;
@@ -91,24 +99,11 @@ void GameMenus::RefreshShare() {
 void GameMenus::RefreshShareStatus() {
   const Sharing& sharing = scene().sharing();
   const bool links = !sharing.LinkTo("").empty();
-  std::string status;
-  switch (sharing.outcome()) {
-    case ShareOutcome::Pending:
-      status = "Sharing...";
-      break;
-    case ShareOutcome::SheetShown:
-      status = "Shared.";
-      break;
-    case ShareOutcome::Copied:
-      status = links ? "The link is copied: paste it to a friend." : "The code is copied.";
-      break;
-    case ShareOutcome::Failed:
-      status = "Could not copy; the code above can be written down.";
-      break;
-    case ShareOutcome::None:
-      break;
-  }
-  SetText(kinds.shareStatus, status);
+  SetText(
+      kinds.shareStatus,
+      ShareStatusLine(sharing.outcome(),
+                      links ? "The link is copied: paste it to a friend." : "The code is copied.",
+                      "Could not copy; the code above can be written down."));
 }
 
 void GameMenus::OpenEnterCode() {
@@ -175,29 +170,6 @@ void GameMenus::StartEndless(int difficulty) {
   Make(EndlessOrigin(ReadEndlessLevel(scene().preferences(), chosen), chosen));
 }
 
-void GameMenus::OpenDaily() {
-  ShowKind(MenuScreen::Daily);
-}
-
-void GameMenus::RefreshDaily() {
-  const CalendarDay day = today();
-  const DailyRecord record = ReadDailyRecord(scene().preferences());
-  SetText(kinds.dailyDate, DateText(day) + " (UTC)");
-  std::string result = "Today's puzzle is the same for every player.";
-  if (WonToday(record, day))
-    result = "Won today in " + Moves(record.moves) + ".";
-  else if (record.day == day)
-    result = "Not won yet: " + Moves(record.moves) + " made.";
-  SetText(kinds.dailyResult, result);
-  const int streak = CurrentStreak(record, day);
-  SetText(kinds.dailyStreak,
-          "Streak: " + Days(streak) + " won in a row (best " + Days(record.bestStreak) + ").");
-}
-
-void GameMenus::PlayDaily() {
-  Make(DailyOrigin(today()));
-}
-
 void GameMenus::Make(const rules::LevelOrigin& origin) {
   MainActivity* level = LevelToChange();
   if (!level || making_) return;
@@ -224,6 +196,7 @@ void GameMenus::OnFrame(float dt) {
   // The level and its code stay as they are while the share screen is open; only the outcome
   // of a share the browser finishes later changes.
   if (open_ == MenuScreen::Share) RefreshShareStatus();
+  RefreshDailyClock();
   if (!making_) return;
   const auto start = std::chrono::steady_clock::now();
   bool done = making_->Done();

@@ -98,6 +98,11 @@ void MainActivity::OnStart() {
 
   tutorialManager->LoadAllLevels();
 
+  // The day a daily puzzle is won on is the menus' day, so the game keeps one clock.
+  session_.UseClock([this] {
+    const GameMenus* menus = scene().FindSingle<GameMenus>();
+    return menus ? menus->Today() : TodayUtc();
+  });
   const rules::BoardState& start =
       session_.Begin(std::move(handed), scene().preferences(), scene().log());
   StartRoutine(LevelStartRoutine());
@@ -246,11 +251,13 @@ Routine MainActivity::LevelEndRoutine() {
   HandOverLevel(scene(), LevelAfterWin(session_.level()));
   // The level-complete panel stands alone: a tutorial that opened after a quick win closes.
   if (tutorialManager) tutorialManager->CloseTutorial();
-  // After the last level the finished panel takes the level-complete panel's place.
-  GameMenus* menus =
-      levelNb == kLevelCount - 1 && !OtherPlayed() ? scene().FindSingle<GameMenus>() : nullptr;
-  if (menus)
+  // After the last level the finished panel takes the level-complete panel's place, and after
+  // a daily puzzle its own win panel.
+  GameMenus* menus = scene().FindSingle<GameMenus>();
+  if (menus && levelNb == kLevelCount - 1 && !OtherPlayed())
     menus->ShowFinished();
+  else if (menus && session_.DailyDay())
+    menus->ShowDailyWon();
   else if (levelCompletePanel)
     levelCompletePanel->Show();
   scene().log().Write("WIN");

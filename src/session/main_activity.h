@@ -101,6 +101,8 @@ class MainActivity : public ComponentOf<MainActivity, LevelGate> {
   const LevelSession& session() const { return session_; }
   // Remembers that the player closed this level's tutorial, so a resumed level keeps it closed.
   void TutorialDismissed() { session_.TutorialDismissed(); }
+  // Counts a hint shown toward the daily puzzle's statistics, when the day's puzzle is played.
+  void HintShown() { session_.HintShown(); }
   // True while the level is played, no island is held or on its way back to a palette, and there
   // is a move to take back.
   bool CanUndo() const { return session_.CanUndo() && IslandsSettled(); }

@@ -7,6 +7,7 @@
 
 #include "engine/message_text.h"
 #include "session/daily_record.h"
+#include "session/daily_stats.h"
 #include "session/level_table.h"
 #include "session/other_level.h"
 #include "session/saved_record.h"
@@ -49,7 +50,7 @@ std::span<const std::string_view> SavedKeys() {
         kEffectsVolumeKey, kMuteKey,          kShowGridKey,
     };
     for (std::span<const std::string_view> more :
-         {DailyRecordKeys(), OtherLevelKeys(), WindowPlacementKeys()})
+         {DailyRecordKeys(), DailyStatsKeys(), OtherLevelKeys(), WindowPlacementKeys()})
       keys.insert(keys.end(), more.begin(), more.end());
     return keys;
   }();
@@ -93,6 +94,9 @@ void KeepOtherGamesProgress(const Preferences& saved, Preferences& saving) {
   const DailyRecord own = ReadDailyRecord(saving);
   const DailyRecord further = FurtherDailyRecord(ReadDailyRecord(saved), own);
   if (further != own) WriteDailyRecord(saving, further);
+  const DailyStats ownStats = ReadDailyStats(saving);
+  const DailyStats allStats = MergeDailyStats(ownStats, ReadDailyStats(saved));
+  if (allStats != ownStats) WriteDailyStats(saving, allStats);
   KeepFurtherEndlessRuns(saved, saving);
 }
 

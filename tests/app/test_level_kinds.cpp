@@ -24,7 +24,10 @@
 #include "rules/level_code.h"
 #include "rules/level_generator.h"
 #include "session/daily_record.h"
+#include "session/daily_stats.h"
+#include "session/daily_words.h"
 #include "session/game_menus.h"
+#include "session/hint_guide.h"
 #include "session/level_table.h"
 #include "session/main_activity.h"
 #include "session/other_level.h"
@@ -42,7 +45,10 @@ class LevelKinds : public MenuFixture {
   // Runs on from the win until the level-complete panel is shown.
   void FinishWin() {
     ASSERT_TRUE(Level().LevelEnding());
-    for (int i = 0; i < 600 && !Level().levelCompletePanel->Shown(); ++i) Frames(1);
+    for (int i = 0;
+         i < 600 && !Level().levelCompletePanel->Shown() && Game().Open() != MenuScreen::DailyWon;
+         ++i)
+      Frames(1);
   }
 
   void EnterCode(const std::string& text) {
@@ -172,17 +178,19 @@ TEST_F(LevelKinds, UndoAndRedoStayOnTheOtherLevel) {
 // The daily puzzle of a fixed day: made over frames, won by the generator's own list, recorded.
 TEST_F(LevelKinds, TheDailyPuzzleIsMadeWonAndRecordedWithItsStreak) {
   const CalendarDay day = DayOf(2026, 12, 25).value();
-  Game().today = [day] { return day; };
+  Game().clock = [day] { return int64_t{day.days} * 86400 + 43200; };
   Tap("PauseButton");
   Tap("PauseMenu/Card/Levels");
   Tap("LevelSelect/Card/Daily");
   ASSERT_EQ(Game().Open(), MenuScreen::Daily);
   EXPECT_EQ(TextOf("Daily/Card/Date"), "2026-12-25 (UTC)");
-  EXPECT_EQ(TextOf("Daily/Card/Streak"), "Streak: 0 days won in a row (best 0 days).");
+  EXPECT_EQ(TextOf("Daily/Card/Streak"), "Streak: 0 days in a row, best 0");
   Tap("Daily/Card/Play");
   EXPECT_EQ(Game().Open(), MenuScreen::Making);
   EXPECT_EQ(TextOf("Making/Card/Title"), "Making a new level…");
   ASSERT_NO_FATAL_FAILURE(AwaitMadeLevel());
+  // The screen built for the puzzle keeps the day's clock too.
+  Game().clock = [day] { return int64_t{day.days} * 86400 + 43200; };
 
   const rules::GeneratedLevel expected = rules::GenerateLevel(20261225, rules::Difficulty::Normal);
   EXPECT_TRUE(Level().OtherPlayed()->SameBoard(expected.level));
@@ -196,15 +204,171 @@ TEST_F(LevelKinds, TheDailyPuzzleIsMadeWonAndRecordedWithItsStreak) {
   EXPECT_EQ(CurrentStreak(record, day), 1);
   EXPECT_EQ(scene().preferences().GetInt(kLevelNbKey, 0), kLevel) << "no stored level was won";
 
-  Tap("LevelComplete/Next");
+  ASSERT_EQ(Game().Open(), MenuScreen::DailyWon) << "the day's own win panel";
+  EXPECT_FALSE(Level().levelCompletePanel->Shown());
+  EXPECT_EQ(TextOf("DailyWon/Card/Date"), "2026-12-25, day 25");
+  EXPECT_EQ(TextOf("DailyWon/Card/Moves"), "Won in 12 moves (fewest known 12)");
+  EXPECT_EQ(TextOf("DailyWon/Card/Streak"), "Streak: 1 day in a row, best 1");
+  EXPECT_EQ(TextOf("DailyWon/Card/Countdown"), "Next Daily in 12 h 0 min");
+  Tap("DailyWon/Card/Levels");
   EXPECT_EQ(Level().OtherPlayed(), nullptr) << "the stored levels come back after the day's";
   EXPECT_EQ(Level().levelNb, kLevel);
-  Game().today = [day] { return day; };
+  Game().clock = [day] { return int64_t{day.days} * 86400 + 43200; };
   Tap("PauseButton");
   Tap("PauseMenu/Card/Levels");
   Tap("LevelSelect/Card/Daily");
   EXPECT_EQ(TextOf("Daily/Card/Result"),
             "Won today in " + std::to_string(expected.moves.size()) + " moves.");
+}
+
+// A past day from the archive, chosen on its month's calendar: the same level as that day's,
+// its win recorded for its day and ticked, the streak left as it stood.
+TEST_F(LevelKinds, AnArchiveDayIsWonWithoutMovingTheStreak) {
+  const CalendarDay today = DayOf(2027, 1, 3).value();
+  const auto noon = [today] { return int64_t{today.days} * 86400 + 43200; };
+  DailyRecord standing = DailyWon({}, CalendarDay{today.days - 1}, 10);
+  WriteDailyRecord(scene().preferences(), standing);
+  Game().clock = noon;
+  Tap("PauseButton");
+  Tap("PauseMenu/Card/Levels");
+  Tap("LevelSelect/Card/Daily");
+  Tap("Daily/Card/Archive");
+  ASSERT_EQ(Game().Open(), MenuScreen::DailyArchive);
+  EXPECT_EQ(TextOf("DailyArchive/Card/Month"), "January 2027");
+  EXPECT_FALSE(scene().Find("Canvas/DailyArchive/Card/Later")->Shown()) << "no month ahead";
+  // 1 January 2027 is a Friday, Monday first: the calendar's fifth cell.
+  EXPECT_FALSE(scene().Find("Canvas/DailyArchive/Card/Day3")->Shown());
+  EXPECT_EQ(TextOf("DailyArchive/Card/Day4/Number"), "1");
+  Tap("DailyArchive/Card/Day7");
+  EXPECT_EQ(Game().Open(), MenuScreen::DailyArchive) << "a day to come is not played";
+  Tap("DailyArchive/Card/Earlier");
+  EXPECT_EQ(TextOf("DailyArchive/Card/Month"), "December 2026");
+  EXPECT_FALSE(scene().Find("Canvas/DailyArchive/Card/Earlier")->Shown())
+      << "the first puzzle's month is the first";
+  // 1 December 2026 is a Tuesday.
+  EXPECT_EQ(TextOf("DailyArchive/Card/Day1/Number"), "1");
+  Tap("DailyArchive/Card/Day1");
+  ASSERT_NO_FATAL_FAILURE(AwaitMadeLevel());
+  Game().clock = noon;
+  const rules::GeneratedLevel expected = rules::GenerateLevel(20261201, rules::Difficulty::Normal);
+  ASSERT_TRUE(Level().OtherPlayed()->SameBoard(expected.level)) << "the day's own puzzle";
+  EXPECT_EQ(Level().levelText->text, "Daily 2026-12-01");
+  ASSERT_NO_FATAL_FAILURE(Play(rules::MovesText(expected.moves)));
+  ASSERT_NO_FATAL_FAILURE(FinishWin());
+  ASSERT_EQ(Game().Open(), MenuScreen::DailyWon);
+  EXPECT_EQ(TextOf("DailyWon/Card/Date"), "2026-12-01, day 1");
+  EXPECT_EQ(TextOf("DailyWon/Card/Streak"), "Streak: 1 day in a row, best 1");
+
+  EXPECT_EQ(ReadDailyRecord(scene().preferences()), standing) << "the record did not move";
+  const DailyStats stats = ReadDailyStats(scene().preferences());
+  ASSERT_TRUE(stats.won.contains(DayOf(2026, 12, 1).value()));
+  EXPECT_FALSE(stats.won.at(DayOf(2026, 12, 1).value()).onItsDay);
+  EXPECT_EQ(SummarizeDaily(stats, standing, today).currentStreak, 1);
+
+  Tap("DailyWon/Card/Levels");
+  Game().clock = noon;
+  Tap("PauseButton");
+  Tap("PauseMenu/Card/Levels");
+  Tap("LevelSelect/Card/Daily");
+  Tap("Daily/Card/Archive");
+  Tap("DailyArchive/Card/Earlier");
+  EXPECT_TRUE(scene().Find("Canvas/DailyArchive/Card/Day1/Tick")->Shown()) << "the won day";
+  EXPECT_FALSE(scene().Find("Canvas/DailyArchive/Card/Day2/Tick")->Shown());
+  Tap("DailyArchive/Card/Back");
+  EXPECT_EQ(Game().Open(), MenuScreen::Daily);
+}
+
+// A hint asked on the day's puzzle counts for the day, and the shared result marks the move it
+// came before apart from the others.
+TEST_F(LevelKinds, AHintedDailyWinIsSharedWithItsMarks) {
+  const CalendarDay day = DayOf(2026, 12, 25).value();
+  const auto noon = [day] { return int64_t{day.days} * 86400 + 43200; };
+  Game().clock = noon;
+  Game().PlayDaily();
+  ASSERT_NO_FATAL_FAILURE(AwaitMadeLevel());
+  Game().clock = noon;
+  const rules::GeneratedLevel expected = rules::GenerateLevel(20261225, rules::Difficulty::Normal);
+  const std::vector<rules::Move>& moves = expected.moves;
+  ASSERT_NO_FATAL_FAILURE(Play(rules::MoveText(moves[0])));
+  Frames(30);
+  Game().Hint();
+  ASSERT_TRUE(scene().FindSingle<HintGuide>()->ShownMove()) << "a hint is on show";
+  ASSERT_NO_FATAL_FAILURE(
+      Play(rules::MovesText(std::vector<rules::Move>(moves.begin() + 1, moves.end()))));
+  ASSERT_NO_FATAL_FAILURE(FinishWin());
+  ASSERT_EQ(Game().Open(), MenuScreen::DailyWon);
+  Tap("DailyWon/Card/Share");
+  EXPECT_EQ(TextOf("DailyWon/Card/Status"), "The result is copied: paste it to a friend.");
+  DailyResult result;
+  result.day = day;
+  result.moves = static_cast<int>(moves.size());
+  result.fewest = result.moves;
+  result.hintedMoves = {2};
+  result.hints = 1;
+  result.streak = 1;
+  EXPECT_EQ(scene().sharing().Paste(), DailyShareText(result, ""));
+  EXPECT_EQ(ResultMarks(result).rfind("\xF0\x9F\x9F\xA6\xF0\x9F\x92\xA1", 0), 0u)
+      << "one move alone, then the hinted one";
+}
+
+// The daily screen left open over midnight counts down to it and then shows the new day.
+TEST_F(LevelKinds, TheDailyScreenTurnsToTheNewDayAtMidnight) {
+  const int64_t midnight = int64_t{DayOf(2026, 12, 26).value().days} * 86400;
+  int64_t now = midnight - 61;
+  Game().clock = [&now] { return now; };
+  Tap("PauseButton");
+  Tap("PauseMenu/Card/Levels");
+  Tap("LevelSelect/Card/Daily");
+  EXPECT_EQ(TextOf("Daily/Card/Date"), "2026-12-25 (UTC)");
+  EXPECT_EQ(TextOf("Daily/Card/Countdown"), "Next Daily in 2 min");
+  now = midnight - 59;
+  Frames(1);
+  EXPECT_EQ(TextOf("Daily/Card/Countdown"), "Next Daily in 1 min");
+  now = midnight;
+  Frames(1);
+  EXPECT_EQ(TextOf("Daily/Card/Date"), "2026-12-26 (UTC)");
+  EXPECT_EQ(TextOf("Daily/Card/Countdown"), "Next Daily in 24 h 0 min");
+}
+
+// The statistics from the daily screen: days played and won, the streaks, a bar a group of wins
+// by moves over the fewest, the longest bar full, and the hints.
+TEST_F(LevelKinds, TheStatisticsShowTheDaysStreaksAndBars) {
+  const CalendarDay today = DayOf(2026, 12, 24).value();
+  DailyStats stats;
+  StatsPlayed(stats, DayOf(2026, 12, 20).value());
+  for (int k = 0; k < 4; ++k) StatsWon(stats, CalendarDay{today.days - 3 + k}, 12, 12, true);
+  StatsWon(stats, DayOf(2026, 12, 2).value(), 15, 12, false);
+  StatsWon(stats, DayOf(2026, 12, 3).value(), 30, 12, false);
+  StatsHinted(stats, today, 2);
+  WriteDailyStats(scene().preferences(), stats);
+  Game().clock = [today] { return int64_t{today.days} * 86400 + 60; };
+  Tap("PauseButton");
+  Tap("PauseMenu/Card/Levels");
+  Tap("LevelSelect/Card/Daily");
+  EXPECT_EQ(TextOf("Daily/Card/Countdown"), "Next Daily in 23 h 59 min");
+  EXPECT_EQ(TextOf("Daily/Card/Streak"), "Streak: 4 days in a row, best 4");
+  Tap("Daily/Card/Statistics");
+  ASSERT_EQ(Game().Open(), MenuScreen::DailyStats);
+  EXPECT_EQ(TextOf("DailyStats/Card/Days"), "Played 7, won 6 (86 %)");
+  EXPECT_EQ(TextOf("DailyStats/Card/Streaks"), "Streak 4, best 4");
+  EXPECT_EQ(TextOf("DailyStats/Card/Hints"), "Hints used: 1");
+  const auto blocks = [this](int bar) {
+    int shown = 0;
+    for (size_t b = 0; b < kBarBlocks; ++b)
+      shown += scene()
+                   .Find("Canvas/DailyStats/Card/Bar" + std::to_string(bar) + "/Block" +
+                         std::to_string(b))
+                   ->Shown();
+    return shown;
+  };
+  const int expected[] = {10, 0, 3, 3};
+  const char* counts[] = {"4", "0", "1", "1"};
+  for (int bar = 0; bar < 4; ++bar) {
+    EXPECT_EQ(blocks(bar), expected[bar]) << bar;
+    EXPECT_EQ(TextOf("DailyStats/Card/Bar" + std::to_string(bar) + "/Count"), counts[bar]);
+  }
+  Tap("DailyStats/Card/Back");
+  EXPECT_EQ(Game().Open(), MenuScreen::Daily);
 }
 
 TEST_F(LevelKinds, EndlessOpensFromLevelTenAndGoesOnToItsNextLevel) {

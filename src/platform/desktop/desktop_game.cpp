@@ -105,6 +105,7 @@ int RunDesktopGame(const DesktopGameOptions& options, std::ostream& err) {
   window.quitRequested = [&quitSignals, menuQuit = std::move(window.quitRequested)] {
     return quitSignals.received() != 0 || (menuQuit && menuQuit());
   };
+  window.endProcessAfterClose = true;
   return RunWindow(scene, window, err);
 }
 

@@ -3,6 +3,8 @@
 #include <GLFW/glfw3.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <iostream>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -344,6 +346,13 @@ int RunWindow(Scene& scene, const WindowOptions& options, std::ostream& err) {
   while (window->Step()) {
   }
   if (options.onClosing) options.onClosing(*window);
+  // Every move was saved as it was made and the close saved the rest: nothing is left to do
+  // that the end of the process does not do faster.
+  if (options.endProcessAfterClose) {
+    std::cout.flush();
+    std::cerr.flush();
+    std::_Exit(0);
+  }
   window.reset();
   scene.SetAudio(nullptr);  // closes the sound device with the window
   return 0;

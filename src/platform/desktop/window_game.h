@@ -43,6 +43,10 @@ struct WindowOptions {
   std::function<void(glm::ivec2)> onFrameDrawn;
   // Called once the window is to close, before it goes (where its size and fullscreen are kept).
   std::function<void(const GameWindow&)> onClosing;
+  // Ends the process at once after `onClosing` (the save) with status 0: the window, the sound
+  // device and the game screen go with the process rather than one by one. The program's own
+  // run sets it; a caller that goes on after the window (a test) leaves it off.
+  bool endProcessAfterClose = false;
   // The longest frame time handed to the scene, so a stall does not make the game jump.
   float maxFrameTime = 0.1f;
 };
