@@ -214,8 +214,9 @@ class GameMenus : public ComponentOf<GameMenus> {
   bool quitChosen_ = false;
 };
 
-// Escape pressed on the desktop: closes an open tutorial, otherwise goes back through the menus.
-// Returns false only on a screen without menus, which then closes.
+// Escape pressed on the desktop: puts an island the keys hold back, else closes an open tutorial,
+// otherwise goes back through the menus. Returns false only on a screen without menus, which then
+// closes.
 bool EscapePressed(Scene& scene);
 
 // Ctrl+Z and Ctrl+Y on the desktop: undo (`redo` false) or redo the last move of the level.
