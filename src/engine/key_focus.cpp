@@ -48,11 +48,33 @@ bool Reaches(const std::vector<std::pair<PointerTarget*, Component*>>& targets,
 std::vector<Component*> KeyFocus::Reachable() const {
   const glm::vec2 screenSize = scene().screenSize();
   const auto targets = ShownTargets(scene());
-  std::vector<Component*> reachable;
+  std::vector<std::pair<Component*, PixelRect>> found;
   for (const auto& [target, component] : targets)
     if (IsControl(*component) && Reaches(targets, *component, screenSize))
-      reachable.push_back(component);
+      found.emplace_back(component, AreaOf(*component, screenSize));
+  // Reading order: rows from the top, each row left to right; a control whose middle lies
+  // within the height of a row's first control stands in that row.
+  std::stable_sort(found.begin(), found.end(),
+                   [](const auto& a, const auto& b) { return a.second.y < b.second.y; });
+  std::vector<Component*> reachable;
+  for (size_t first = 0; first < found.size();) {
+    const PixelRect& head = found[first].second;
+    size_t end = first + 1;
+    while (end < found.size() && MiddleOf(found[end].second).y < head.y + head.h) ++end;
+    std::stable_sort(found.begin() + static_cast<std::ptrdiff_t>(first),
+                     found.begin() + static_cast<std::ptrdiff_t>(end),
+                     [](const auto& a, const auto& b) { return a.second.x < b.second.x; });
+    for (size_t k = first; k < end; ++k) reachable.push_back(found[k].first);
+    first = end;
+  }
   return reachable;
+}
+
+Component* KeyFocus::MainAction(const std::vector<Component*>& reachable) {
+  for (Component* control : reachable)
+    if (const auto* button = dynamic_cast<const UiButton*>(control); button && button->mainAction)
+      return control;
+  return nullptr;
 }
 
 Component* KeyFocus::Focused() const {
@@ -75,28 +97,36 @@ void KeyFocus::Restart() {
   if (UiTextField* field = FocusedTextField(scene());
       field && std::find(reachable.begin(), reachable.end(), field) != reachable.end()) {
     chosen = field;
-  } else {
-    for (Component* control : reachable)
-      if (const auto* button = dynamic_cast<const UiButton*>(control);
-          button && button->mainAction) {
-        chosen = control;
-        break;
-      }
+  } else if (Component* main = MainAction(reachable)) {
+    chosen = main;
   }
   focused_ = chosen;
+}
+
+void KeyFocus::Follow() {
+  if (!Valid()) Restart();
+  // A screen that opens over the focus (a panel over the board's buttons) takes it to its main
+  // action.
+  Component* main = MainAction(Reachable());
+  if (main && main != lastMain_.get()) focused_ = main;
+  lastMain_ = main;
 }
 
 void KeyFocus::KeyUsed() {
   showing_ = true;
   pointerSeen_ = scene().pointerPosition();
   pointerDownSeen_ = scene().pointerDown();
-  if (!Valid()) Restart();
+  const Component* before = focused_.get();
+  Follow();
+  startedByKey_ = focused_.get() != before;
   PlaceRing();
 }
 
 bool KeyFocus::Step(ScreenDirection direction) {
   Component* from = focused_.get();
   if (!from) return false;
+  // The key that found the focus gone shows where it starts.
+  if (startedByKey_) return true;
   const glm::vec2 screenSize = scene().screenSize();
   std::vector<Component*> others;
   std::vector<glm::vec2> middles;
@@ -114,6 +144,7 @@ bool KeyFocus::Step(ScreenDirection direction) {
 }
 
 void KeyFocus::Tab(bool back) {
+  if (startedByKey_) return;
   // The stops in order; a null one is the world.
   std::vector<Component*> stops = Reachable();
   if (worldInPlay && worldInPlay()) stops.insert(stops.begin(), nullptr);
@@ -144,7 +175,7 @@ void KeyFocus::OnFrame(float) {
     PlaceRing();
     return;
   }
-  if (!Valid()) Restart();
+  Follow();
   PlaceRing();
 }
 

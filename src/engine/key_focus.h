@@ -24,13 +24,13 @@ class KeyFocus : public ComponentOf<KeyFocus> {
   // control shows focus.
   Ref<Object> ring;
   // Reference pixels between a control and the ring, and the width of each band.
-  float ringGap = 8.0f;
-  float ringWidth = 8.0f;
+  float ringGap = 6.0f;
+  float ringWidth = 10.0f;
   // True while the keys may rest on the world instead of a control; none: never.
   std::function<bool()> worldInPlay;
 
-  // The controls the keys can reach, in the order they were built: the shown buttons and fields
-  // that a press at their middle would reach (not covered by a menu or a panel above them).
+  // The controls the keys can reach, in reading order: the shown buttons and fields that a press
+  // at their middle would reach (not covered by a menu or a panel above them).
   std::vector<Component*> Reachable() const;
   // The control the keys act on, or null while they rest on the world.
   Component* Focused() const;
@@ -39,7 +39,8 @@ class KeyFocus : public ComponentOf<KeyFocus> {
 
   // A key was used: the ring shows, and a focus whose control went starts again.
   void KeyUsed();
-  // Moves to the reachable control nearest `direction` on the screen; true when it moved.
+  // Moves to the reachable control nearest `direction` on the screen; true when it moved. The
+  // key that found the focus gone only shows where it starts, as Tab's does.
   bool Step(ScreenDirection direction);
   // Moves to the next control in order (the previous one with `back`), passing by the world
   // while it is in play; wraps around.
@@ -51,8 +52,8 @@ class KeyFocus : public ComponentOf<KeyFocus> {
   // Focuses `control` (one of `Reachable`).
   void Focus(Component& control) { focused_ = &control; }
 
-  // Hides the ring once the pointer was used, starts the focus again when its control went and
-  // keeps the ring around the focused control.
+  // Hides the ring once the pointer was used; while it shows, starts the focus again when its
+  // control went or a new screen's main action came, and keeps the ring around the focus.
   void OnFrame(float dt) override;
 
  private:
@@ -61,9 +62,18 @@ class KeyFocus : public ComponentOf<KeyFocus> {
   // A focus that is not valid starts again: on a field that has the keyboard, else on the main
   // action, else on the first reachable control; on the world while it is in play.
   void Restart();
+  // Starts the focus again when it is not valid, and on a main action that has just become
+  // reachable (its screen opened).
+  void Follow();
+  // The first of `reachable` that is its screen's main action, or null.
+  static Component* MainAction(const std::vector<Component*>& reachable);
   void PlaceRing();
 
   Ref<Component> focused_;
+  // The main action reachable when last looked, to see a new one come.
+  Ref<Component> lastMain_;
+  // The last key started the focus anew rather than finding it in place.
+  bool startedByKey_ = false;
   bool showing_ = false;
   glm::vec2 pointerSeen_{0.0f};
   bool pointerDownSeen_ = false;
