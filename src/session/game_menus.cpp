@@ -137,8 +137,14 @@ void GameMenus::OpenSettings() {
   Show(MenuScreen::Settings);
 }
 
+void GameMenus::OpenKeys() {
+  Show(MenuScreen::Keys);
+}
+
 void GameMenus::Back() {
-  if (open_ == MenuScreen::LevelSelect)
+  if (open_ == MenuScreen::Keys)
+    Show(MenuScreen::Settings);
+  else if (open_ == MenuScreen::LevelSelect)
     Show(levelSelectFrom_ == MenuScreen::Finished ? MenuScreen::Finished : MenuScreen::Pause);
   else if (open_ >= MenuScreen::Share) {
     // Going back from the making of a level stops it.

@@ -10,7 +10,9 @@
 #include "engine/interface.h"
 #include "engine/key_focus.h"
 #include "engine/object.h"
+#include "rules/move.h"
 #include "session/game_menus.h"
+#include "session/hint_guide.h"
 #include "session/main_activity.h"
 #include "session/tutorial_manager.h"
 #include "tests/app/key_player.h"
@@ -146,6 +148,47 @@ TEST_F(KeyMenus, ThePointerHidesTheRingUntilTheNextKey) {
   keys.Press(GameKey::Next);
   EXPECT_TRUE(Ring().Shown());
   EXPECT_EQ(Focused(), "Restart");
+}
+
+TEST_F(KeyMenus, TheKeysScreenIsReachedFromTheSettingsAndGoesBackThere) {
+  Game().OpenSettings();
+  // The first Tab shows the focus on the first control; Keys stands before Back at the foot.
+  const std::vector<std::string> order = {"Music Down", "Music Up",    "Effects Down",
+                                          "Effects Up", "Mute Toggle", "Show the board grid Toggle",
+                                          "Keys",       "Back"};
+  std::vector<std::string> seen;
+  for (size_t k = 0; k < order.size(); ++k) {
+    keys.Press(GameKey::Next);
+    seen.push_back(Focused());
+  }
+  EXPECT_EQ(seen, order);
+  keys.Press(GameKey::Previous);
+  ASSERT_EQ(Focused(), "Keys");
+  keys.Press(GameKey::Choose);
+  ASSERT_EQ(Game().Open(), MenuScreen::Keys);
+  EXPECT_EQ(TextOf("Keys/Card/Title"), "Keys");
+  EXPECT_NE(scene().Find("Canvas/Keys/Card/1 2 3 4"), nullptr);
+  EXPECT_EQ(Focused(), "Back");
+  keys.Press(GameKey::Escape);
+  EXPECT_EQ(Game().Open(), MenuScreen::Settings);
+  Game().OpenKeys();
+  keys.Press(GameKey::Choose);
+  EXPECT_EQ(Game().Open(), MenuScreen::Settings) << "Back on the keys leads to the settings";
+}
+
+TEST_F(KeyMenus, HShowsAHintInPlayAndFromThePauseMenuOnly) {
+  const HintGuide& hints = *scene().FindSingle<HintGuide>();
+  EXPECT_TRUE(keys.Press(GameKey::Hint));
+  Frames(1);
+  ASSERT_TRUE(hints.ShownMove().has_value());
+  EXPECT_EQ(rules::MoveText(*hints.ShownMove()), "path>26");
+
+  Game().OpenSettings();
+  EXPECT_FALSE(keys.Press(GameKey::Hint)) << "H closed the settings";
+  EXPECT_EQ(Game().Open(), MenuScreen::Settings);
+  Game().OpenPause();
+  EXPECT_TRUE(keys.Press(GameKey::Hint));
+  EXPECT_EQ(Game().Open(), MenuScreen::None);
 }
 
 // The first level: its tutorial card and, once won, its level-complete panel.

@@ -52,6 +52,22 @@ TEST_F(WindowKeys, TheFirstLevelIsWonAndLeftByKeys) {
   }));
 }
 
+TEST_F(WindowKeys, ZAndYUndoAndRedoAsCtrlZAndCtrlYDo) {
+  ASSERT_NO_FATAL_FAILURE(WaitForPlay());
+  if (TutorialOpen()) ASSERT_NO_FATAL_FAILURE(Key(GLFW_KEY_ESCAPE));
+  ASSERT_NO_FATAL_FAILURE(Key(GLFW_KEY_2));
+  ASSERT_NO_FATAL_FAILURE(Key(GLFW_KEY_LEFT));
+  ASSERT_NO_FATAL_FAILURE(Key(GLFW_KEY_ENTER));
+  ASSERT_EQ(Level()->MovesText(), "path>25");
+  ASSERT_TRUE(StepUntil([&] { return Level()->CanUndo(); }));
+  ASSERT_NO_FATAL_FAILURE(Key(GLFW_KEY_Z));
+  EXPECT_EQ(Level()->MovesText(), "");
+  ASSERT_NO_FATAL_FAILURE(Key(GLFW_KEY_Y));
+  EXPECT_EQ(Level()->MovesText(), "path>25");
+  ASSERT_NO_FATAL_FAILURE(Key(GLFW_KEY_Z, GLFW_MOD_CONTROL));
+  EXPECT_EQ(Level()->MovesText(), "");
+}
+
 TEST_F(WindowKeys, TabAndSpaceGoThroughThePauseMenu) {
   ASSERT_NO_FATAL_FAILURE(Key(GLFW_KEY_ESCAPE));
   if (TutorialOpen()) ASSERT_NO_FATAL_FAILURE(Key(GLFW_KEY_ESCAPE));
