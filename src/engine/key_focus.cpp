@@ -195,11 +195,14 @@ void KeyFocus::PlaceRing() {
   const PixelRect area = AreaOf(*control, screenSize);
   // Each four children make one band of the ring, the first the outermost, each band inside the
   // one before; offsets are reference pixels from the ring object's corner.
-  for (size_t band = 0; (band + 1) * 4 <= frame->ChildCount(); ++band) {
-    const float out = ringGap + ringWidth * static_cast<float>(band + 1);
-    const glm::vec2 corner =
-        (glm::vec2(area.x, area.y) - glm::vec2(base.x, base.y)) / scale - glm::vec2(out);
-    const glm::vec2 size = glm::vec2(area.w, area.h) / scale + glm::vec2(2.0f * out);
+  const size_t bands = frame->ChildCount() / 4;
+  for (size_t band = 0; band < bands; ++band) {
+    // The band's outer rectangle in screen pixels, kept on the screen for a control at its edge.
+    const float out = (ringGap + ringWidth * static_cast<float>(bands - band)) * scale;
+    const glm::vec2 low = glm::max(glm::vec2(area.x, area.y) - out, glm::vec2(0.0f));
+    const glm::vec2 high = glm::min(glm::vec2(area.x + area.w, area.y + area.h) + out, screenSize);
+    const glm::vec2 corner = (low - glm::vec2(base.x, base.y)) / scale;
+    const glm::vec2 size = (high - low) / scale;
     const glm::vec4 edges[4] = {
         {corner.x, corner.y, size.x, ringWidth},
         {corner.x, corner.y + size.y - ringWidth, size.x, ringWidth},
