@@ -172,6 +172,8 @@ void KeyFocus::OnFrame(float) {
   if (!showing_) return;
   if (scene().pointerPosition() != pointerSeen_ || scene().pointerDown() != pointerDownSeen_) {
     showing_ = false;
+    // A player back on the pointer plays the board with it: the next key starts there.
+    if (worldInPlay && worldInPlay()) focused_ = {};
     PlaceRing();
     return;
   }

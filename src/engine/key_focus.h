@@ -52,7 +52,8 @@ class KeyFocus : public ComponentOf<KeyFocus> {
   // Focuses `control` (one of `Reachable`).
   void Focus(Component& control) { focused_ = &control; }
 
-  // Hides the ring once the pointer was used; while it shows, starts the focus again when its
+  // Hides the ring once the pointer was used (resting the keys on the world while it is in
+  // play); while it shows, starts the focus again when its
   // control went or a new screen's main action came, and keeps the ring around the focus.
   void OnFrame(float dt) override;
 

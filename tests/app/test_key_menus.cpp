@@ -191,6 +191,16 @@ TEST_F(KeyMenus, HShowsAHintInPlayAndFromThePauseMenuOnly) {
   EXPECT_EQ(Game().Open(), MenuScreen::None);
 }
 
+TEST_F(KeyMenus, DuringPlayThePointerSendsTheKeysBackToTheBoard) {
+  keys.Press(GameKey::Next);
+  ASSERT_EQ(Focused(), "PauseButton");
+  scene().PointerMove({5.0f, 900.0f});
+  Frames(1);
+  EXPECT_EQ(Focused(), "");
+  keys.Press(GameKey::Choose);
+  EXPECT_EQ(Game().Open(), MenuScreen::None) << "Space pressed a control the ring no longer showed";
+}
+
 // The first level: its tutorial card and, once won, its level-complete panel.
 class KeyPanels : public KeyMenus {
  protected:
