@@ -49,8 +49,6 @@ class KeyFocus : public ComponentOf<KeyFocus> {
   bool PressFocused();
   // Rests the keys on the world.
   void FocusWorld() { focused_ = {}; }
-  // Focuses `control` (one of `Reachable`).
-  void Focus(Component& control) { focused_ = &control; }
 
   // Hides the ring once the pointer was used (resting the keys on the world while it is in
   // play); while it shows, starts the focus again when its
