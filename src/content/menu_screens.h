@@ -16,7 +16,10 @@ void BuildLevelKinds(Scene& scene, Object& canvas, GameMenus& menus);
 // The daily puzzle's screens: its own with the countdown, its win panel, its statistics and its
 // archive of past days.
 void BuildDailyScreens(Scene& scene, Object& canvas, GameMenus& menus);
-// The settings: music and effects volumes in steps of 10 %, mute and the board grid.
+// The settings: music and effects volumes in steps of 10 %, mute and the board grid, and the way
+// to the list of the keys.
 void BuildSettings(Scene& scene, Object& canvas, GameMenus& menus);
+// The list of the keys and what each does.
+void BuildKeysScreen(Scene& scene, Object& canvas, GameMenus& menus);
 
 }  // namespace tl
