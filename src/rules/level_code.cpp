@@ -238,7 +238,11 @@ std::optional<std::pair<LevelCodeProblem, std::string>> UnplayableReason(const L
   return std::nullopt;
 }
 
-LevelCodeReading ReadLevelCode(std::string_view code) {
+namespace {
+
+// Reads the characters, version, check and board of `code`, whether or not its level can be
+// played yet.
+LevelCodeReading ReadCodeBoard(std::string_view code) {
   if (code.empty()) return Problem(LevelCodeProblem::Empty, "it is empty");
   if (code.size() > kMaxLevelCodeLength)
     return Problem(LevelCodeProblem::TooLong, "it is " + std::to_string(code.size()) +
@@ -282,11 +286,24 @@ LevelCodeReading ReadLevelCode(std::string_view code) {
   }
   if (!in.OnlyPaddingLeft())
     return Problem(LevelCodeProblem::PastItsEnd, "it goes on past the end of its level");
-  if (const auto reason = UnplayableReason(level)) return Problem(reason->first, reason->second);
   level.origin.kind = LevelOrigin::Kind::Code;
   level.origin.code = std::string(code);
   level.title = "Shared level";
   return {std::move(level), LevelCodeProblem::None, ""};
+}
+
+}  // namespace
+
+LevelCodeReading ReadLevelCode(std::string_view code) {
+  LevelCodeReading reading = ReadCodeBoard(code);
+  if (!reading.level) return reading;
+  if (const auto reason = UnplayableReason(*reading.level))
+    return Problem(reason->first, reason->second);
+  return reading;
+}
+
+LevelCodeReading ReadDrawnLevelCode(std::string_view code) {
+  return ReadCodeBoard(code);
 }
 
 }  // namespace tl::rules

@@ -49,6 +49,10 @@ std::string WithCheck(std::string_view body);
 // holds can be played (one city, every requirement at most 999 and one that an island could give).
 LevelCodeReading ReadLevelCode(std::string_view code);
 
+// Reads a code as `ReadLevelCode` does but keeps a level that cannot be played yet (a level still
+// being drawn: no city, no requirement).
+LevelCodeReading ReadDrawnLevelCode(std::string_view code);
+
 // The reason `level` cannot be played, or nothing when it can: no city or more than one, a
 // requirement above 999, no requirement at all, or one that no island of the level could give.
 std::optional<std::pair<LevelCodeProblem, std::string>> UnplayableReason(const Level& level);

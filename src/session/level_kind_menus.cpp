@@ -27,17 +27,6 @@ constexpr std::chrono::milliseconds kMakingBudget{8};
 // Boards the maker works through between two looks at the clock.
 constexpr int64_t kMakingStep = 400;
 
-// A typed or pasted text as a code: the spaces around it go, and a link's `code=` part is taken.
-std::string CodeIn(std::string text) {
-  const size_t at = text.find("code=");
-  if (at != std::string::npos) {
-    text = text.substr(at + 5);
-    const size_t end = text.find_first_of("&#");
-    if (end != std::string::npos) text.resize(end);
-  }
-  return text;
-}
-
 void SetText(const Ref<UiText>& text, std::string value) {
   if (UiText* shown = text.get()) shown->text = std::move(value);
 }
