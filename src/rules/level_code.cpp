@@ -206,36 +206,44 @@ std::string WithCheck(std::string_view body) {
   return code;
 }
 
-std::optional<std::pair<LevelCodeProblem, std::string>> UnplayableReason(const Level& level) {
+std::string Unplayable::Sentence() const {
+  return (problem == LevelCodeProblem::CityCount ? "its board has " : "it ") + fault;
+}
+
+std::optional<Unplayable> UnplayableFault(const BoardState& board) {
   int cities = 0;
-  for (const std::string& cell : level.cells)
-    if (TypeOfCode(cell) == IslandType::City && !IsStockCode(cell)) ++cities;
+  for (const SolverCell& cell : board.cells)
+    if (cell.type == IslandType::City) ++cities;
   if (cities != 1)
-    return std::pair{LevelCodeProblem::CityCount,
-                     cities ? "its board has " + std::to_string(cities) + " cities, not one"
-                            : std::string("its board has no city")};
+    return Unplayable{LevelCodeProblem::CityCount,
+                      cities ? std::to_string(cities) + " cities, not one" : "no city"};
   bool anyRequirement = false;
   for (size_t k = 0; k < kTotalCount; ++k) {
-    const int32_t amount = level.requirements[k];
+    const int32_t amount = board.requirements[k];
+    const std::string name(IslandTypeName(kTotalTypes[k]));
     if (amount > kMaxRequirement || amount < 0)
-      return std::pair{LevelCodeProblem::RequirementTooHigh,
-                       "it asks for " + std::to_string(amount) + " " +
-                           std::string(IslandTypeName(kTotalTypes[k])) +
-                           ", more than the 999 a level may ask for"};
+      return Unplayable{LevelCodeProblem::RequirementTooHigh,
+                        "asks for " + std::to_string(amount) + " " + name +
+                            ", more than the 999 a level may ask for"};
     if (amount == 0) continue;
     anyRequirement = true;
-    bool giver = false;
-    for (const std::string& cell : level.cells) giver = giver || TypeOfCode(cell) == kTotalTypes[k];
+    const std::optional<size_t> palette = PaletteOf(kTotalTypes[k]);
+    bool giver = palette && board.stock[*palette] > 0;
+    for (const SolverCell& cell : board.cells) giver = giver || cell.type == kTotalTypes[k];
     if (!giver)
-      return std::pair{LevelCodeProblem::Unplayable,
-                       "it asks for " + std::string(IslandTypeName(kTotalTypes[k])) +
-                           " but has no " + std::string(IslandTypeName(kTotalTypes[k])) +
-                           " island to give it"};
+      return Unplayable{LevelCodeProblem::Unplayable,
+                        "asks for " + name + " but has no " + name + " island to give it"};
   }
   if (!anyRequirement)
-    return std::pair{LevelCodeProblem::Unplayable,
-                     std::string("it asks for nothing, so there is nothing to play")};
+    return Unplayable{LevelCodeProblem::Unplayable,
+                      "asks for nothing, so there is nothing to play"};
   return std::nullopt;
+}
+
+std::optional<std::pair<LevelCodeProblem, std::string>> UnplayableReason(const Level& level) {
+  const std::optional<Unplayable> fault = UnplayableFault(SolverLevelOf(level));
+  if (!fault) return std::nullopt;
+  return std::pair{fault->problem, fault->Sentence()};
 }
 
 namespace {

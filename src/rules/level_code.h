@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "rules/board_state.h"
 #include "rules/level.h"
 
 namespace tl::rules {
@@ -52,6 +53,20 @@ LevelCodeReading ReadLevelCode(std::string_view code);
 // Reads a code as `ReadLevelCode` does but keeps a level that cannot be played yet (a level still
 // being drawn: no city, no requirement).
 LevelCodeReading ReadDrawnLevelCode(std::string_view code);
+
+// Why a level cannot be played: the problem and what is wrong in a few words ("no city").
+struct Unplayable {
+  LevelCodeProblem problem = LevelCodeProblem::Unplayable;
+  std::string fault;
+
+  // The fault as a reader of codes says it: "its board has no city", "it asks for nothing, ...".
+  std::string Sentence() const;
+};
+
+// The reason the level on `board` cannot be played, or nothing when it can: no city or more than
+// one, a requirement above 999, no requirement at all, or one that no island on the board or in
+// the palettes could give.
+std::optional<Unplayable> UnplayableFault(const BoardState& board);
 
 // The reason `level` cannot be played, or nothing when it can: no city or more than one, a
 // requirement above 999, no requirement at all, or one that no island of the level could give.
