@@ -206,12 +206,6 @@ bool Preferences::HasKey(std::string_view key) const {
   return values_.contains(key);
 }
 
-std::vector<std::string> Preferences::Keys() const {
-  std::vector<std::string> keys;
-  for (const auto& [key, value] : values_) keys.push_back(key);
-  return keys;
-}
-
 void Preferences::Warn(const std::string& line) const {
   if (warn_) warn_(line);
 }

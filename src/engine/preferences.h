@@ -59,8 +59,6 @@ class Preferences {
   // Forgets the value under `key`, if any.
   void Remove(std::string_view key);
   bool HasKey(std::string_view key) const;
-  // Every key stored, in sorted order.
-  std::vector<std::string> Keys() const;
 
   // Writes every entry to the file atomically (temporary file, sync, rename, folder sync), making
   // the folder when missing; an empty store removes the file. Saves of games sharing the folder

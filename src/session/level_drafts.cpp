@@ -10,44 +10,58 @@
 namespace tl {
 namespace {
 
-// The keys of the drafts file: "draft." and the draft's id.
-constexpr std::string_view kDraftKeyPrefix = "draft.";
+// Between two drafts of the saved text; no code or id holds it, and a verdict's is replaced.
+constexpr char kDraftSeparator = '|';
 // What a deletion keeps in place of a code; no code reads like it.
 constexpr std::string_view kDeletedMark = "deleted";
 constexpr std::string_view kIdDigits = "0123456789abcdefghijklmnopqrstuvwxyz";
 constexpr int64_t kMillisecondsPerDay = 24 * 60 * 60 * 1000;
 
-std::string KeyOf(std::string_view id) {
-  return std::string(kDraftKeyPrefix) + std::string(id);
+bool IsIdCharacter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+         c == '_' || c == '.';
 }
 
-// The draft's saved text: "EDITED CODE VERDICT", or "EDITED deleted".
-std::string ValueOf(const LevelDraft& draft) {
-  std::string value = std::to_string(draft.edited) + " ";
-  if (draft.deleted) return value + std::string(kDeletedMark);
-  return value + draft.code + " " + draft.verdict;
+bool IsDraftId(std::string_view id) {
+  return !id.empty() && std::all_of(id.begin(), id.end(), IsIdCharacter);
 }
 
-// The draft a saved key and text hold; nothing for any other form.
-std::optional<LevelDraft> DraftOf(std::string_view key, std::string_view value) {
-  if (!key.starts_with(kDraftKeyPrefix) || key.size() == kDraftKeyPrefix.size()) return {};
+// The draft's saved entry: "ID EDITED CODE VERDICT", or "ID EDITED deleted".
+std::string EntryOf(const LevelDraft& draft) {
+  std::string entry = draft.id + " " + std::to_string(draft.edited) + " ";
+  if (draft.deleted) return entry + std::string(kDeletedMark);
+  std::string verdict = draft.verdict;
+  std::replace(verdict.begin(), verdict.end(), kDraftSeparator, '/');
+  return entry + draft.code + " " + verdict;
+}
+
+// The next field of `rest` up to a space, taken off its front; nothing when no space follows it.
+std::optional<std::string_view> TakeField(std::string_view& rest) {
+  const size_t space = rest.find(' ');
+  if (space == std::string_view::npos || space == 0) return std::nullopt;
+  const std::string_view field = rest.substr(0, space);
+  rest.remove_prefix(space + 1);
+  return field;
+}
+
+// The draft a saved entry holds; nothing for any other form.
+std::optional<LevelDraft> DraftOf(std::string_view entry) {
   LevelDraft draft;
-  draft.id = std::string(key.substr(kDraftKeyPrefix.size()));
-  const size_t space = value.find(' ');
-  if (space == std::string_view::npos) return {};
-  const std::string_view edited = value.substr(0, space);
-  const auto [end, error] =
-      std::from_chars(edited.data(), edited.data() + edited.size(), draft.edited);
-  if (error != std::errc() || end != edited.data() + edited.size() || draft.edited < 0) return {};
-  const std::string_view rest = value.substr(space + 1);
-  if (rest == kDeletedMark) {
+  const std::optional<std::string_view> id = TakeField(entry);
+  const std::optional<std::string_view> edited = TakeField(entry);
+  if (!id || !edited || !IsDraftId(*id)) return std::nullopt;
+  draft.id = std::string(*id);
+  const char* end = edited->data() + edited->size();
+  const auto [stop, error] = std::from_chars(edited->data(), end, draft.edited);
+  if (error != std::errc() || stop != end || draft.edited < 0) return std::nullopt;
+  if (entry == kDeletedMark) {
     draft.deleted = true;
     return draft;
   }
-  const size_t codeEnd = rest.find(' ');
-  if (codeEnd == std::string_view::npos || codeEnd == 0) return {};
-  draft.code = std::string(rest.substr(0, codeEnd));
-  draft.verdict = std::string(rest.substr(codeEnd + 1));
+  const std::optional<std::string_view> code = TakeField(entry);
+  if (!code) return std::nullopt;
+  draft.code = std::string(*code);
+  draft.verdict = std::string(entry);
   return draft;
 }
 
@@ -59,8 +73,13 @@ bool Later(const LevelDraft& a, const LevelDraft& b) {
   return a.id > b.id;
 }
 
-void Put(Preferences& store, const LevelDraft& draft) {
-  store.SetString(KeyOf(draft.id), ValueOf(draft));
+// `drafts` with `draft` in place of the kept change of its id, when it is later.
+void KeepLater(std::map<std::string, LevelDraft, std::less<>>& drafts, LevelDraft draft) {
+  const auto found = drafts.find(draft.id);
+  if (found == drafts.end() || Later(draft, found->second)) {
+    std::string id = draft.id;
+    drafts[id] = std::move(draft);
+  }
 }
 
 }  // namespace
@@ -81,57 +100,54 @@ std::string DraftDate(int64_t edited) {
 
 std::vector<LevelDraft> ReadDrafts(const Preferences& store) {
   std::vector<LevelDraft> drafts;
-  for (const std::string& key : store.Keys()) {
-    const std::optional<std::string> value = store.GetString(key);
-    if (!value) continue;
-    if (std::optional<LevelDraft> draft = DraftOf(key, *value)) drafts.push_back(std::move(*draft));
+  const std::optional<std::string> text = store.GetString(kDraftsKey);
+  if (!text) return drafts;
+  std::string_view rest = *text;
+  while (!rest.empty()) {
+    const size_t end = std::min(rest.find(kDraftSeparator), rest.size());
+    if (std::optional<LevelDraft> draft = DraftOf(rest.substr(0, end)))
+      drafts.push_back(std::move(*draft));
+    rest.remove_prefix(std::min(end + 1, rest.size()));
   }
   return drafts;
 }
 
-size_t MergeDrafts(const Preferences& saved, Preferences& saving) {
+size_t WriteDrafts(Preferences& store, std::vector<LevelDraft> drafts) {
   std::map<std::string, LevelDraft, std::less<>> latest;
-  for (const Preferences* store : {static_cast<const Preferences*>(&saving), &saved})
-    for (LevelDraft& draft : ReadDrafts(*store)) {
-      const auto found = latest.find(draft.id);
-      if (found == latest.end() || Later(draft, found->second)) latest[draft.id] = std::move(draft);
-    }
+  for (LevelDraft& draft : drafts) KeepLater(latest, std::move(draft));
   std::vector<LevelDraft> kept;
   std::vector<LevelDraft> deleted;
   for (auto& [id, draft] : latest) (draft.deleted ? deleted : kept).push_back(std::move(draft));
   std::sort(kept.begin(), kept.end(), Later);
   size_t dropped = 0;
-  // A draft dropped past the limit is kept as a deletion of its own time, so a game that still
+  // A draft dropped past the limit stays as a deletion of its own time, so a game that still
   // holds it does not bring it back, and a newer edit of it elsewhere still wins.
   while (kept.size() > kMaxDrafts) {
     LevelDraft oldest = std::move(kept.back());
     kept.pop_back();
-    oldest.deleted = true;
-    oldest.code.clear();
-    oldest.verdict.clear();
-    deleted.push_back(std::move(oldest));
+    deleted.push_back({oldest.id, oldest.edited, "", "", true});
     ++dropped;
   }
   std::sort(deleted.begin(), deleted.end(), Later);
   if (deleted.size() > kMaxDeletedDrafts) deleted.resize(kMaxDeletedDrafts);
-  for (const std::string& key : saving.Keys())
-    if (key.starts_with(kDraftKeyPrefix)) saving.Remove(key);
+  std::string text;
   for (const std::vector<LevelDraft>* group : {&kept, &deleted})
-    for (const LevelDraft& draft : *group) Put(saving, draft);
+    for (const LevelDraft& draft : *group)
+      text += (text.empty() ? "" : std::string(1, kDraftSeparator)) + EntryOf(draft);
+  if (text.empty())
+    store.Remove(kDraftsKey);
+  else
+    store.SetString(kDraftsKey, text);
+  if (dropped > 0)
+    store.WarnOnce("drafts-dropped", "Drawn levels: only the " + std::to_string(kMaxDrafts) +
+                                         " edited last are kept, so the oldest was dropped");
   return dropped;
 }
 
-LevelDrafts::LevelDrafts() : store_(std::make_unique<Preferences>()) {}
-
-LevelDrafts::LevelDrafts(const std::filesystem::path& folder, WarningCallback warn) {
-  if (folder.empty()) {
-    store_ = std::make_unique<Preferences>();
-    return;
-  }
-  store_ = std::make_unique<Preferences>(folder / kDraftsFileName, std::move(warn));
-  store_->MergeOnSave([dropped = droppedInMerge_](const Preferences& saved, Preferences& saving) {
-    *dropped += MergeDrafts(saved, saving);
-  });
+void MergeDrafts(const Preferences& saved, Preferences& saving) {
+  std::vector<LevelDraft> drafts = ReadDrafts(saving);
+  for (LevelDraft& draft : ReadDrafts(saved)) drafts.push_back(std::move(draft));
+  WriteDrafts(saving, std::move(drafts));
 }
 
 std::vector<LevelDraft> LevelDrafts::List() const {
@@ -142,37 +158,35 @@ std::vector<LevelDraft> LevelDrafts::List() const {
 }
 
 std::optional<LevelDraft> LevelDrafts::Find(std::string_view id) const {
-  const std::optional<std::string> value = store_->GetString(KeyOf(id));
-  if (!value) return std::nullopt;
-  std::optional<LevelDraft> draft = DraftOf(KeyOf(id), *value);
-  if (draft && draft->deleted) return std::nullopt;
-  return draft;
+  for (LevelDraft& draft : List())
+    if (draft.id == id) return std::move(draft);
+  return std::nullopt;
 }
 
 bool LevelDrafts::Keep(const LevelDraft& draft) {
-  if (draft.id.empty() || !Preferences::IsValidKey(KeyOf(draft.id))) return false;
+  if (!IsDraftId(draft.id) || draft.code.find(kDraftSeparator) != std::string::npos ||
+      draft.code.find(' ') != std::string::npos || draft.code.empty())
+    return false;
+  std::vector<LevelDraft> drafts = ReadDrafts(*store_);
+  std::erase_if(drafts, [&](const LevelDraft& kept) { return kept.id == draft.id; });
   LevelDraft kept = draft;
   kept.deleted = false;
-  Put(*store_, kept);
-  return Save();
+  drafts.push_back(std::move(kept));
+  return Save(std::move(drafts));
 }
 
 bool LevelDrafts::Delete(std::string_view id, int64_t now) {
-  std::optional<LevelDraft> draft = Find(id);
-  if (!draft) return false;
-  draft->deleted = true;
-  draft->edited = std::max(now, draft->edited + 1);
-  Put(*store_, *draft);
-  return Save();
+  std::optional<LevelDraft> found = Find(id);
+  if (!found) return false;
+  std::vector<LevelDraft> drafts = ReadDrafts(*store_);
+  std::erase_if(drafts, [&](const LevelDraft& kept) { return kept.id == id; });
+  drafts.push_back({found->id, std::max(now, found->edited + 1), "", "", true});
+  return Save(std::move(drafts));
 }
 
-bool LevelDrafts::Save() {
-  *droppedInMerge_ = MergeDrafts(Preferences(), *store_);
-  const bool saved = store_->Save();
-  if (*droppedInMerge_ > 0)
-    store_->WarnOnce("drafts-dropped", "Drawn levels: only the " + std::to_string(kMaxDrafts) +
-                                           " edited last are kept, so the oldest was dropped");
-  return saved;
+bool LevelDrafts::Save(std::vector<LevelDraft> drafts) {
+  WriteDrafts(*store_, std::move(drafts));
+  return store_->Save();
 }
 
 }  // namespace tl

@@ -7,6 +7,7 @@
 
 #include "engine/message_text.h"
 #include "session/daily_record.h"
+#include "session/level_drafts.h"
 #include "session/level_table.h"
 #include "session/other_level.h"
 #include "session/saved_record.h"
@@ -46,7 +47,7 @@ std::span<const std::string_view> SavedKeys() {
     std::vector<std::string_view> keys = {
         kLevelNbKey,       kResumeLevelKey,   kResumeMovesKey,       kResumeTutorialClosedKey,
         kWonLevelsKey,     kFurthestLevelKey, kAllLevelsFinishedKey, kMusicVolumeKey,
-        kEffectsVolumeKey, kMuteKey,          kShowGridKey,
+        kEffectsVolumeKey, kMuteKey,          kShowGridKey,          kDraftsKey,
     };
     for (std::span<const std::string_view> more :
          {DailyRecordKeys(), OtherLevelKeys(), WindowPlacementKeys()})
@@ -94,6 +95,7 @@ void KeepOtherGamesProgress(const Preferences& saved, Preferences& saving) {
   const DailyRecord further = FurtherDailyRecord(ReadDailyRecord(saved), own);
   if (further != own) WriteDailyRecord(saving, further);
   KeepFurtherEndlessRuns(saved, saving);
+  MergeDrafts(saved, saving);
 }
 
 std::optional<LevelInProgress> ReadLevelInProgress(const Preferences& preferences) {

@@ -36,7 +36,8 @@ std::unique_ptr<Preferences> OpenSavedProgress(const std::filesystem::path& fold
 
 // Carries into `saving` the progress `saved` holds that only grows: the won levels (the union
 // of both), the furthest level recorded, the last level's finish, the daily record further
-// on (with the higher best streak) and each endless run further on. The level to play, the level in
+// on (with the higher best streak), each endless run further on and the drawn levels (the union
+// of both, the later edit of each winning). The level to play, the level in
 // progress and the settings stay `saving`'s own.
 void KeepOtherGamesProgress(const Preferences& saved, Preferences& saving);
 

@@ -105,16 +105,6 @@ TEST_F(PreferencesTest, StoreInMemoryOnlyWritesNothing) {
   EXPECT_THAT(Listing(folder), ::testing::IsEmpty());
 }
 
-TEST_F(PreferencesTest, KeysListsEveryStoredKeyOnceInOrder) {
-  Preferences prefs;
-  prefs.SetString("b.text", "x");
-  prefs.SetInt("a", 1);
-  prefs.SetInt("c", 2);
-  prefs.SetInt("a", 3);
-  prefs.Remove("c");
-  EXPECT_EQ(prefs.Keys(), (std::vector<std::string>{"a", "b.text"}));
-}
-
 TEST_F(PreferencesTest, BadContentReadsAsAbsentWithOneWarning) {
   struct Case {
     std::string name;

@@ -7,6 +7,7 @@
 #include "rules/level_code.h"
 #include "rules/solver.h"
 #include "session/level_table.h"
+#include "session/saved_progress.h"
 #include "tests/app/scratch_folder.h"
 
 namespace tl {
@@ -77,7 +78,8 @@ TEST(VerdictFollower, EachFrameKeepsToItsShareOfTheClock) {
 }
 
 TEST(EditorSession, AnEditDuringACheckRestartsItAndTheLastVerdictStaysShownUntilTheNewOne) {
-  LevelDrafts drafts;
+  Preferences progress;
+  LevelDrafts drafts(progress);
   int64_t now = 0;
   EditorSession session = EditorSession::New(drafts, StoredLevel(0), Ticking(now), 1);
   EXPECT_TRUE(session.verdict().Checking());
@@ -101,7 +103,8 @@ TEST(EditorSession, ALevelDrawnFromAnEmptySeaIsWonInTestPlayWithItsOwnMovesAndKe
   std::string id;
   std::string code;
   {
-    LevelDrafts drafts(folder.path(), {});
+    const std::unique_ptr<Preferences> progress = OpenSavedProgress(folder.path(), {});
+    LevelDrafts drafts(*progress);
     EditorSession session = EditorSession::New(drafts, EmptySeaLevel(), Ticking(now), 7);
     id = session.id();
     DrawFirstLevel(session);
@@ -129,7 +132,8 @@ TEST(EditorSession, ALevelDrawnFromAnEmptySeaIsWonInTestPlayWithItsOwnMovesAndKe
     EXPECT_TRUE(rules::MeetsRequirements(rules::TotalsOf(*won), won->requirements));
     code = session.editor().Code();
   }
-  LevelDrafts drafts(folder.path(), {});
+  const std::unique_ptr<Preferences> progress = OpenSavedProgress(folder.path(), {});
+  LevelDrafts drafts(*progress);
   ASSERT_EQ(drafts.List().size(), 1u);
   const LevelDraft kept = drafts.List().front();
   EXPECT_EQ(kept.id, id);
@@ -143,7 +147,8 @@ TEST(EditorSession, ALevelDrawnFromAnEmptySeaIsWonInTestPlayWithItsOwnMovesAndKe
 }
 
 TEST(EditorSession, EveryEditIsSavedAndAnEditThatChangesNothingIsNot) {
-  LevelDrafts drafts;
+  Preferences progress;
+  LevelDrafts drafts(progress);
   int64_t now = 0;
   EditorSession session = EditorSession::New(drafts, EmptySeaLevel(), Ticking(now), 3);
   ASSERT_TRUE(drafts.Find(session.id()));

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/save_temporaries.h"
+#include "session/saved_progress.h"
 #include "tests/app/scratch_folder.h"
 
 namespace tl {
@@ -47,10 +47,19 @@ TEST(LevelDrafts, IdsAreKeySafeAndDifferForTheSameMillisecond) {
   EXPECT_EQ(DraftDate(1798761600000), "2027-01-01");
 }
 
+// The saved progress of `folder`, as the game opens it, warnings going to `warnings` if given.
+std::unique_ptr<Preferences> Progress(const ScratchFolder& folder,
+                                      std::vector<std::string>* warnings = nullptr) {
+  return OpenSavedProgress(folder.path(), [warnings](const std::string& line) {
+    if (warnings) warnings->push_back(line);
+  });
+}
+
 TEST(LevelDrafts, AreKeptAcrossARestartNewestFirstAndDeletedForGood) {
   ScratchFolder folder("drafts");
   {
-    LevelDrafts drafts(folder.path(), {});
+    const std::unique_ptr<Preferences> progress = Progress(folder);
+    LevelDrafts drafts(*progress);
     ASSERT_TRUE(drafts.Keep(Draft("a", 100, "Cannot be won: no city")));
     ASSERT_TRUE(drafts.Keep(Draft("b", 300, "Winnable in 4 moves · Easy")));
     ASSERT_TRUE(drafts.Keep(Draft("c", 200)));
@@ -58,18 +67,23 @@ TEST(LevelDrafts, AreKeptAcrossARestartNewestFirstAndDeletedForGood) {
     ASSERT_TRUE(drafts.Delete("c", 500));
     EXPECT_FALSE(drafts.Delete("c", 600)) << "already deleted";
     EXPECT_FALSE(drafts.Delete("nothing", 600));
+    EXPECT_FALSE(drafts.Keep(Draft("bad id", 700)));
+    EXPECT_TRUE(drafts.Keep(Draft("odd", 50, "a | in a verdict")));
   }
-  const LevelDrafts again(folder.path(), {});
-  EXPECT_EQ(Ids(again.List()), (std::vector<std::string>{"a", "b"}));
+  const std::unique_ptr<Preferences> progress = Progress(folder);
+  const LevelDrafts again(*progress);
+  EXPECT_EQ(Ids(again.List()), (std::vector<std::string>{"a", "b", "odd"}));
   EXPECT_EQ(again.List()[0], Draft("a", 400, "Winnable in 6 moves · Normal"));
   EXPECT_EQ(again.List()[1], Draft("b", 300, "Winnable in 4 moves · Easy"));
+  EXPECT_EQ(again.Find("odd")->verdict, "a / in a verdict");
   EXPECT_FALSE(again.Find("c"));
 }
 
 TEST(LevelDrafts, PastFiftyTheOldestGoWithOneWarning) {
   ScratchFolder folder("drafts");
   std::vector<std::string> warnings;
-  LevelDrafts drafts(folder.path(), [&](const std::string& line) { warnings.push_back(line); });
+  const std::unique_ptr<Preferences> progress = Progress(folder, &warnings);
+  LevelDrafts drafts(*progress);
   for (int i = 0; i < 53; ++i) drafts.Keep(Draft("d" + std::to_string(i), 1000 + i));
   const std::vector<LevelDraft> kept = drafts.List();
   ASSERT_EQ(kept.size(), kMaxDrafts);
@@ -77,13 +91,15 @@ TEST(LevelDrafts, PastFiftyTheOldestGoWithOneWarning) {
   EXPECT_EQ(kept.back().id, "d3");
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_THAT(warnings[0], HasSubstr("oldest was dropped"));
-  EXPECT_EQ(LevelDrafts(folder.path(), {}).List().size(), kMaxDrafts);
+  EXPECT_EQ(LevelDrafts(*Progress(folder)).List().size(), kMaxDrafts);
 }
 
 TEST(LevelDrafts, TwoGamesSavingAtOnceLoseNoDraftAndTheNewestEditWins) {
   ScratchFolder folder("drafts");
-  LevelDrafts first(folder.path(), {});
-  LevelDrafts second(folder.path(), {});
+  const std::unique_ptr<Preferences> firstProgress = Progress(folder);
+  const std::unique_ptr<Preferences> secondProgress = Progress(folder);
+  LevelDrafts first(*firstProgress);
+  LevelDrafts second(*secondProgress);
   first.Keep(Draft("mine", 10));
   second.Keep(Draft("yours", 11));
   first.Keep(Draft("shared", 20, "first's edit"));
@@ -94,45 +110,43 @@ TEST(LevelDrafts, TwoGamesSavingAtOnceLoseNoDraftAndTheNewestEditWins) {
   ASSERT_TRUE(first.Delete("yours", 60));
   // The second still holds it as it was; its next save does not bring it back.
   second.Keep(Draft("more", 70));
-  const LevelDrafts reopened(folder.path(), {});
-  EXPECT_EQ(Ids(reopened.List()),
-            (std::vector<std::string>{"more", "shared-old", "shared", "mine"}));
-  EXPECT_EQ(reopened.Find("shared")->verdict, "second's later edit");
-  EXPECT_EQ(reopened.Find("shared-old")->verdict, "first's later edit");
+  const std::unique_ptr<Preferences> reopened = Progress(folder);
+  const LevelDrafts kept(*reopened);
+  EXPECT_EQ(Ids(kept.List()), (std::vector<std::string>{"more", "shared-old", "shared", "mine"}));
+  EXPECT_EQ(kept.Find("shared")->verdict, "second's later edit");
+  EXPECT_EQ(kept.Find("shared-old")->verdict, "first's later edit");
 }
 
 // A save cut off at any point leaves the drafts saved before it: the new file is written beside
-// the old one and put in its place whole, so a torn temporary is never read, and a file torn by
-// the disk itself loses only the line it was torn in.
+// the old one and put in its place whole, so a torn temporary is never read.
 TEST(LevelDrafts, ASaveCutOffAtAnyPointLosesNoDraftSavedBefore) {
   ScratchFolder folder("drafts");
-  const std::filesystem::path file = folder / std::string(kDraftsFileName);
+  const std::filesystem::path file = folder / std::string(kPreferencesFileName);
+  const std::filesystem::path torn = folder / ("." + std::string(kPreferencesFileName) + ".torn01");
   {
-    LevelDrafts drafts(folder.path(), {});
+    const std::unique_ptr<Preferences> progress = Progress(folder);
+    LevelDrafts drafts(*progress);
     for (int i = 0; i < 4; ++i) drafts.Keep(Draft("d" + std::to_string(i), 100 + i));
   }
-  const std::string saved = FileText(file);
-  const std::vector<LevelDraft> before = LevelDrafts(folder.path(), {}).List();
+  const std::vector<LevelDraft> before = LevelDrafts(*Progress(folder)).List();
   ASSERT_EQ(before.size(), 4u);
-  const std::string next = saved + "draft.new=\"500 1CodeNew Checking…\"\n";
+  std::string next;
+  {
+    // What the next save writes, read from a copy of the folder's file saved elsewhere.
+    ScratchFolder elsewhere("drafts-next");
+    std::filesystem::copy_file(file, elsewhere / std::string(kPreferencesFileName));
+    const std::unique_ptr<Preferences> progress = Progress(elsewhere);
+    LevelDrafts(*progress).Keep(Draft("new", 500));
+    next = FileText(elsewhere / std::string(kPreferencesFileName));
+  }
   for (size_t cut = 0; cut <= next.size(); ++cut) {
-    WriteText(folder / ("." + std::string(kDraftsFileName) + ".torn01"), next.substr(0, cut));
-    EXPECT_EQ(LevelDrafts(folder.path(), {}).List(), before) << "temporary cut at " << cut;
+    WriteText(torn, next.substr(0, cut));
+    EXPECT_EQ(LevelDrafts(*Progress(folder)).List(), before) << "temporary cut at " << cut;
   }
-  LevelDrafts drafts(folder.path(), {});
-  drafts.Keep(Draft("after", 900));
-  EXPECT_FALSE(std::filesystem::exists(folder / ("." + std::string(kDraftsFileName) + ".torn01")));
-  const std::string all = FileText(file);
-  const std::vector<LevelDraft> whole = LevelDrafts(folder.path(), {}).List();
-  for (size_t cut = 0; cut <= all.size(); ++cut) {
-    WriteText(file, all.substr(0, cut));
-    const std::vector<LevelDraft> read = LevelDrafts(folder.path(), {}).List();
-    const size_t completeLines = std::count(all.begin(), all.begin() + cut, '\n');
-    EXPECT_GE(read.size(), completeLines) << "file cut at " << cut;
-    for (const LevelDraft& draft : read)
-      EXPECT_NE(std::find(whole.begin(), whole.end(), draft), whole.end())
-          << "cut at " << cut << " read a draft that was never saved: " << draft.code;
-  }
+  const std::unique_ptr<Preferences> progress = Progress(folder);
+  LevelDrafts(*progress).Keep(Draft("after", 900));
+  EXPECT_FALSE(std::filesystem::exists(torn)) << "the next save clears the torn temporary";
+  EXPECT_EQ(LevelDrafts(*Progress(folder)).List().size(), 5u);
 }
 
 }  // namespace
