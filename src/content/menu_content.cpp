@@ -20,6 +20,7 @@ GameMenus& BuildMenus(Scene& scene, Object& canvas, MainActivity& level, HintGui
   BuildLevelSelect(scene, canvas, menus);
   BuildSettings(scene, canvas, menus);
   BuildLevelKinds(scene, canvas, menus);
+  BuildLevelEditor(scene, canvas, menus);
   return menus;
 }
 

@@ -3,6 +3,7 @@
 namespace tl {
 
 class GameMenus;
+class LevelEditorScreen;
 class Object;
 class Scene;
 
@@ -13,6 +14,8 @@ void BuildLevelSelect(Scene& scene, Object& canvas, GameMenus& menus);
 // The screens that share the current level, take a typed code, choose the endless run's
 // difficulty and open the daily puzzle.
 void BuildLevelKinds(Scene& scene, Object& canvas, GameMenus& menus);
+// The level editor's start screen and the editor, wired to `menus`.
+LevelEditorScreen& BuildLevelEditor(Scene& scene, Object& canvas, GameMenus& menus);
 // The settings: music and effects volumes in steps of 10 %, mute and the board grid.
 void BuildSettings(Scene& scene, Object& canvas, GameMenus& menus);
 

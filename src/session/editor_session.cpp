@@ -21,12 +21,12 @@ bool VerdictFollower::Work(std::chrono::nanoseconds budget, const WorkClock& now
   return true;
 }
 
-EditorSession::EditorSession(LevelDrafts& drafts, std::string id, LevelEditor editor, WallClock now)
-    : drafts_(&drafts), id_(std::move(id)), editor_(std::move(editor)), now_(std::move(now)) {
+EditorSession::EditorSession(LevelDrafts drafts, std::string id, LevelEditor editor, WallClock now)
+    : drafts_(drafts), id_(std::move(id)), editor_(std::move(editor)), now_(std::move(now)) {
   verdict_.Follow(editor_.Drawing());
 }
 
-EditorSession EditorSession::New(LevelDrafts& drafts, const rules::Level& start, WallClock now,
+EditorSession EditorSession::New(LevelDrafts drafts, const rules::Level& start, WallClock now,
                                  uint32_t salt) {
   std::string id = NewDraftId(now(), salt);
   EditorSession session(drafts, std::move(id), LevelEditor(start), std::move(now));
@@ -35,7 +35,7 @@ EditorSession EditorSession::New(LevelDrafts& drafts, const rules::Level& start,
   return session;
 }
 
-std::optional<EditorSession> EditorSession::Open(LevelDrafts& drafts, std::string_view id,
+std::optional<EditorSession> EditorSession::Open(LevelDrafts drafts, std::string_view id,
                                                  WallClock now) {
   const std::optional<LevelDraft> draft = drafts.Find(id);
   if (!draft) return std::nullopt;
@@ -84,7 +84,7 @@ void EditorSession::SaveDraft() {
   draft.edited = edited_;
   draft.code = editor_.Code();
   if (verdict_.Fresh()) draft.verdict = rules::VerdictBadge(verdict_.Shown());
-  drafts_->Keep(draft);
+  drafts_.Keep(draft);
 }
 
 int64_t WallMilliseconds() {

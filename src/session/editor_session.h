@@ -44,7 +44,8 @@ class VerdictFollower {
 };
 
 // A level being drawn, as the editor screen works on it: the drawing with its undo, the verdict
-// that follows it, and its draft, saved after every edit and again when its verdict comes.
+// that follows it, and its draft among `drafts` (whose store outlives the session), saved after
+// every edit and again when its verdict comes.
 class EditorSession {
  public:
   // Milliseconds since 1970, UTC: when an edit is made.
@@ -52,10 +53,10 @@ class EditorSession {
 
   // Starts a new draft on `start` (an empty sea, a stored level, the current endless or daily
   // level, a code), saved at once under a new id.
-  static EditorSession New(LevelDrafts& drafts, const rules::Level& start, WallClock now,
+  static EditorSession New(LevelDrafts drafts, const rules::Level& start, WallClock now,
                            uint32_t salt);
   // Opens the kept draft of `id`; nothing when it is not kept or its code no longer reads.
-  static std::optional<EditorSession> Open(LevelDrafts& drafts, std::string_view id, WallClock now);
+  static std::optional<EditorSession> Open(LevelDrafts drafts, std::string_view id, WallClock now);
 
   const LevelEditor& editor() const { return editor_; }
   const VerdictFollower& verdict() const { return verdict_; }
@@ -80,11 +81,11 @@ class EditorSession {
   bool ShareNeedsWarning() const;
 
  private:
-  EditorSession(LevelDrafts& drafts, std::string id, LevelEditor editor, WallClock now);
+  EditorSession(LevelDrafts drafts, std::string id, LevelEditor editor, WallClock now);
   // Saves the draft: its code, the verdict when it is the drawing's own, and the time.
   void SaveDraft();
 
-  LevelDrafts* drafts_;
+  LevelDrafts drafts_;
   std::string id_;
   LevelEditor editor_;
   VerdictFollower verdict_;

@@ -136,7 +136,11 @@ void GameMenus::OpenSettings() {
 }
 
 void GameMenus::Back() {
-  if (open_ == MenuScreen::LevelSelect)
+  if (open_ == MenuScreen::Editor || (open_ == MenuScreen::Share && sharedDrawing_)) {
+    const bool fromShare = open_ == MenuScreen::Share;
+    sharedDrawing_.reset();
+    Show(fromShare ? MenuScreen::Editor : MenuScreen::MakeLevel);
+  } else if (open_ == MenuScreen::LevelSelect)
     Show(levelSelectFrom_ == MenuScreen::Finished ? MenuScreen::Finished : MenuScreen::Pause);
   else if (open_ >= MenuScreen::Share) {
     // Going back from the making of a level stops it.

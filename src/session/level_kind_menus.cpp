@@ -59,10 +59,30 @@ void GameMenus::OpenShare() {
   ShowKind(MenuScreen::Share);
 }
 
+std::optional<rules::Level> GameMenus::LevelToShare() const {
+  if (sharedDrawing_) return sharedDrawing_;
+  if (const MainActivity* level = mainActivity.get()) return level->CurrentLevel();
+  return std::nullopt;
+}
+
+void GameMenus::OpenMakeLevel() {
+  ShowKind(MenuScreen::MakeLevel);
+}
+
+void GameMenus::OpenEditor() {
+  Show(MenuScreen::Editor);
+}
+
+void GameMenus::OpenShareOf(rules::Level level) {
+  sharedDrawing_ = std::move(level);
+  scene().sharing().ClearOutcome();
+  Show(MenuScreen::Share);
+}
+
 void GameMenus::ShareLevel() {
-  const MainActivity* level = mainActivity.get();
-  if (!level) return;
-  const rules::Level current = level->CurrentLevel();
+  const std::optional<rules::Level> shared = LevelToShare();
+  if (!shared) return;
+  const rules::Level& current = *shared;
   Sharing& sharing = scene().sharing();
   ShareRequest request;
   request.title = "Tidelands";
@@ -74,10 +94,10 @@ void GameMenus::ShareLevel() {
 }
 
 void GameMenus::RefreshShare() {
-  const MainActivity* level = mainActivity.get();
-  if (!level) return;
+  const std::optional<rules::Level> shared = LevelToShare();
+  if (!shared) return;
   const Sharing& sharing = scene().sharing();
-  SetText(kinds.shareCode, rules::LevelCode(level->CurrentLevel()));
+  SetText(kinds.shareCode, rules::LevelCode(*shared));
   const bool links = !sharing.LinkTo("").empty();
   SetText(kinds.shareAction, sharing.HasShareSheet() ? "Share" : links ? "Copy link" : "Copy code");
   RefreshShareStatus();
