@@ -1,6 +1,7 @@
 // The level editor's screens: the start screen with the drafts and the start sources, and the
 // editor with the board being drawn, its paints, stock, requirements, verdict and actions.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "content/interface_layout.h"
@@ -19,22 +20,22 @@ namespace {
 // Both cards are laid out for portrait screens and drawn this much smaller on landscape ones,
 // whose reference is 900 pixels high.
 constexpr float kLandscapeScale = 0.47f;
-constexpr glm::vec2 kEditorCard{1040.0f, 1840.0f};
+constexpr glm::vec2 kEditorCard{1040.0f, 1880.0f};
 constexpr glm::vec2 kStartCard{1000.0f, 1560.0f};
 constexpr float kTitleHeight = 120.0f;
 
-// The board's area on the editor card, and the share of a cell's spacing its hexagon fills.
+// The board's area on the editor card, and the share of a cell's room its hexagon fills.
 const UiPlacement kBoardArea{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 200.0f}, {1000.0f, 760.0f}};
 constexpr float kCellFill = 0.96f;
 
 constexpr glm::vec2 kPaintSize{156.0f, kPortraitTouchSize};
 constexpr glm::vec2 kPaintGap{10.0f, 10.0f};
 constexpr float kPaintsTop = 975.0f;
-constexpr float kNumbersTop = 1270.0f;
-constexpr glm::vec2 kNumberSize{330.0f, 110.0f};
-constexpr glm::vec2 kStepSize{96.0f, 110.0f};
+constexpr float kNumbersTop = 1266.0f;
+constexpr glm::vec2 kNumberSize{330.0f, 100.0f};
+constexpr glm::vec2 kStepSize{84.0f, 100.0f};
 constexpr float kActionsTop = 1600.0f;
-constexpr glm::vec2 kActionSize{320.0f, kPortraitTouchSize};
+constexpr glm::vec2 kActionSize{320.0f, 120.0f};
 
 const glm::vec4 kSeaColour{0.16f, 0.42f, 0.6f, 1.0f};
 const glm::vec4 kPaintColour{0.16f, 0.34f, 0.48f, 1.0f};
@@ -89,14 +90,16 @@ void BuildBoard(Scene& scene, Object& card, LevelEditorScreen& editor) {
     }
   const float scale = std::min(kBoardArea.size.x / (right - left + spacing),
                                kBoardArea.size.y / (bottom - top + spacing));
-  const float cell = spacing * scale * kCellFill;
+  // The cells' hexagons have flat tops: as wide as their corners are apart, 2 / sqrt(3) times the
+  // spacing of two cells side by side.
+  const float cell = spacing * scale * kCellFill * 2.0f / std::sqrt(3.0f);
   for (size_t i = 0; i < tiles.size(); ++i) {
     Object& hexagon = scene.Create("Cell " + std::to_string(i), &area);
     const glm::vec2 at{(tiles[i].position.x - 0.5f * (left + right)) * scale,
                        (tiles[i].position.z - 0.5f * (top + bottom)) * scale};
     input.cells.push_back(&PlaceInCard(hexagon, {{0.5f, 0.5f}, {0.5f, 0.5f}, at, {cell, cell}}));
     auto& sea = hexagon.Add<UiImage>();
-    sea.sprite = Sprite{"hexagon"};
+    sea.sprite = Sprite{"cell_filled"};
     sea.colour = kSeaColour;
     Object& island = scene.Create("Island", &hexagon);
     PlaceInCard(island, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {cell * 0.8f, cell * 0.8f}});
@@ -122,7 +125,7 @@ void BuildPaints(Scene& scene, Object& card, LevelEditorScreen& editor) {
     PlaceInCard(picture, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 8.0f}, {80.0f, 80.0f}});
     auto& image = picture.Add<UiImage>();
     image.sprite =
-        Sprite{info.type == rules::IslandType::None ? std::string("hexagon")
+        Sprite{info.type == rules::IslandType::None ? std::string("cell_filled")
                                                     : std::string(rules::InfoOf(info.type).icon)};
     if (info.type == rules::IslandType::None) image.colour = kSeaColour;
     AddLine(scene, button, "Name",
@@ -134,11 +137,11 @@ void BuildPaints(Scene& scene, Object& card, LevelEditorScreen& editor) {
 // One number of the drawing with its "-" and "+": `index` places it on the grid of numbers.
 UiText& AddNumber(Scene& scene, Object& card, LevelEditorScreen& editor, const std::string& name,
                   int index, std::function<void(LevelEditorScreen&, int)> step) {
-  const UiPlacement place = GridCell(index, 3, kNumberSize, {10.0f, 10.0f}, kNumbersTop);
+  const UiPlacement place = GridCell(index, 3, kNumberSize, {10.0f, 8.0f}, kNumbersTop);
   Object& group = scene.Create(name, &card);
   PlaceInCard(group, place);
   UiText& text = AddLine(scene, group, "Value",
-                         {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {130.0f, 100.0f}, 34.0f});
+                         {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {160.0f, 96.0f}, 28.0f});
   text.bold = true;
   for (const int sign : {-1, 1}) {
     const UiPlacement at{{sign < 0 ? 0.0f : 1.0f, 0.5f},
@@ -179,7 +182,7 @@ void BuildActions(Scene& scene, Object& card, LevelEditorScreen& editor, GameMen
   };
   std::array<Object*, std::size(kActions)> made{};
   for (size_t k = 0; k < std::size(kActions); ++k) {
-    UiPlacement at = GridCell(static_cast<int>(k), 3, kActionSize, {20.0f, 20.0f}, kActionsTop);
+    UiPlacement at = GridCell(static_cast<int>(k), 3, kActionSize, {20.0f, 16.0f}, kActionsTop);
     at.fontSize = 44.0f;
     made[k] = &AddMenuButton(
         scene, card, kActions[k].name, kActions[k].label, at,
@@ -188,7 +191,7 @@ void BuildActions(Scene& scene, Object& card, LevelEditorScreen& editor, GameMen
   editor.controls.undoButton = made[0];
   editor.controls.redoButton = made[1];
   editor.controls.bestButton = made[2];
-  UiPlacement back = GridCell(5, 3, kActionSize, {20.0f, 20.0f}, kActionsTop);
+  UiPlacement back = GridCell(5, 3, kActionSize, {20.0f, 16.0f}, kActionsTop);
   back.fontSize = 44.0f;
   AddMenuButton(scene, card, "Back", "Back", back, MenuCall(menus, &GameMenus::Back));
 }

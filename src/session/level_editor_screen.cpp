@@ -194,11 +194,11 @@ void LevelEditorScreen::Refresh() {
     if (UiImage* look = controls.paints[k].get())
       look->colour = kEditorPaints[k].paint == paint_ ? chosenColour : paintColour;
   for (size_t p = 0; p < rules::kPaletteCount; ++p)
-    SetText(controls.stock[p], std::string(rules::InfoOf(rules::kPaletteTypes[p]).shownName) + " " +
-                                   std::to_string(drawing.stock[p]));
+    SetText(controls.stock[p], std::string(rules::InfoOf(rules::kPaletteTypes[p]).shownName) +
+                                   " ×" + std::to_string(drawing.stock[p]));
   for (size_t k = 0; k < rules::kTotalCount; ++k)
     SetText(controls.requirements[k], std::string(rules::InfoOf(rules::kTotalTypes[k]).shownName) +
-                                          " " + std::to_string(drawing.requirements[k]));
+                                          " ≥ " + std::to_string(drawing.requirements[k]));
   Dim(controls.undoButton, !editor.CanUndo());
   Dim(controls.redoButton, !editor.CanRedo());
   RefreshBadge();

@@ -40,7 +40,7 @@ struct EditorControls {
   std::vector<Ref<UiImage>> cellIslands;
   // The palette of paints, in `kEditorPaints` order; the chosen one is tinted.
   std::array<Ref<UiImage>, kEditorPaints.size()> paints;
-  // Each palette's stock and each requirement: "Path 3", "Crops 4".
+  // Each palette's stock and each requirement: "Path ×3", "Crops ≥ 4".
   std::array<Ref<UiText>, rules::kPaletteCount> stock;
   std::array<Ref<UiText>, rules::kTotalCount> requirements;
   // The verdict's badge, dimmed and marked while a check of the drawing goes on.

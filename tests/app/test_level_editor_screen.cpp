@@ -60,8 +60,8 @@ TEST_F(LevelEditorScreenTest, ALevelDrawnByPointerIsCheckedTestPlayedToAWinAndSh
   for (int i = 0; i < 3; ++i) Tap("Editor/Card/Requirement 1/More");
   AwaitVerdict();
   EXPECT_EQ(Badge(), "Cannot be won: no city");
-  EXPECT_EQ(TextOf("Editor/Card/Stock 1/Value"), "Path 1");
-  EXPECT_EQ(TextOf("Editor/Card/Requirement 1/Value"), "Crops 3");
+  EXPECT_EQ(TextOf("Editor/Card/Stock 1/Value"), "Path ×1");
+  EXPECT_EQ(TextOf("Editor/Card/Requirement 1/Value"), "Crops ≥ 3");
   // Before the next frame comes the last verdict stays, dimmed, marked as being checked.
   Editor().ChoosePaint(EditorPaint::City);
   Editor().PressCell(36);
