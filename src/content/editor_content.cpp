@@ -285,6 +285,22 @@ void BuildStartScreen(Scene& scene, Object& canvas, LevelEditorScreen& editor, G
   menus.screens[static_cast<size_t>(MenuScreen::MakeLevel)] = &card.screen;
 }
 
+// On the game screen while a drawing is test-played, below the goals (beside them on landscape).
+void BuildBackToEditor(Scene& scene, Object& canvas, LevelEditorScreen& editor) {
+  Object& button = scene.Create("BackToEditor", &canvas);
+  PlaceShaped(button, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 230.0f}, {480.0f, kPortraitTouchSize}},
+              {{1.0f, 0.0f}, {1.0f, 0.0f}, {-24.0f, 24.0f}, {400.0f, kLandscapeTouchSize}});
+  AddRoundedLook(button, kUiButtonColour, 40.0f);
+  button.Add<UiButton>().onClick =
+      EditorCall(editor, [](LevelEditorScreen& e) { e.BackToEditor(); });
+  Object& label = scene.Create("Label", &button);
+  PlaceShaped(label, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}, 44.0f, true},
+              {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}, 38.0f, true});
+  AddMenuText(label, "Back to the editor", 44.0f).colour = kUiButtonTextColour;
+  button.Hide();
+  editor.controls.backToEditor = &button;
+}
+
 }  // namespace
 
 LevelEditorScreen& BuildLevelEditor(Scene& scene, Object& canvas, GameMenus& menus) {
@@ -296,6 +312,7 @@ LevelEditorScreen& BuildLevelEditor(Scene& scene, Object& canvas, GameMenus& men
   editor.paintColour = kPaintColour;
   BuildStartScreen(scene, canvas, editor, menus);
   BuildEditorScreen(scene, canvas, editor, menus);
+  BuildBackToEditor(scene, canvas, editor);
   return editor;
 }
 

@@ -17,7 +17,7 @@ namespace tl {
 // The share of a frame the verdict's search may take, so the editor keeps drawing while it works.
 inline constexpr std::chrono::milliseconds kVerdictBudget{8};
 // Boards the verdict's search works through between two looks at the clock.
-inline constexpr int64_t kVerdictStep = 100;
+inline constexpr int64_t kVerdictStep = 20;
 
 // The clock a frame's share of work is measured by.
 using WorkClock = std::function<std::chrono::steady_clock::time_point()>;

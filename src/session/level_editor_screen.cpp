@@ -7,25 +7,17 @@
 #include "engine/preferences.h"
 #include "engine/scene.h"
 #include "engine/sharing.h"
+#include "rules/level_code.h"
 #include "rules/level_verdict.h"
 #include "session/game_menus.h"
 #include "session/main_activity.h"
+#include "session/menu_controls.h"
 
 namespace tl {
 namespace {
 
 // How much a dimmed control or a stale verdict shows.
 constexpr float kDimmed = 0.4f;
-
-void SetText(const Ref<UiText>& text, std::string value) {
-  if (UiText* shown = text.get()) shown->text = std::move(value);
-}
-
-void SetAlpha(Object* control, float alpha) {
-  if (!control) return;
-  for (UiImage* image : control->GetInChildren<UiImage>(true)) image->colour.a = alpha;
-  for (UiText* text : control->GetInChildren<UiText>(true)) text->colour.a = alpha;
-}
 
 void Dim(const Ref<Object>& control, bool dimmed) {
   SetAlpha(control.get(), dimmed ? kDimmed : 1.0f);
@@ -50,6 +42,7 @@ void LevelEditorScreen::OpenStart() {
 
 void LevelEditorScreen::Open(EditorSession session) {
   session_ = std::make_shared<EditorSession>(std::move(session));
+  KeepDrawing();
   Refresh();
   if (GameMenus* shown = menus.get()) shown->OpenEditor();
 }
@@ -146,10 +139,35 @@ void LevelEditorScreen::Edit(const std::function<bool(LevelEditor&)>& edit) {
   if (session_ && session_->Edit(edit)) Refresh();
 }
 
+void EditorReturn::OnCreate() {
+  object().KeepOnReload();
+}
+
 void LevelEditorScreen::TestPlay() {
   MainActivity* level = mainActivity.get();
   if (!session_ || !level) return;
-  level->PlayOther(session_->TestLevel());
+  EditorReturn* back = scene().FindSingle<EditorReturn>();
+  if (!back) back = &scene().Create("EditorReturn").Add<EditorReturn>();
+  const rules::Level test = session_->TestLevel();
+  back->draftId = session_->id();
+  back->code = rules::LevelCode(test);
+  level->PlayOther(test);
+}
+
+void LevelEditorScreen::OnStart() {
+  const EditorReturn* back = scene().FindSingle<EditorReturn>();
+  const MainActivity* level = mainActivity.get();
+  const rules::Level* played = level ? level->OtherPlayed() : nullptr;
+  const bool testPlay = back && played && rules::LevelCode(*played) == back->code;
+  if (Object* button = controls.backToEditor.get()) button->Show(testPlay);
+}
+
+void LevelEditorScreen::BackToEditor() {
+  const EditorReturn* back = scene().FindSingle<EditorReturn>();
+  if (!back) return;
+  LevelDrafts drafts = Drafts();
+  if (std::optional<EditorSession> session = EditorSession::Open(drafts, back->draftId, wallClock))
+    Open(std::move(*session));
 }
 
 void LevelEditorScreen::Share() {

@@ -53,6 +53,20 @@ struct EditorControls {
   // The start screen's drafts and the line saying why a pasted code did not work.
   std::array<DraftRow, kListedDrafts> drafts;
   Ref<UiText> startProblem;
+  // On the game screen while a drawing is test-played: the way back to the editor.
+  Ref<Object> backToEditor;
+};
+
+// The draft a test play came from, carried over the reload that starts the test play, so that
+// its screen offers the way back to the editor.
+class EditorReturn : public ComponentOf<EditorReturn> {
+ public:
+  // Marks the object to survive reloads.
+  void OnCreate() override;
+
+  std::string draftId;
+  // The code of the level test-played: the way back is offered while it is the one played.
+  std::string code;
 };
 
 // The level editor's screens on the game screen: the start screen (the drafts, a new level from a
@@ -63,7 +77,7 @@ class LevelEditorScreen : public ComponentOf<LevelEditorScreen> {
   Ref<GameMenus> menus;
   Ref<MainActivity> mainActivity;
   EditorControls controls;
-  // The tints of a chosen paint and of the others, and of a dimmed control.
+  // The tints of the chosen paint and of the others.
   glm::vec4 chosenColour{1.0f};
   glm::vec4 paintColour{1.0f};
   // Milliseconds since 1970: when an edit is made (a fixed clock in tests).
@@ -96,17 +110,23 @@ class LevelEditorScreen : public ComponentOf<LevelEditorScreen> {
   void Redo();
   // Plays the drawing as a code level, with hints, undo and resume.
   void TestPlay();
+  // From the test play, opens the editor again on the draft it came from, as it was.
+  void BackToEditor();
   // Opens the share screen with the drawing's code, once proven winnable; otherwise asks first.
   void Share();
   // The answers to the question before sharing a level not proven winnable.
   void ShareAnyway();
   void KeepDrawing();
 
+  // True while the drawing's verdict is being worked out, a share of each frame.
+  bool Checking() const { return session_ && session_->verdict().Checking(); }
   // The drawing being edited, or null before one is opened.
   const EditorSession* session() const { return session_.get(); }
   // The drafts kept with the saved progress.
   LevelDrafts Drafts();
 
+  // Shows the way back to the editor while a drawing is test-played.
+  void OnStart() override;
   // Works on the verdict a share of the frame and keeps the badge in step.
   void OnFrame(float dt) override;
 

@@ -14,6 +14,7 @@
 #include "session/game_menus.h"
 #include "session/level_hand_off.h"
 #include "session/main_activity.h"
+#include "session/menu_controls.h"
 #include "session/other_level.h"
 #include "session/saved_progress.h"
 
@@ -26,16 +27,6 @@ constexpr int kEndlessFromLevel = 9;
 constexpr std::chrono::milliseconds kMakingBudget{8};
 // Boards the maker works through between two looks at the clock.
 constexpr int64_t kMakingStep = 400;
-
-void SetText(const Ref<UiText>& text, std::string value) {
-  if (UiText* shown = text.get()) shown->text = std::move(value);
-}
-
-void SetAlpha(Object* control, float alpha) {
-  if (!control) return;
-  for (UiImage* image : control->GetInChildren<UiImage>(true)) image->colour.a = alpha;
-  for (UiText* text : control->GetInChildren<UiText>(true)) text->colour.a = alpha;
-}
 
 std::string Moves(int count) {
   return std::to_string(count) + (count == 1 ? " move" : " moves");

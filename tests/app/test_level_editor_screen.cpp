@@ -95,6 +95,25 @@ TEST_F(LevelEditorScreenTest, ALevelDrawnByPointerIsCheckedTestPlayedToAWinAndSh
   EXPECT_TRUE(Level().LevelEnding()) << "the verdict's own moves win the test play";
 }
 
+TEST_F(LevelEditorScreenTest, BackFromATestPlayOpensTheEditorOnTheDrawingAsItWas) {
+  OpenOnEmptySea();
+  EXPECT_FALSE(scene().Find("Canvas/BackToEditor")->Shown()) << "no test play yet";
+  PaintCells("City", {30});
+  PaintCells("Lodge", {31});
+  const std::array<std::string, rules::kBoardCellCount> drawn = Cells();
+  Tap("Editor/Card/TestPlay");
+  Frames(2);
+  ASSERT_NE(Level().OtherPlayed(), nullptr);
+  EXPECT_EQ(Level().OtherPlayed()->cells, drawn);
+  Tap("BackToEditor");
+  ASSERT_EQ(Game().Open(), MenuScreen::Editor);
+  EXPECT_EQ(Cells(), drawn);
+  // A level played afterwards is no test play: the way back goes.
+  Level().StartLevel(2);
+  Frames(2);
+  EXPECT_FALSE(scene().Find("Canvas/BackToEditor")->Shown());
+}
+
 TEST_F(LevelEditorScreenTest, ADragPaintsEveryCellItCrossesAndUndoTakesItBackAtOnce) {
   OpenOnEmptySea();
   Tap("Editor/Card/Paint Forest");
