@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Cuts the game's two fonts down to the characters its sources write, for the web build.
+"""Cuts the game's fonts down to the characters its sources write, for the web build.
 
+The monospaced face sets only level codes and the code field, so it keeps printable ASCII alone.
 The fonts' licence lets modified copies be shared only under a new name, so the subsets are named
-"Tidelands Sans" while keeping the copyright, trademark and licence notices."""
+"Tidelands Sans" (and "Tidelands Sans Mono") while keeping the copyright, trademark and licence
+notices."""
 import pathlib
 import sys
 
@@ -23,16 +25,20 @@ def used_characters(source_root):
     return sorted(ord(c) for c in chars)
 
 
-def rename(font):
+def is_mono(font_path):
+    return "Mono" in pathlib.Path(font_path).name
+
+
+def rename(font, family):
     names = font["name"]
     style = names.getDebugName(SUBFAMILY) or "Book"
     for record in names.names:
         if record.nameID in (FAMILY, TYPO_FAMILY):
-            record.string = NEW_FAMILY
+            record.string = family
         elif record.nameID in (UNIQUE, FULL):
-            record.string = f"{NEW_FAMILY} {style}"
+            record.string = f"{family} {style}"
         elif record.nameID == POSTSCRIPT:
-            record.string = f"{NEW_FAMILY.replace(' ', '')}-{style.replace(' ', '')}"
+            record.string = f"{family.replace(' ', '')}-{style.replace(' ', '')}"
 
 
 def main():
@@ -47,14 +53,15 @@ def main():
     options.name_languages = ["*"]
     options.hinting = False
     options.notdef_outline = True
-    unicodes = used_characters(source_root)
+    used = used_characters(source_root)
     for font_path in fonts:
         # The source's own time stamp is kept, so one commit always gives the same font bytes.
         font = TTFont(font_path, recalcTimestamp=False)
+        unicodes = list(range(0x20, 0x7F)) if is_mono(font_path) else used
         subsetter = subset.Subsetter(options)
         subsetter.populate(unicodes=unicodes)
         subsetter.subset(font)
-        rename(font)
+        rename(font, NEW_FAMILY + (" Mono" if is_mono(font_path) else ""))
         out = out_dir / pathlib.Path(font_path).name.replace("DejaVuSans", "TidelandsSans")
         font.save(out)
         print(f"{out.name}: {len(unicodes)} characters, {out.stat().st_size} bytes")

@@ -55,7 +55,7 @@ void BuildShareScreen(Scene& scene, Object& canvas, GameMenus& menus) {
   AddLine(scene, share.card, "Explain", 160.0f, 90.0f).text =
       "A friend who enters this code plays the same level:";
   UiText& code = AddLine(scene, share.card, "Code", 270.0f, 250.0f, kCodeFont);
-  code.bold = true;
+  code.monospace = true;
   menus.kinds.shareCode = &code;
   UiText& status = AddLine(scene, share.card, "Status", 560.0f, 90.0f);
   status.colour = kQuietColour;
@@ -74,7 +74,7 @@ void BuildCodeEntry(Scene& scene, Object& canvas, GameMenus& menus) {
   PlaceInCard(box, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 290.0f}, {kCard.x - 100.0f, 150.0f}});
   AddRoundedLook(box, kFieldColour, 30.0f);
   UiTextField& field = box.Add<UiTextField>();
-  field.placeholder = "Level code";
+  field.placeholder = "Paste or type a code";
   field.maxLength = 400;
   field.accepts = CodeCharacter;
   Object& shown = scene.Create("Text", &box);
@@ -83,9 +83,11 @@ void BuildCodeEntry(Scene& scene, Object& canvas, GameMenus& menus) {
                      kLandscapeMenuScale));
   UiText& text = AddMenuText(shown, "", 44.0f);
   text.wrap = true;
+  text.monospace = true;
   field.display = &text;
   field.placeholderColour = {1.0f, 1.0f, 1.0f, 0.45f};
   field.onSubmit = MenuCall(menus, &GameMenus::PlayEnteredCode);
+  field.onChange = MenuCall(menus, &GameMenus::CodeEdited);
   menus.kinds.codeField = &field;
   UiText& problem = AddLine(scene, entry.card, "Problem", 470.0f, 200.0f);
   problem.colour = kProblemColour;

@@ -78,6 +78,8 @@ class UiText : public ComponentOf<UiText> {
   bool wrap = true;
   // Set in the bold face of the interface font.
   bool bold = false;
+  // Set in the monospaced face, whose letters and digits never look alike: for level codes.
+  bool monospace = false;
 };
 
 // A picture stretched over its object's `UiRect`, tinted by `colour`.

@@ -10,20 +10,27 @@ namespace {
 // Frames an atlas may go undrawn before it is dropped (a few seconds at 60 frames a second).
 constexpr uint64_t kUnusedFrames = 300;
 
+// The face at `path`, or null when it cannot be loaded.
+std::unique_ptr<FontFace> OptionalFace(const std::string& path) {
+  try {
+    return std::make_unique<FontFace>(path);
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
 }  // namespace
 
-FontCache::FontCache(const std::string& regularPath, const std::string& boldPath) {
+FontCache::FontCache(const std::string& regularPath, const std::string& boldPath,
+                     const std::string& monoPath) {
   try {
     regular_ = std::make_unique<FontFace>(regularPath);
   } catch (const std::exception& failure) {
     error_ = failure.what();
     return;
   }
-  try {
-    bold_ = std::make_unique<FontFace>(boldPath);
-  } catch (const std::exception&) {
-    bold_.reset();
-  }
+  bold_ = OptionalFace(boldPath);
+  mono_ = OptionalFace(monoPath);
 }
 
 FontCache::~FontCache() {
@@ -31,11 +38,15 @@ FontCache::~FontCache() {
     if (atlas->texture) glDeleteTextures(1, &atlas->texture);
 }
 
-FontAtlas* FontCache::Get(bool bold, float pixelSize) {
+FontAtlas* FontCache::Get(FontStyle style, float pixelSize) {
   if (!regular_) return nullptr;
-  const FontFace& face = bold && bold_ ? *bold_ : *regular_;
+  const FontFace* chosen = style == FontStyle::Bold   ? bold_.get()
+                           : style == FontStyle::Mono ? mono_.get()
+                                                      : regular_.get();
+  if (!chosen) style = FontStyle::Regular;
+  const FontFace& face = chosen ? *chosen : *regular_;
   int size = std::clamp(static_cast<int>(std::lround(pixelSize)), 1, kLargestBakedText);
-  auto& slot = atlases_[{bold && bold_, size}];
+  auto& slot = atlases_[{style, size}];
   if (!slot) slot = std::make_unique<FontAtlas>(face, size);
   slot->lastUsedFrame = frame_;
   return slot.get();

@@ -19,13 +19,19 @@ struct FontAtlas {
   uint64_t lastUsedFrame = 0;
 };
 
+// The faces text is set in: the interface's regular and bold, and the monospaced one for level
+// codes, whose letters and digits never look alike (I, l and 1; O and 0).
+enum class FontStyle { Regular, Bold, Mono };
+
 // The interface fonts, each baked at every pixel size text is drawn at, so glyphs map one to
 // one onto screen pixels. Atlases not drawn for a while are dropped.
 class FontCache {
  public:
-  // Loads the regular and bold faces; a missing bold face falls back to the regular one. When
-  // the regular face cannot be loaded no text is drawn and `error()` says why.
-  FontCache(const std::string& regularPath, const std::string& boldPath);
+  // Loads the regular, bold and monospaced faces; a missing bold or monospaced face falls back to
+  // the regular one. When the regular face cannot be loaded no text is drawn and `error()` says
+  // why.
+  FontCache(const std::string& regularPath, const std::string& boldPath,
+            const std::string& monoPath);
   ~FontCache();
   FontCache(const FontCache&) = delete;
   FontCache& operator=(const FontCache&) = delete;
@@ -36,7 +42,7 @@ class FontCache {
   const std::string& error() const { return error_; }
   // The atlas for text `pixelSize` pixels high (sizes are rounded; very large text uses the
   // largest atlas, scaled). Null when no font is available.
-  FontAtlas* Get(bool bold, float pixelSize);
+  FontAtlas* Get(FontStyle style, float pixelSize);
   // Sends the atlas's newly baked glyphs to its texture; returns the texture.
   GLuint Upload(FontAtlas& atlas);
   // Counts a frame and drops atlases unused for many frames.
@@ -45,8 +51,9 @@ class FontCache {
  private:
   std::unique_ptr<FontFace> regular_;
   std::unique_ptr<FontFace> bold_;
+  std::unique_ptr<FontFace> mono_;
   std::string error_;
-  std::map<std::pair<bool, int>, std::unique_ptr<FontAtlas>> atlases_;
+  std::map<std::pair<FontStyle, int>, std::unique_ptr<FontAtlas>> atlases_;
   uint64_t frame_ = 0;
 };
 

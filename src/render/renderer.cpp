@@ -79,7 +79,7 @@ struct Renderer::Frame {
 };
 
 Renderer::Renderer(const RendererSetup& setup)
-    : target_(setup.multisample), fonts_(setup.regularFont, setup.boldFont) {
+    : target_(setup.multisample), fonts_(setup.regularFont, setup.boldFont, setup.monoFont) {
   if (!fonts_.available())
     std::fprintf(stderr, "%s No text will be drawn.\n", fonts_.error().c_str());
 }
@@ -280,8 +280,8 @@ void Renderer::DrawWorldText(const Frame& frame, float cameraSize) {
     glm::vec2 at((ndc.x * 0.5f + 0.5f) * frame.framebuffer.x,
                  (0.5f - ndc.y * 0.5f) * frame.framebuffer.y);
     float pixels = text.size * HeightScale(placed.world) * pixelsPerUnit;
-    DrawText(text.text, text.bold, pixels, PixelRect{at.x, at.y, 0.0f, 0.0f}, text.alignment, false,
-             text.colour);
+    DrawText(text.text, text.bold ? FontStyle::Bold : FontStyle::Regular, pixels,
+             PixelRect{at.x, at.y, 0.0f, 0.0f}, text.alignment, false, text.colour);
   }
   batch_.Flush();
 }
@@ -315,7 +315,10 @@ void Renderer::DrawInterface(const Frame& frame) {
     }
     if (item.text && !item.text->text.empty()) {
       float pixels = item.text->fontSize * item.rect->Scale(frame.screen) * frame.density.y;
-      DrawText(item.text->text, item.text->bold, pixels, box, item.text->alignment, item.text->wrap,
+      const FontStyle face = item.text->monospace ? FontStyle::Mono
+                             : item.text->bold    ? FontStyle::Bold
+                                                  : FontStyle::Regular;
+      DrawText(item.text->text, face, pixels, box, item.text->alignment, item.text->wrap,
                item.text->colour);
     }
   }
@@ -353,10 +356,11 @@ void Renderer::DrawRounded(GLuint texture, const RoundedShape& shape, glm::vec2 
   piece(low, high);
 }
 
-void Renderer::DrawText(const std::string& text, bool bold, float pixelSize, const PixelRect& box,
-                        TextAlign alignment, bool wrap, const glm::vec4& colour) {
+void Renderer::DrawText(const std::string& text, FontStyle face, float pixelSize,
+                        const PixelRect& box, TextAlign alignment, bool wrap,
+                        const glm::vec4& colour) {
   if (text.empty() || pixelSize < 1.0f || colour.a <= 0.0f) return;
-  FontAtlas* atlas = fonts_.Get(bold, pixelSize);
+  FontAtlas* atlas = fonts_.Get(face, pixelSize);
   if (!atlas) return;
   glyphs_.clear();
   TextStyle style;

@@ -39,6 +39,7 @@ struct RenderStats {
 struct RendererSetup {
   std::string regularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   std::string boldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+  std::string monoFont = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
   bool multisample = true;
 };
 
@@ -87,7 +88,7 @@ class Renderer {
   // far less work per pixel.
   void DrawRounded(GLuint texture, const RoundedShape& shape, glm::vec2 min, glm::vec2 max,
                    const glm::vec4& colour);
-  void DrawText(const std::string& text, bool bold, float pixelSize, const PixelRect& box,
+  void DrawText(const std::string& text, FontStyle face, float pixelSize, const PixelRect& box,
                 TextAlign alignment, bool wrap, const glm::vec4& colour);
 
   MultisampleTarget target_;

@@ -186,8 +186,11 @@ std::optional<std::string> ReadCell(BitReader& in) {
 }
 
 LevelCodeReading Problem(LevelCodeProblem problem, std::string reason) {
-  return {std::nullopt, problem, std::move(reason)};
+  return {std::nullopt, problem, std::move(reason), std::nullopt};
 }
+
+// Reads a code written without groups.
+LevelCodeReading ReadBareCode(std::string_view code);
 
 }  // namespace
 
@@ -246,11 +249,65 @@ std::optional<std::pair<LevelCodeProblem, std::string>> UnplayableReason(const L
   return std::pair{fault->problem, fault->Sentence()};
 }
 
+std::string GroupedCode(std::string_view code) {
+  std::string grouped;
+  for (size_t at = 0; at < code.size(); at += kCodeGroupLength) {
+    if (at) grouped += ' ';
+    grouped += code.substr(at, kCodeGroupLength);
+  }
+  return grouped;
+}
+
+std::optional<std::string> UngroupedCode(std::string_view text) {
+  const auto inAlphabet = [](char c) { return kAlphabet.find(c) != std::string_view::npos; };
+  std::string bare;
+  if (text.find(' ') != std::string_view::npos) {
+    // Groups between runs of spaces: each full but the last, none empty.
+    if (text.front() == ' ' || text.back() == ' ') return std::nullopt;
+    size_t at = 0;
+    while (at < text.size()) {
+      const size_t end = std::min(text.find(' ', at), text.size());
+      const std::string_view group = text.substr(at, end - at);
+      const bool last = end == text.size();
+      if (group.size() > kCodeGroupLength || (!last && group.size() != kCodeGroupLength) ||
+          !std::all_of(group.begin(), group.end(), inAlphabet))
+        return std::nullopt;
+      bare += group;
+      at = text.find_first_not_of(' ', end);
+      if (at == std::string_view::npos) at = text.size();
+    }
+    return bare;
+  }
+  // A hyphen after every full group, and none at the end.
+  constexpr size_t kStride = kCodeGroupLength + 1;
+  if (text.size() <= kCodeGroupLength || text.size() % kStride == 0) return std::nullopt;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (i % kStride == kCodeGroupLength) {
+      if (text[i] != '-') return std::nullopt;
+    } else {
+      if (!inAlphabet(text[i])) return std::nullopt;
+      bare += text[i];
+    }
+  }
+  return bare;
+}
+
+LevelCodeReading ReadLevelCode(std::string_view code) {
+  // A grouped code reads as its bare one; a hyphen is a code character too, so hyphens are read
+  // as separators only when the text does not read as it stands.
+  if (const std::optional<std::string> bare = UngroupedCode(code)) {
+    if (code.find(' ') != std::string_view::npos) return ReadBareCode(*bare);
+    LevelCodeReading asWritten = ReadBareCode(code);
+    if (asWritten.level) return asWritten;
+    LevelCodeReading grouped = ReadBareCode(*bare);
+    return grouped.level ? grouped : asWritten;
+  }
+  return ReadBareCode(code);
+}
+
 namespace {
 
-// Reads the characters, version, check and board of `code`, whether or not its level can be
-// played yet.
-LevelCodeReading ReadCodeBoard(std::string_view code) {
+LevelCodeReading ReadBareCode(std::string_view code) {
   if (code.empty()) return Problem(LevelCodeProblem::Empty, "it is empty");
   if (code.size() > kMaxLevelCodeLength)
     return Problem(LevelCodeProblem::TooLong, "it is " + std::to_string(code.size()) +
@@ -297,21 +354,14 @@ LevelCodeReading ReadCodeBoard(std::string_view code) {
   level.origin.kind = LevelOrigin::Kind::Code;
   level.origin.code = std::string(code);
   level.title = "Shared level";
+  if (const auto reason = UnplayableReason(level)) {
+    LevelCodeReading reading = Problem(reason->first, reason->second);
+    reading.unplayable = std::move(level);
+    return reading;
+  }
   return {std::move(level), LevelCodeProblem::None, ""};
 }
 
 }  // namespace
-
-LevelCodeReading ReadLevelCode(std::string_view code) {
-  LevelCodeReading reading = ReadCodeBoard(code);
-  if (!reading.level) return reading;
-  if (const auto reason = UnplayableReason(*reading.level))
-    return Problem(reason->first, reason->second);
-  return reading;
-}
-
-LevelCodeReading ReadDrawnLevelCode(std::string_view code) {
-  return ReadCodeBoard(code);
-}
 
 }  // namespace tl::rules

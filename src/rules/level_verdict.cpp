@@ -59,7 +59,9 @@ struct VerdictRun::State {
     verdict.boardsSearched = found.evaluations;
     if (!found.solved) {
       verdict.kind = LevelVerdict::Kind::NotProven;
-      verdict.reason = "no win in " + WithThousands(kVerdictBoards) + " boards";
+      // A search that ran out of boards to try before its budget says how many it tried.
+      verdict.reason =
+          "no win in " + WithThousands(std::min(found.evaluations, kVerdictBoards)) + " boards";
       return;
     }
     const LevelGrade grade = GradeLevel(level, found, found.moves, found.totals);

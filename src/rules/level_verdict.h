@@ -15,6 +15,11 @@ namespace tl::rules {
 // Boards the verdict's search may take before it gives up: the generator's grading search.
 inline constexpr int64_t kVerdictBoards = kGradingBoards;
 
+// Boards asked of one `VerdictRun::Advance` in a frame of 8 ms. A share always finishes the board
+// it expands, about a thousand boards whatever is asked below that: 3.5 ms on the desktop
+// (bench_level_verdict); the page, slower, may run past its 8 ms in such a frame.
+inline constexpr int64_t kVerdictShare = 500;
+
 // What the rules can say of a level as it stands: whether it can be won, why not, or that the
 // search gave up, with the win found and the grade the generator would give it.
 struct LevelVerdict {

@@ -163,10 +163,13 @@ class GameMenus : public ComponentOf<GameMenus> {
   void OpenShare();
   // Shares the code through the platform: its share sheet, or the clipboard.
   void ShareLevel();
-  // Opens the screen with the code field, empty and focused.
+  // Opens the screen with the code field focused, holding what was typed there before until a
+  // code was played.
   void OpenEnterCode();
   // Plays the code in the field (a pasted link's code too), or says what is wrong with it.
   void PlayEnteredCode();
+  // The field was edited: what was said about the code before no longer holds.
+  void CodeEdited();
   // Opens the choice of difficulty for endless play, when it is open.
   void OpenEndless();
   // Plays the endless run's next level at `difficulty` (0 easy to 3 expert).

@@ -44,12 +44,12 @@ rules::Level EmptySeaLevel() {
 }
 
 std::optional<rules::Level> DrawingFromCode(std::string_view text, std::string& why) {
-  rules::LevelCodeReading reading = rules::ReadDrawnLevelCode(CodeIn(std::string(text)));
-  if (!reading.level) {
-    why = reading.reason;
-    return std::nullopt;
-  }
-  return std::move(reading.level);
+  rules::LevelCodeReading reading = rules::ReadLevelCode(CodeIn(std::string(text)));
+  if (reading.level) return std::move(reading.level);
+  // A drawing may be unfinished: a code whose level cannot be played yet is drawn on all the same.
+  if (reading.unplayable) return std::move(reading.unplayable);
+  why = reading.reason;
+  return std::nullopt;
 }
 
 rules::Level LevelOfDrawing(const rules::BoardState& state) {

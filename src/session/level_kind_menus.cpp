@@ -88,7 +88,7 @@ void GameMenus::RefreshShare() {
   const std::optional<rules::Level> shared = LevelToShare();
   if (!shared) return;
   const Sharing& sharing = scene().sharing();
-  SetText(kinds.shareCode, rules::LevelCode(*shared));
+  SetText(kinds.shareCode, rules::GroupedCode(rules::LevelCode(*shared)));
   const bool links = !sharing.LinkTo("").empty();
   SetText(kinds.shareAction, sharing.HasShareSheet() ? "Share" : links ? "Copy link" : "Copy code");
   RefreshShareStatus();
@@ -118,7 +118,6 @@ void GameMenus::RefreshShareStatus() {
 }
 
 void GameMenus::OpenEnterCode() {
-  if (UiTextField* field = kinds.codeField.get()) field->SetText("");
   SetText(kinds.codeProblem, "");
   ShowKind(MenuScreen::EnterCode);
   if (UiTextField* field = kinds.codeField.get()) field->Focus();
@@ -134,7 +133,12 @@ void GameMenus::PlayEnteredCode() {
     return;
   }
   leaving_ = true;
+  field->SetText("");
   level->PlayOther(*reading.level);
+}
+
+void GameMenus::CodeEdited() {
+  SetText(kinds.codeProblem, "");
 }
 
 bool GameMenus::EndlessOpen() const {

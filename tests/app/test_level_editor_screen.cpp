@@ -80,7 +80,7 @@ TEST_F(LevelEditorScreenTest, ALevelDrawnByPointerIsCheckedTestPlayedToAWinAndSh
   const std::string code = Editor().session()->editor().Code();
   Tap("Editor/Card/Share");
   ASSERT_EQ(Game().Open(), MenuScreen::Share);
-  EXPECT_EQ(TextOf("Share/Card/Code"), code);
+  EXPECT_EQ(TextOf("Share/Card/Code"), rules::GroupedCode(code));
   Tap("Share/Card/ShareAction");
   EXPECT_EQ(scene().sharing().Paste(), code);
   Tap("Share/Card/Back");
@@ -148,7 +148,7 @@ TEST_F(LevelEditorScreenTest, ALevelNotProvenWinnableIsSharedOnlyOnceThePlayerCo
   Tap("Editor/Card/Share");
   Tap("Editor/Card/ShareWarning/ShareAnyway");
   ASSERT_EQ(Game().Open(), MenuScreen::Share);
-  EXPECT_EQ(TextOf("Share/Card/Code"), Editor().session()->editor().Code());
+  EXPECT_EQ(TextOf("Share/Card/Code"), rules::GroupedCode(Editor().session()->editor().Code()));
 }
 
 TEST_F(LevelEditorScreenTest, EscapeGoesBackFromTheEditorToItsStartAndToTheLevels) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -49,6 +50,8 @@ class LevelKinds : public MenuFixture {
     Tap("PauseMenu/Card/EnterCode");
     ASSERT_EQ(Game().Open(), MenuScreen::EnterCode);
     ASSERT_NE(FocusedTextField(scene()), nullptr) << "the field takes the keys at once";
+    // The field keeps what was typed before; it is erased as a player would.
+    while (!Game().kinds.codeField->text.empty()) PressEditKey(scene(), EditKey::Backspace);
     TypeText(scene(), text);
     Tap("EnterCode/Card/Play");
   }
@@ -73,6 +76,14 @@ TEST_F(LevelKinds, ATypedOrPastedCodeIsPlayedAndABadOneIsExplained) {
       {"the code itself", 7, [](const std::string& code) { return code; }},
       {"a link with spaces around", 12,
        [](const std::string& code) { return "  https://example.org/?code=" + code + "&mute \n"; }},
+      {"the code in groups as Share shows it", 3,
+       [](const std::string& code) { return rules::GroupedCode(code); }},
+      {"the code in groups with hyphens", 4,
+       [](const std::string& code) {
+         std::string grouped = rules::GroupedCode(code);
+         std::replace(grouped.begin(), grouped.end(), ' ', '-');
+         return grouped;
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -88,16 +99,53 @@ TEST_F(LevelKinds, ATypedOrPastedCodeIsPlayedAndABadOneIsExplained) {
   }
 }
 
+TEST_F(LevelKinds, TheCodeFieldKeepsItsTextAndForgetsAnOldProblemOnAnyEdit) {
+  UiTextField& field = *Game().kinds.codeField;
+  UiText& problem = *Game().kinds.codeProblem;
+  Tap("PauseButton");
+  Tap("PauseMenu/Card/EnterCode");
+  EXPECT_EQ(TextOf("EnterCode/Card/CodeField/Text"), "|Paste or type a code");
+  EXPECT_LT(field.display->colour.a, field.textColour.a) << "the placeholder is dimmed";
+
+  const std::function<void()> edits[] = {
+      [&] { TypeText(scene(), "x"); },
+      [&] { PressEditKey(scene(), EditKey::Backspace); },
+      [&] { field.SetText("1pasted"); },
+  };
+  for (const auto& edit : edits) {
+    Tap("EnterCode/Card/Play");
+    ASSERT_FALSE(problem.text.empty()) << field.text;
+    edit();
+    EXPECT_EQ(problem.text, "") << field.text;
+  }
+
+  TypeText(scene(), "ABC");
+  const std::string typed = field.text;
+  Tap("EnterCode/Card/Back");
+  Tap("PauseMenu/Card/EnterCode");
+  EXPECT_EQ(field.text, typed) << "Back and reopening keep the text";
+  EXPECT_EQ(TextOf("EnterCode/Card/CodeField/Text"), typed + "|");
+
+  field.SetText(rules::LevelCode(StoredLevel(9)));
+  Tap("EnterCode/Card/Play");
+  Frames(2);
+  ASSERT_NE(Level().OtherPlayed(), nullptr);
+  // The game screen is built again for the level played: the old field is gone.
+  Tap("PauseButton");
+  Tap("PauseMenu/Card/EnterCode");
+  EXPECT_EQ(Game().kinds.codeField->text, "") << "a played code is not kept";
+}
+
 TEST_F(LevelKinds, ShareShowsTheCurrentLevelsCodeAndCopiesIt) {
   Tap("PauseButton");
   Tap("PauseMenu/Card/Share");
   ASSERT_EQ(Game().Open(), MenuScreen::Share);
   const std::string code = rules::LevelCode(StoredLevel(kLevel));
-  EXPECT_EQ(TextOf("Share/Card/Code"), code);
+  EXPECT_EQ(TextOf("Share/Card/Code"), rules::GroupedCode(code)) << "shown in groups";
   EXPECT_EQ(TextOf("Share/Card/ShareAction/Label"), "Copy code") << "no share sheet, no links";
   EXPECT_EQ(TextOf("Share/Card/Status"), "");
   Tap("Share/Card/ShareAction");
-  EXPECT_EQ(scene().sharing().Paste(), code);
+  EXPECT_EQ(scene().sharing().Paste(), code) << "copied bare";
   EXPECT_EQ(TextOf("Share/Card/Status"), "The code is copied.");
   Tap("Share/Card/Back");
   EXPECT_EQ(Game().Open(), MenuScreen::Pause);

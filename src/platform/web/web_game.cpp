@@ -36,6 +36,7 @@ constexpr size_t kWorkFrames = 120;
 // The subset fonts the page's file system holds.
 constexpr const char* kRegularFont = "/fonts/TidelandsSans.ttf";
 constexpr const char* kBoldFont = "/fonts/TidelandsSans-Bold.ttf";
+constexpr const char* kMonoFont = "/fonts/TidelandsSansMono.ttf";
 
 WebGame& GameOf(void* userData) {
   return *static_cast<WebGame*>(userData);
@@ -108,6 +109,7 @@ std::unique_ptr<WebGame> WebGame::Open(const char* canvasSelector, const WebOpti
   RendererSetup setup;
   setup.regularFont = kRegularFont;
   setup.boldFont = kBoldFont;
+  setup.monoFont = kMonoFont;
   setup.multisample = false;
   game->renderer_ = std::make_unique<Renderer>(setup);
   return game;

@@ -12,11 +12,13 @@ target_compile_options(tidelands_engine PUBLIC -Wno-deprecated-experimental-coro
 
 add_custom_command(
   OUTPUT ${web_fonts}/TidelandsSans.ttf ${web_fonts}/TidelandsSans-Bold.ttf
+         ${web_fonts}/TidelandsSansMono.ttf
   COMMAND /usr/bin/python3 ${web_folder}/subset_fonts.py ${PROJECT_SOURCE_DIR}/src ${web_fonts}
-          "${dejavu}/DejaVuSans.ttf\;${dejavu}/DejaVuSans-Bold.ttf"
+          "${dejavu}/DejaVuSans.ttf\;${dejavu}/DejaVuSans-Bold.ttf\;${dejavu}/DejaVuSansMono.ttf"
   DEPENDS ${web_folder}/subset_fonts.py ${game_sources}
   COMMENT "Cutting the fonts down to the game's characters")
-add_custom_target(web_fonts DEPENDS ${web_fonts}/TidelandsSans.ttf ${web_fonts}/TidelandsSans-Bold.ttf)
+add_custom_target(web_fonts DEPENDS ${web_fonts}/TidelandsSans.ttf ${web_fonts}/TidelandsSans-Bold.ttf
+                                    ${web_fonts}/TidelandsSansMono.ttf)
 
 add_executable(tidelands ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
 add_dependencies(tidelands web_fonts)
@@ -29,5 +31,6 @@ target_link_options(tidelands PRIVATE
   -lopenal -lidbfs.js
   # Each file named on its own, so the package holds them in this order whatever the folder's.
   "SHELL:--preload-file ${web_fonts}/TidelandsSans.ttf@/fonts/TidelandsSans.ttf"
-  "SHELL:--preload-file ${web_fonts}/TidelandsSans-Bold.ttf@/fonts/TidelandsSans-Bold.ttf")
+  "SHELL:--preload-file ${web_fonts}/TidelandsSans-Bold.ttf@/fonts/TidelandsSans-Bold.ttf"
+  "SHELL:--preload-file ${web_fonts}/TidelandsSansMono.ttf@/fonts/TidelandsSansMono.ttf")
 set_target_properties(tidelands PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/game SUFFIX ".js")
