@@ -32,11 +32,12 @@ const UiPlacement kSideTitle{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 16.0f}, {1400.0f
 const UiPlacement kSideBack{
     {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -24.0f}, {300.0f, kLandscapeTouchSize}};
 
-// The way into the level editor, in the card's top right corner beside the title.
+// The way into the level editor: in the card's top right corner beside the title on portrait
+// screens, in its bottom right corner right of Back on landscape ones.
 const UiPlacement kMakeLevel{
     {1.0f, 0.0f}, {1.0f, 0.0f}, {-24.0f, 8.0f}, {300.0f, kPortraitTouchSize}, 44.0f};
 const UiPlacement kSideMakeLevel{
-    {1.0f, 0.0f}, {1.0f, 0.0f}, {-24.0f, 6.0f}, {300.0f, 88.0f}, 36.0f};
+    {1.0f, 1.0f}, {1.0f, 1.0f}, {-24.0f, -24.0f}, {230.0f, kLandscapeTouchSize}, 40.0f};
 
 const glm::vec4 kOpenLevelColour{0.16f, 0.34f, 0.48f, 1.0f};
 const glm::vec4 kLockedLevelColour{0.09f, 0.19f, 0.27f, 1.0f};
