@@ -40,6 +40,7 @@ GameMenus& BuildMenus(Scene& scene, Object& canvas, MainActivity& level, HintGui
   BuildLevelKinds(scene, canvas, menus);
   BuildNotice(scene, canvas, menus);
   BuildDailyScreens(scene, canvas, menus);
+  BuildLevelEditor(scene, canvas, menus);
   return menus;
 }
 

@@ -3,6 +3,7 @@
 namespace tl {
 
 class GameMenus;
+class LevelEditorScreen;
 class Object;
 class Scene;
 
@@ -16,6 +17,8 @@ void BuildLevelKinds(Scene& scene, Object& canvas, GameMenus& menus);
 // The daily puzzle's screens: its own with the countdown, its win panel, its statistics and its
 // archive of past days.
 void BuildDailyScreens(Scene& scene, Object& canvas, GameMenus& menus);
+// The level editor's start screen and the editor, wired to `menus`.
+LevelEditorScreen& BuildLevelEditor(Scene& scene, Object& canvas, GameMenus& menus);
 // The settings: music and effects volumes in steps of 10 %, mute and the board grid, and the way
 // to the list of the keys.
 void BuildSettings(Scene& scene, Object& canvas, GameMenus& menus);

@@ -10,6 +10,9 @@ namespace tl {
 class Preferences;
 class Scene;
 
+// A typed or pasted text as a code: a link's `code=` part is taken, up to its next `&` or `#`.
+std::string CodeIn(std::string text);
+
 // The sentence the game shows for a code that cannot be played, from the reader's reason.
 std::string CodeProblemSentence(std::string_view reason);
 

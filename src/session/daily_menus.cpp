@@ -15,6 +15,7 @@
 #include "session/daily_words.h"
 #include "session/game_menus.h"
 #include "session/main_activity.h"
+#include "session/menu_controls.h"
 #include "session/other_level.h"
 
 namespace tl {
@@ -26,10 +27,6 @@ constexpr float kUnplayableAlpha = 0.3f;
 constexpr const char* kMonthNames[] = {"January",   "February", "March",    "April",
                                        "May",       "June",     "July",     "August",
                                        "September", "October",  "November", "December"};
-
-void SetText(const Ref<UiText>& text, const std::string& value) {
-  if (UiText* shown = text.get(); shown && shown->text != value) shown->text = value;
-}
 
 std::string Counted(int count, const char* one, const char* many) {
   return std::to_string(count) + " " + (count == 1 ? one : many);

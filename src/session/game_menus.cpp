@@ -174,7 +174,11 @@ void GameMenus::OpenKeys() {
 void GameMenus::Back() {
   if (open_ == MenuScreen::Keys)
     Show(MenuScreen::Settings);
-  else if (open_ == MenuScreen::LevelSelect)
+  else if (open_ == MenuScreen::Editor || (open_ == MenuScreen::Share && sharedDrawing_)) {
+    const bool fromShare = open_ == MenuScreen::Share;
+    sharedDrawing_.reset();
+    Show(fromShare ? MenuScreen::Editor : MenuScreen::MakeLevel);
+  } else if (open_ == MenuScreen::LevelSelect)
     Show(levelSelectFrom_ == MenuScreen::Finished ? MenuScreen::Finished : MenuScreen::Pause);
   else if (open_ == MenuScreen::DailyStats)
     Show(statsFrom_);

@@ -44,8 +44,10 @@ enum class MenuScreen {
   DailyArchive,
   // The list of the keys, opened from the settings.
   Keys,
+  MakeLevel,
+  Editor,
 };
-inline constexpr size_t kMenuScreenCount = 15;
+inline constexpr size_t kMenuScreenCount = 17;
 
 // The controls and texts of the screens that share a level, take a code and start the other
 // kinds of level.
@@ -231,6 +233,15 @@ class GameMenus : public ComponentOf<GameMenus> {
   // The first day of the month the archive shows.
   CalendarDay ArchiveMonth() const { return archiveMonth_; }
 
+  // --- the level editor ---
+  // Opens the editor's start screen (its Back returns to the screen it was opened from) or the
+  // editor itself (its Back returns to the start screen).
+  void OpenMakeLevel();
+  void OpenEditor();
+  // Opens the share screen with `level`'s code in place of the current level's; its Back returns
+  // to the editor.
+  void OpenShareOf(rules::Level level);
+
   // True while a new level is being made for endless play or the daily puzzle.
   bool Making() const { return making_ != nullptr; }
 
@@ -267,6 +278,9 @@ class GameMenus : public ComponentOf<GameMenus> {
   // a level already saved in progress for it resumes instead.
   void Make(const rules::LevelOrigin& origin);
 
+  // The level the share screen shares: the one `OpenShareOf` gave, else the current level.
+  std::optional<rules::Level> LevelToShare() const;
+
   // The level controller, unless this screen is already on its way out: a level or the next one
   // asked for again before the new screen is built (two keys in one frame) is ignored.
   MainActivity* LevelToChange();
@@ -281,6 +295,8 @@ class GameMenus : public ComponentOf<GameMenus> {
   // copy would share it, since the work cannot be copied.
   std::shared_ptr<rules::LevelGeneration> making_;
   rules::LevelOrigin makingOrigin_;
+  // The drawing the share screen shares, while it is open from the editor.
+  std::optional<rules::Level> sharedDrawing_;
   bool quitChosen_ = false;
 };
 

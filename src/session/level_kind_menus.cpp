@@ -13,6 +13,7 @@
 #include "session/game_menus.h"
 #include "session/level_hand_off.h"
 #include "session/main_activity.h"
+#include "session/menu_controls.h"
 #include "session/other_level.h"
 #include "session/saved_progress.h"
 
@@ -25,21 +26,6 @@ constexpr int kEndlessFromLevel = 9;
 constexpr std::chrono::milliseconds kMakingBudget{8};
 // Boards the maker works through between two looks at the clock.
 constexpr int64_t kMakingStep = 400;
-
-// A typed or pasted text as a code: the spaces around it go, and a link's `code=` part is taken.
-std::string CodeIn(std::string text) {
-  const size_t at = text.find("code=");
-  if (at != std::string::npos) {
-    text = text.substr(at + 5);
-    const size_t end = text.find_first_of("&#");
-    if (end != std::string::npos) text.resize(end);
-  }
-  return text;
-}
-
-void SetText(const Ref<UiText>& text, std::string value) {
-  if (UiText* shown = text.get()) shown->text = std::move(value);
-}
 
 }  // namespace
 
@@ -72,10 +58,30 @@ void GameMenus::OpenShare() {
   ShowKind(MenuScreen::Share);
 }
 
+std::optional<rules::Level> GameMenus::LevelToShare() const {
+  if (sharedDrawing_) return sharedDrawing_;
+  if (const MainActivity* level = mainActivity.get()) return level->CurrentLevel();
+  return std::nullopt;
+}
+
+void GameMenus::OpenMakeLevel() {
+  ShowKind(MenuScreen::MakeLevel);
+}
+
+void GameMenus::OpenEditor() {
+  Show(MenuScreen::Editor);
+}
+
+void GameMenus::OpenShareOf(rules::Level level) {
+  sharedDrawing_ = std::move(level);
+  scene().sharing().ClearOutcome();
+  Show(MenuScreen::Share);
+}
+
 void GameMenus::ShareLevel() {
-  const MainActivity* level = mainActivity.get();
-  if (!level) return;
-  const rules::Level current = level->CurrentLevel();
+  const std::optional<rules::Level> shared = LevelToShare();
+  if (!shared) return;
+  const rules::Level& current = *shared;
   Sharing& sharing = scene().sharing();
   ShareRequest request;
   request.title = "Tidelands";
@@ -87,10 +93,10 @@ void GameMenus::ShareLevel() {
 }
 
 void GameMenus::RefreshShare() {
-  const MainActivity* level = mainActivity.get();
-  if (!level) return;
+  const std::optional<rules::Level> shared = LevelToShare();
+  if (!shared) return;
   const Sharing& sharing = scene().sharing();
-  SetText(kinds.shareCode, rules::GroupedCode(rules::LevelCode(level->CurrentLevel())));
+  SetText(kinds.shareCode, rules::GroupedCode(rules::LevelCode(*shared)));
   const bool links = !sharing.LinkTo("").empty();
   SetText(kinds.shareAction, sharing.HasShareSheet() ? "Share" : links ? "Copy link" : "Copy code");
   RefreshShareStatus();

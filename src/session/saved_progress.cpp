@@ -8,6 +8,7 @@
 #include "engine/message_text.h"
 #include "session/daily_record.h"
 #include "session/daily_stats.h"
+#include "session/level_drafts.h"
 #include "session/level_table.h"
 #include "session/other_level.h"
 #include "session/saved_record.h"
@@ -47,7 +48,7 @@ std::span<const std::string_view> SavedKeys() {
     std::vector<std::string_view> keys = {
         kLevelNbKey,       kResumeLevelKey,   kResumeMovesKey,       kResumeTutorialClosedKey,
         kWonLevelsKey,     kFurthestLevelKey, kAllLevelsFinishedKey, kMusicVolumeKey,
-        kEffectsVolumeKey, kMuteKey,          kShowGridKey,
+        kEffectsVolumeKey, kMuteKey,          kShowGridKey,          kDraftsKey,
     };
     for (std::span<const std::string_view> more :
          {DailyRecordKeys(), DailyStatsKeys(), OtherLevelKeys(), WindowPlacementKeys()})
@@ -98,6 +99,7 @@ void KeepOtherGamesProgress(const Preferences& saved, Preferences& saving) {
   const DailyStats allStats = MergeDailyStats(ownStats, ReadDailyStats(saved));
   if (allStats != ownStats) WriteDailyStats(saving, allStats);
   KeepFurtherEndlessRuns(saved, saving);
+  MergeDrafts(saved, saving);
 }
 
 std::optional<LevelInProgress> ReadLevelInProgress(const Preferences& preferences) {

@@ -36,8 +36,9 @@ std::unique_ptr<Preferences> OpenSavedProgress(const std::filesystem::path& fold
 
 // Carries into `saving` the progress `saved` holds that only grows: the won levels (the union
 // of both), the furthest level recorded, the last level's finish, the daily record further
-// on (with the higher best streak), the daily statistics of both and each endless run further on.
-// The level to play, the level in progress and the settings stay `saving`'s own.
+// on (with the higher best streak), the daily statistics of both, each endless run further on and
+// the drawn levels (the union of both, the later edit of each winning). The level to play, the
+// level in progress and the settings stay `saving`'s own.
 void KeepOtherGamesProgress(const Preferences& saved, Preferences& saving);
 
 // The level the player left unfinished: its index, its moves in the `play --moves` form and

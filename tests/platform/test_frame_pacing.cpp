@@ -15,6 +15,7 @@
 #include "engine/scene.h"
 #include "presentation/fireworks_generator.h"
 #include "session/game_menus.h"
+#include "session/level_editor_screen.h"
 #include "session/level_table.h"
 #include "session/main_activity.h"
 #include "session/palette.h"
@@ -272,6 +273,26 @@ TEST(FramePacer, TheDailyCountdownIsDrawnOnceAMinute) {
   EXPECT_TRUE(reading.covered);
   EXPECT_EQ(drawn, 3);
   EXPECT_EQ(countdown.text, "Next Daily in 2 h 58 min");
+}
+
+// A drawing being checked works a slice a frame too, under the editor's screen, until its verdict
+// comes.
+TEST(FramePacer, ADrawingBeingCheckedIsSteppedEveryFrame) {
+  Scene scene;
+  scene.SetScreenSize({540.0f, 960.0f});
+  scene.preferences().SetInt(kLevelNbKey, 40);
+  scene.SetBuilder(BuildGameScreen);
+  scene.Build();
+  for (int frame = 0; frame < 240; ++frame) scene.Frame(1.0f / 60.0f);
+  LevelEditorScreen& editor = *scene.FindSingle<LevelEditorScreen>();
+  editor.NewFromCurrent();
+  SceneActivity reading = ReadActivity(scene, ReadActivity(scene, SceneActivity{}));
+  EXPECT_TRUE(reading.covered);
+  EXPECT_TRUE(reading.working);
+  for (int frame = 0; frame < 2000 && editor.Checking(); ++frame) scene.Frame(1.0f / 60.0f);
+  ASSERT_FALSE(editor.Checking());
+  reading = ReadActivity(scene, reading);
+  EXPECT_FALSE(reading.working) << "the verdict has come";
 }
 
 }  // namespace
