@@ -22,9 +22,11 @@
 #include "engine/object.h"
 #include "engine/scene.h"
 #include "islands/island.h"
+#include "presentation/motion_choice.h"
 #include "session/game_menus.h"
 #include "session/main_activity.h"
 #include "session/palette.h"
+#include "session/saved_progress.h"
 #include "session/settings_store.h"
 #include "session/tutorial_manager.h"
 
@@ -68,6 +70,9 @@ Object& BuildPaletteArea(Scene& scene, const Object& tileTemplate) {
 }  // namespace
 
 void BuildGameScreen(Scene& scene) {
+  // First, so every effect finds it at once, with the saved setting before anything starts.
+  scene.Create("MotionChoice").Add<MotionChoice>().setting =
+      ReadSettings(scene.preferences()).motion;
   BuildSoundManager(scene);
   BuildCamera(scene);
   BuildBackgroundGrid(scene);

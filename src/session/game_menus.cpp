@@ -32,6 +32,19 @@ std::string OnOff(bool on) {
   return on ? "On" : "Off";
 }
 
+// The motion setting as its button says it.
+std::string MotionName(MotionSetting motion) {
+  switch (motion) {
+    case MotionSetting::Reduced:
+      return "Reduced";
+    case MotionSetting::Full:
+      return "Full";
+    case MotionSetting::System:
+      break;
+  }
+  return "System";
+}
+
 }  // namespace
 
 void GameMenus::Show(MenuScreen screen) {
@@ -174,6 +187,14 @@ void GameMenus::ToggleGrid() {
   RefreshSettings();
 }
 
+void GameMenus::CycleMotion() {
+  SettingsStore* settings = settingsStore.get();
+  if (!settings) return;
+  settings->SetMotion(
+      static_cast<MotionSetting>((static_cast<int>(settings->Current().motion) + 1) % 3));
+  RefreshSettings();
+}
+
 void GameMenus::ShowFinished() {
   Show(MenuScreen::Finished);
 }
@@ -248,6 +269,7 @@ void GameMenus::RefreshSettings() {
   SetDimmed(settingsTexts.effectsUp.get(), settings.effectsVolume >= 100);
   if (UiText* text = settingsTexts.mute.get()) text->text = OnOff(settings.mute);
   if (UiText* text = settingsTexts.grid.get()) text->text = OnOff(settings.showGrid);
+  if (UiText* text = settingsTexts.motion.get()) text->text = MotionName(settings.motion);
 }
 
 bool EscapePressed(Scene& scene) {

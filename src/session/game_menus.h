@@ -74,6 +74,7 @@ struct SettingsTexts {
   Ref<UiText> effects;
   Ref<UiText> mute;
   Ref<UiText> grid;
+  Ref<UiText> motion;
   // The volume rows' "-" and "+" buttons, dimmed at 0 % and at 100 %.
   Ref<Object> musicDown;
   Ref<Object> musicUp;
@@ -144,6 +145,8 @@ class GameMenus : public ComponentOf<GameMenus> {
   void StepEffects(int step);
   void ToggleMute();
   void ToggleGrid();
+  // Moves the motion setting on: system, reduced, full, and round again.
+  void CycleMotion();
   // Asks for the game to close; the window reads `QuitChosen`.
   void Quit() { quitChosen_ = true; }
   bool QuitChosen() const { return quitChosen_; }

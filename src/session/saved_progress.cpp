@@ -46,7 +46,7 @@ std::span<const std::string_view> SavedKeys() {
     std::vector<std::string_view> keys = {
         kLevelNbKey,       kResumeLevelKey,   kResumeMovesKey,       kResumeTutorialClosedKey,
         kWonLevelsKey,     kFurthestLevelKey, kAllLevelsFinishedKey, kMusicVolumeKey,
-        kEffectsVolumeKey, kMuteKey,          kShowGridKey,
+        kEffectsVolumeKey, kMuteKey,          kShowGridKey,          kMotionKey,
     };
     for (std::span<const std::string_view> more :
          {DailyRecordKeys(), OtherLevelKeys(), WindowPlacementKeys()})
@@ -191,6 +191,8 @@ Settings ReadSettings(const Preferences& preferences) {
   settings.effectsVolume = saved.Within(kEffectsVolumeKey, 0, 100, defaults.effectsVolume);
   settings.mute = saved.Within(kMuteKey, 0, 1, defaults.mute ? 1 : 0) == 1;
   settings.showGrid = saved.Within(kShowGridKey, 0, 1, defaults.showGrid ? 1 : 0) == 1;
+  settings.motion =
+      static_cast<MotionSetting>(saved.Within(kMotionKey, 0, 2, static_cast<int>(defaults.motion)));
   return settings;
 }
 
@@ -200,6 +202,7 @@ void WriteSettings(Preferences& preferences, const Settings& settings) {
   saving.Number(kEffectsVolumeKey, std::clamp(settings.effectsVolume, 0, 100));
   saving.Flag(kMuteKey, settings.mute);
   saving.Flag(kShowGridKey, settings.showGrid);
+  saving.Number(kMotionKey, static_cast<int>(settings.motion));
 }
 
 }  // namespace tl

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/preferences.h"
+#include "presentation/motion_choice.h"
 
 namespace tl {
 
@@ -25,6 +26,7 @@ inline constexpr std::string_view kMusicVolumeKey = "musicVolume";
 inline constexpr std::string_view kEffectsVolumeKey = "effectsVolume";
 inline constexpr std::string_view kMuteKey = "mute";
 inline constexpr std::string_view kShowGridKey = "showGrid";
+inline constexpr std::string_view kMotionKey = "motion";
 
 // Every key the game saves; a store opened with these drops any other a file brings.
 std::span<const std::string_view> SavedKeys();
@@ -84,6 +86,8 @@ struct Settings {
   bool mute = false;
   // The board's cell outlines stay shown between drags.
   bool showGrid = false;
+  // How much the game moves.
+  MotionSetting motion = MotionSetting::System;
 };
 
 // The saved settings; a missing or out-of-range value reads as its default.

@@ -47,6 +47,10 @@ void SettingsStore::SetShowGrid(bool show) {
   Set(Changed(Current(), &Settings::showGrid, show));
 }
 
+void SettingsStore::SetMotion(MotionSetting motion) {
+  Set(Changed(Current(), &Settings::motion, motion));
+}
+
 void SettingsStore::Apply() {
   const Settings current = Current();
   AudioBackend& audio = scene().audio();
@@ -55,6 +59,7 @@ void SettingsStore::Apply() {
   audio.SetGroupVolume(AudioGroup::Effects,
                        mute * static_cast<float>(current.effectsVolume) / 100.0f);
   showGrid_ = current.showGrid;
+  if (MotionChoice* motion = scene().FindSingle<MotionChoice>()) motion->setting = current.motion;
 }
 
 }  // namespace tl

@@ -20,11 +20,13 @@ class SettingsStore : public ComponentOf<SettingsStore> {
   void SetEffectsVolume(int percent);
   void SetMute(bool mute);
   void SetShowGrid(bool show);
+  void SetMotion(MotionSetting motion);
   // True while the board's cell outlines are to stay shown between drags.
   bool ShowGrid() const { return showGrid_; }
 
  private:
-  // Sets the sound groups' volumes and the grid flag from the saved settings.
+  // Sets the sound groups' volumes, the grid flag and the screen's motion choice from the saved
+  // settings.
   void Apply();
 
   bool showGrid_ = false;

@@ -59,6 +59,23 @@ TEST(KeepOtherGamesProgress, CarriesWhatOnlyGrowsAndKeepsTheRestOwn) {
   }
 }
 
+// The motion setting is kept as 0 (system), 1 (reduced) or 2 (full); anything else reads as system.
+TEST(SavedSettings, TheMotionSettingReadsBackAndAStrangeValueIsSystem) {
+  for (MotionSetting motion :
+       {MotionSetting::System, MotionSetting::Reduced, MotionSetting::Full}) {
+    Preferences preferences;
+    Settings settings;
+    settings.motion = motion;
+    WriteSettings(preferences, settings);
+    EXPECT_EQ(ReadSettings(preferences).motion, motion);
+  }
+  for (int strange : {-1, 3, 100}) {
+    Preferences preferences;
+    preferences.SetInt(kMotionKey, strange);
+    EXPECT_EQ(ReadSettings(preferences).motion, MotionSetting::System) << strange;
+  }
+}
+
 TEST(KeepOtherGamesProgress, TheLastLevelsFinishIsKept) {
   Preferences saved;
   saved.SetInt(kAllLevelsFinishedKey, 1);

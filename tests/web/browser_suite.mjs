@@ -392,3 +392,21 @@ test("11. two pages on one storage keep both's progress: a win in one outlives a
     await context.close();
   }
 });
+
+test("12. with the system asking for less motion the board is framed at once, and a change of the wish while open is followed", async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const reduced = await context.newPage();
+    await reduced.setViewport(PHONE);
+    await reduced.emulateMediaFeatures([{ name: "prefers-reduced-motion", value: "reduce" }]);
+    await reduced.goto(address);
+    const first = await waitForStatus(reduced, (s) => s.frames > 2, "the first frames");
+    assert.ok(first.time < 2, `the status came ${first.time} s in, before the zoom would begin`);
+    assert.equal(first.reducedMotion, true);
+    assert.equal(first.openingOver, true, "no opening zoom");
+    await reduced.emulateMediaFeatures([{ name: "prefers-reduced-motion", value: "no-preference" }]);
+    await waitForStatus(reduced, (s) => s.reducedMotion === false, "the game to follow the new wish", 5000);
+  } finally {
+    await context.close();
+  }
+});

@@ -1,0 +1,41 @@
+#include "platform/web/web_device.h"
+
+#include <emscripten.h>
+
+namespace tl {
+namespace {
+
+WebDevice*& PageDevice() {
+  static WebDevice* device = nullptr;
+  return device;
+}
+
+// clang-format off
+// Tells the game the system's wish now and at every change of it.
+EM_JS(void, ListenForReducedMotion, (), {
+  if (typeof matchMedia !== "function") return;
+  const query = matchMedia("(prefers-reduced-motion: reduce)");
+  const tell = () => Module["_tidelands_motion_wish"](query.matches ? 1 : 0);
+  if (query.addEventListener) query.addEventListener("change", tell);
+  else if (query.addListener) query.addListener(tell);
+  tell();
+});
+// clang-format on
+
+}  // namespace
+
+WebDevice::WebDevice() {
+  PageDevice() = this;
+  ListenForReducedMotion();
+}
+
+WebDevice::~WebDevice() {
+  if (PageDevice() == this) PageDevice() = nullptr;
+}
+
+}  // namespace tl
+
+// The page's report of the system's wish for less motion: 1 reduce, 0 no preference.
+extern "C" EMSCRIPTEN_KEEPALIVE void tidelands_motion_wish(int reduce) {
+  if (tl::WebDevice* device = tl::PageDevice()) device->SetPrefersReducedMotion(reduce != 0);
+}
