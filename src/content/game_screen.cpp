@@ -74,7 +74,7 @@ void BuildGameScreen(Scene& scene) {
   scene.Create("MotionChoice").Add<MotionChoice>().setting =
       ReadSettings(scene.preferences()).motion;
   BuildSoundManager(scene);
-  BuildCamera(scene);
+  Object& camera = BuildCamera(scene);
   BuildBackgroundGrid(scene);
   Object& board = BuildStoredBoard(scene);
   HexGrid& grid = *board.Get<HexGrid>();
@@ -112,6 +112,7 @@ void BuildGameScreen(Scene& scene) {
   }
   Object* canvas = ui.canvas.get();
   if (!canvas) return;
+  camera.Get<CameraFraming>()->canvas = canvas->Get<UiCanvas>();
   HintGuide& hints = BuildHintControl(scene, *canvas, controller, grid);
   // Last on the canvas, so the menus are drawn over everything and take the pointer first.
   GameMenus& menus = BuildMenus(scene, *canvas, controller, hints);

@@ -13,7 +13,7 @@ namespace {
 
 // One setting a row: its name on the left, its controls on the right. Rows are as tall as a
 // finger needs on landscape screens too, where menus are drawn smaller.
-constexpr int kRows = 5;
+constexpr int kRows = 6;
 constexpr float kRowsTop = 190.0f;
 constexpr float kRowStep = 175.0f;
 // On landscape screens the rows stand in two columns of at most this many, side by side.
@@ -111,6 +111,8 @@ void BuildSettings(Scene& scene, Object& canvas, GameMenus& menus) {
       AddToggleRow(scene, card, menus, 3, "Show the board grid", &GameMenus::ToggleGrid);
   menus.settingsTexts.motion =
       AddToggleRow(scene, card, menus, 4, "Motion", &GameMenus::CycleMotion, kChoiceWidth);
+  menus.settingsTexts.textSize =
+      AddToggleRow(scene, card, menus, 5, "Text size", &GameMenus::CycleTextSize, kChoiceWidth);
   AddMenuButton(scene, card, "Back", "Back", kBack, MenuCall(menus, &GameMenus::Back));
   menus.screens[static_cast<size_t>(MenuScreen::Settings)] = &settings.screen;
 }

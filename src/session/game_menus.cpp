@@ -195,6 +195,18 @@ void GameMenus::CycleMotion() {
   RefreshSettings();
 }
 
+void GameMenus::CycleTextSize() {
+  SettingsStore* settings = settingsStore.get();
+  if (!settings) return;
+  const int now = settings->Current().textSize;
+  const auto* at = std::find(std::begin(kTextSizes), std::end(kTextSizes), now);
+  const auto* next = at == std::end(kTextSizes) || at + 1 == std::end(kTextSizes)
+                         ? std::begin(kTextSizes)
+                         : at + 1;
+  settings->SetTextSize(*next);
+  RefreshSettings();
+}
+
 void GameMenus::ShowFinished() {
   Show(MenuScreen::Finished);
 }
@@ -270,6 +282,8 @@ void GameMenus::RefreshSettings() {
   if (UiText* text = settingsTexts.mute.get()) text->text = OnOff(settings.mute);
   if (UiText* text = settingsTexts.grid.get()) text->text = OnOff(settings.showGrid);
   if (UiText* text = settingsTexts.motion.get()) text->text = MotionName(settings.motion);
+  if (UiText* text = settingsTexts.textSize.get())
+    text->text = std::to_string(settings.textSize) + " %";
 }
 
 bool EscapePressed(Scene& scene) {

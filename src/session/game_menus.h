@@ -75,6 +75,7 @@ struct SettingsTexts {
   Ref<UiText> mute;
   Ref<UiText> grid;
   Ref<UiText> motion;
+  Ref<UiText> textSize;
   // The volume rows' "-" and "+" buttons, dimmed at 0 % and at 100 %.
   Ref<Object> musicDown;
   Ref<Object> musicUp;
@@ -147,6 +148,8 @@ class GameMenus : public ComponentOf<GameMenus> {
   void ToggleGrid();
   // Moves the motion setting on: system, reduced, full, and round again.
   void CycleMotion();
+  // Moves the text size on: 100, 125, 150 % and round again.
+  void CycleTextSize();
   // Asks for the game to close; the window reads `QuitChosen`.
   void Quit() { quitChosen_ = true; }
   bool QuitChosen() const { return quitChosen_; }

@@ -47,6 +47,7 @@ std::span<const std::string_view> SavedKeys() {
         kLevelNbKey,       kResumeLevelKey,   kResumeMovesKey,       kResumeTutorialClosedKey,
         kWonLevelsKey,     kFurthestLevelKey, kAllLevelsFinishedKey, kMusicVolumeKey,
         kEffectsVolumeKey, kMuteKey,          kShowGridKey,          kMotionKey,
+        kTextSizeKey,
     };
     for (std::span<const std::string_view> more :
          {DailyRecordKeys(), OtherLevelKeys(), WindowPlacementKeys()})
@@ -193,6 +194,10 @@ Settings ReadSettings(const Preferences& preferences) {
   settings.showGrid = saved.Within(kShowGridKey, 0, 1, defaults.showGrid ? 1 : 0) == 1;
   settings.motion =
       static_cast<MotionSetting>(saved.Within(kMotionKey, 0, 2, static_cast<int>(defaults.motion)));
+  const int textSize = saved.Within(kTextSizeKey, kTextSizes[0], 150, defaults.textSize);
+  settings.textSize = std::count(std::begin(kTextSizes), std::end(kTextSizes), textSize) > 0
+                          ? textSize
+                          : defaults.textSize;
   return settings;
 }
 
@@ -203,6 +208,7 @@ void WriteSettings(Preferences& preferences, const Settings& settings) {
   saving.Flag(kMuteKey, settings.mute);
   saving.Flag(kShowGridKey, settings.showGrid);
   saving.Number(kMotionKey, static_cast<int>(settings.motion));
+  saving.Number(kTextSizeKey, settings.textSize);
 }
 
 }  // namespace tl

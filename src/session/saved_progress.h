@@ -27,6 +27,7 @@ inline constexpr std::string_view kEffectsVolumeKey = "effectsVolume";
 inline constexpr std::string_view kMuteKey = "mute";
 inline constexpr std::string_view kShowGridKey = "showGrid";
 inline constexpr std::string_view kMotionKey = "motion";
+inline constexpr std::string_view kTextSizeKey = "textSize";
 
 // Every key the game saves; a store opened with these drops any other a file brings.
 std::span<const std::string_view> SavedKeys();
@@ -88,7 +89,12 @@ struct Settings {
   bool showGrid = false;
   // How much the game moves.
   MotionSetting motion = MotionSetting::System;
+  // Every text's size in percent: one of `kTextSizes`.
+  int textSize = 100;
 };
+
+// The text sizes the player may choose, in percent.
+inline constexpr int kTextSizes[] = {100, 125, 150};
 
 // The saved settings; a missing or out-of-range value reads as its default.
 Settings ReadSettings(const Preferences& preferences);

@@ -1,8 +1,10 @@
 #include "session/settings_store.h"
 
 #include "engine/audio.h"
+#include "engine/interface.h"
 #include "engine/preferences.h"
 #include "engine/scene.h"
+#include "presentation/motion_choice.h"
 
 namespace tl {
 namespace {
@@ -51,6 +53,10 @@ void SettingsStore::SetMotion(MotionSetting motion) {
   Set(Changed(Current(), &Settings::motion, motion));
 }
 
+void SettingsStore::SetTextSize(int percent) {
+  Set(Changed(Current(), &Settings::textSize, percent));
+}
+
 void SettingsStore::Apply() {
   const Settings current = Current();
   AudioBackend& audio = scene().audio();
@@ -60,6 +66,8 @@ void SettingsStore::Apply() {
                        mute * static_cast<float>(current.effectsVolume) / 100.0f);
   showGrid_ = current.showGrid;
   if (MotionChoice* motion = scene().FindSingle<MotionChoice>()) motion->setting = current.motion;
+  if (UiCanvas* canvas = scene().FindSingle<UiCanvas>())
+    canvas->textScale = static_cast<float>(current.textSize) / 100.0f;
 }
 
 }  // namespace tl

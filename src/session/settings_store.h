@@ -21,12 +21,14 @@ class SettingsStore : public ComponentOf<SettingsStore> {
   void SetMute(bool mute);
   void SetShowGrid(bool show);
   void SetMotion(MotionSetting motion);
+  // Sets the text size in percent, one of `kTextSizes`.
+  void SetTextSize(int percent);
   // True while the board's cell outlines are to stay shown between drags.
   bool ShowGrid() const { return showGrid_; }
 
  private:
-  // Sets the sound groups' volumes, the grid flag and the screen's motion choice from the saved
-  // settings.
+  // Sets the sound groups' volumes, the grid flag, the screen's motion choice and its text scale
+  // from the saved settings.
   void Apply();
 
   bool showGrid_ = false;

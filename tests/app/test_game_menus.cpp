@@ -205,6 +205,32 @@ TEST_F(Menus, MotionGoesRoundItsThreeChoicesAndTheNextScreenOpensWithoutTheZoom)
   EXPECT_FLOAT_EQ(scene().mainCamera()->size, kPlayCameraSize);
 }
 
+// The text size goes round 100, 125 and 150 %; the interface takes it at once and the next screen
+// opens with it.
+TEST_F(Menus, TextSizeGoesRoundItsThreeSizesAndTheInterfaceTakesIt) {
+  Tap("PauseButton");
+  Tap("PauseMenu/Card/Settings");
+  const std::string toggle = "Settings/Card/Text size Toggle";
+  EXPECT_EQ(TextOf(toggle + "/Label"), "100 %");
+  const auto scale = [this] { return scene().FindSingle<UiCanvas>()->textScale; };
+  EXPECT_EQ(scale(), 1.0f);
+  Tap(toggle);
+  EXPECT_EQ(TextOf(toggle + "/Label"), "125 %");
+  EXPECT_FLOAT_EQ(scale(), 1.25f);
+  Tap(toggle);
+  EXPECT_EQ(TextOf(toggle + "/Label"), "150 %");
+  EXPECT_FLOAT_EQ(scale(), 1.5f);
+  EXPECT_EQ(ReadSettings(scene().preferences()).textSize, 150);
+  Level().ResetScene();
+  Frames(2);
+  EXPECT_FLOAT_EQ(scale(), 1.5f);
+  Tap("PauseButton");
+  Tap("PauseMenu/Card/Settings");
+  Tap(toggle);
+  EXPECT_EQ(TextOf(toggle + "/Label"), "100 %");
+  EXPECT_EQ(scale(), 1.0f);
+}
+
 // A volume's "-" is dimmed at 0 % and its "+" at 100 %, where they would do nothing.
 TEST_F(Menus, AVolumeStepThatWouldDoNothingIsDimmed) {
   const auto dimmed = [this](const char* path) {

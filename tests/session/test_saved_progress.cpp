@@ -76,6 +76,22 @@ TEST(SavedSettings, TheMotionSettingReadsBackAndAStrangeValueIsSystem) {
   }
 }
 
+// The text size is kept in percent; a size the game does not offer reads as 100.
+TEST(SavedSettings, TheTextSizeReadsBackAndASizeNotOfferedIs100) {
+  for (int size : kTextSizes) {
+    Preferences preferences;
+    Settings settings;
+    settings.textSize = size;
+    WriteSettings(preferences, settings);
+    EXPECT_EQ(ReadSettings(preferences).textSize, size);
+  }
+  for (int strange : {0, 99, 110, 175, -125}) {
+    Preferences preferences;
+    preferences.SetInt(kTextSizeKey, strange);
+    EXPECT_EQ(ReadSettings(preferences).textSize, 100) << strange;
+  }
+}
+
 TEST(KeepOtherGamesProgress, TheLastLevelsFinishIsKept) {
   Preferences saved;
   saved.SetInt(kAllLevelsFinishedKey, 1);
