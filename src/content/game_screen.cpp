@@ -22,6 +22,7 @@
 #include "engine/object.h"
 #include "engine/scene.h"
 #include "islands/island.h"
+#include "presentation/haptics.h"
 #include "presentation/motion_choice.h"
 #include "session/game_menus.h"
 #include "session/main_activity.h"
@@ -70,9 +71,11 @@ Object& BuildPaletteArea(Scene& scene, const Object& tileTemplate) {
 }  // namespace
 
 void BuildGameScreen(Scene& scene) {
-  // First, so every effect finds it at once, with the saved setting before anything starts.
-  scene.Create("MotionChoice").Add<MotionChoice>().setting =
-      ReadSettings(scene.preferences()).motion;
+  // First, so every effect finds them at once, with the saved settings before anything starts.
+  const Settings settings = ReadSettings(scene.preferences());
+  Object& choices = scene.Create("Choices");
+  choices.Add<MotionChoice>().setting = settings.motion;
+  choices.Add<Haptics>().enabled = settings.vibration;
   BuildSoundManager(scene);
   Object& camera = BuildCamera(scene);
   BuildBackgroundGrid(scene);

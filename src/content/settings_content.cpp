@@ -13,7 +13,7 @@ namespace {
 
 // One setting a row: its name on the left, its controls on the right. Rows are as tall as a
 // finger needs on landscape screens too, where menus are drawn smaller.
-constexpr int kRows = 6;
+constexpr int kRows = 7;
 constexpr float kRowsTop = 190.0f;
 constexpr float kRowStep = 175.0f;
 // On landscape screens the rows stand in two columns of at most this many, side by side.
@@ -113,6 +113,14 @@ void BuildSettings(Scene& scene, Object& canvas, GameMenus& menus) {
       AddToggleRow(scene, card, menus, 4, "Motion", &GameMenus::CycleMotion, kChoiceWidth);
   menus.settingsTexts.textSize =
       AddToggleRow(scene, card, menus, 5, "Text size", &GameMenus::CycleTextSize, kChoiceWidth);
+  menus.settingsTexts.vibration =
+      AddToggleRow(scene, card, menus, 6, "Vibration", &GameMenus::ToggleVibration);
+  menus.settingsTexts.vibrationButton = card.Child("Vibration Toggle");
+  if (Object* name = card.Child("Vibration")) {
+    UiText& text = *name->Get<UiText>();
+    text.wrap = true;
+    menus.settingsTexts.vibrationName = &text;
+  }
   AddMenuButton(scene, card, "Back", "Back", kBack, MenuCall(menus, &GameMenus::Back));
   menus.screens[static_cast<size_t>(MenuScreen::Settings)] = &settings.screen;
 }

@@ -207,6 +207,13 @@ void GameMenus::CycleTextSize() {
   RefreshSettings();
 }
 
+void GameMenus::ToggleVibration() {
+  SettingsStore* settings = settingsStore.get();
+  if (!settings || !scene().device().CanVibrate()) return;
+  settings->SetVibration(!settings->Current().vibration);
+  RefreshSettings();
+}
+
 void GameMenus::ShowFinished() {
   Show(MenuScreen::Finished);
 }
@@ -282,6 +289,12 @@ void GameMenus::RefreshSettings() {
   if (UiText* text = settingsTexts.mute.get()) text->text = OnOff(settings.mute);
   if (UiText* text = settingsTexts.grid.get()) text->text = OnOff(settings.showGrid);
   if (UiText* text = settingsTexts.motion.get()) text->text = MotionName(settings.motion);
+  const bool canVibrate = scene().device().CanVibrate();
+  if (UiText* text = settingsTexts.vibration.get())
+    text->text = OnOff(canVibrate && settings.vibration);
+  if (UiText* text = settingsTexts.vibrationName.get())
+    text->text = canVibrate ? "Vibration" : kNoVibrationName;
+  SetDimmed(settingsTexts.vibrationButton.get(), !canVibrate);
   if (UiText* text = settingsTexts.textSize.get())
     text->text = std::to_string(settings.textSize) + " %";
 }

@@ -68,6 +68,9 @@ struct LevelButton {
   Ref<Object> padlock;
 };
 
+// The name of the vibration row where the device cannot vibrate: the setting is dimmed and off.
+inline constexpr const char* kNoVibrationName = "Vibration\nnot on this device";
+
 // The settings screen's value texts, rewritten whenever a setting changes.
 struct SettingsTexts {
   Ref<UiText> music;
@@ -76,6 +79,10 @@ struct SettingsTexts {
   Ref<UiText> grid;
   Ref<UiText> motion;
   Ref<UiText> textSize;
+  // The vibration row's name, which says so where the device has no motor, and its button.
+  Ref<UiText> vibrationName;
+  Ref<UiText> vibration;
+  Ref<Object> vibrationButton;
   // The volume rows' "-" and "+" buttons, dimmed at 0 % and at 100 %.
   Ref<Object> musicDown;
   Ref<Object> musicUp;
@@ -150,6 +157,8 @@ class GameMenus : public ComponentOf<GameMenus> {
   void CycleMotion();
   // Moves the text size on: 100, 125, 150 % and round again.
   void CycleTextSize();
+  // Switches vibration on or off; nothing where the device cannot vibrate.
+  void ToggleVibration();
   // Asks for the game to close; the window reads `QuitChosen`.
   void Quit() { quitChosen_ = true; }
   bool QuitChosen() const { return quitChosen_; }

@@ -47,7 +47,7 @@ std::span<const std::string_view> SavedKeys() {
         kLevelNbKey,       kResumeLevelKey,   kResumeMovesKey,       kResumeTutorialClosedKey,
         kWonLevelsKey,     kFurthestLevelKey, kAllLevelsFinishedKey, kMusicVolumeKey,
         kEffectsVolumeKey, kMuteKey,          kShowGridKey,          kMotionKey,
-        kTextSizeKey,
+        kTextSizeKey,      kVibrationKey,
     };
     for (std::span<const std::string_view> more :
          {DailyRecordKeys(), OtherLevelKeys(), WindowPlacementKeys()})
@@ -194,6 +194,7 @@ Settings ReadSettings(const Preferences& preferences) {
   settings.showGrid = saved.Within(kShowGridKey, 0, 1, defaults.showGrid ? 1 : 0) == 1;
   settings.motion =
       static_cast<MotionSetting>(saved.Within(kMotionKey, 0, 2, static_cast<int>(defaults.motion)));
+  settings.vibration = saved.Within(kVibrationKey, 0, 1, defaults.vibration ? 1 : 0) == 1;
   const int textSize = saved.Within(kTextSizeKey, kTextSizes[0], 150, defaults.textSize);
   settings.textSize = std::count(std::begin(kTextSizes), std::end(kTextSizes), textSize) > 0
                           ? textSize
@@ -209,6 +210,7 @@ void WriteSettings(Preferences& preferences, const Settings& settings) {
   saving.Flag(kShowGridKey, settings.showGrid);
   saving.Number(kMotionKey, static_cast<int>(settings.motion));
   saving.Number(kTextSizeKey, settings.textSize);
+  saving.Flag(kVibrationKey, settings.vibration);
 }
 
 }  // namespace tl

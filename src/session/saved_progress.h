@@ -28,6 +28,7 @@ inline constexpr std::string_view kMuteKey = "mute";
 inline constexpr std::string_view kShowGridKey = "showGrid";
 inline constexpr std::string_view kMotionKey = "motion";
 inline constexpr std::string_view kTextSizeKey = "textSize";
+inline constexpr std::string_view kVibrationKey = "vibration";
 
 // Every key the game saves; a store opened with these drops any other a file brings.
 std::span<const std::string_view> SavedKeys();
@@ -91,6 +92,8 @@ struct Settings {
   MotionSetting motion = MotionSetting::System;
   // Every text's size in percent: one of `kTextSizes`.
   int textSize = 100;
+  // A drop and a win buzz the device, where it has a motor.
+  bool vibration = true;
 };
 
 // The text sizes the player may choose, in percent.

@@ -4,6 +4,7 @@
 #include "engine/interface.h"
 #include "engine/preferences.h"
 #include "engine/scene.h"
+#include "presentation/haptics.h"
 #include "presentation/motion_choice.h"
 
 namespace tl {
@@ -57,6 +58,10 @@ void SettingsStore::SetTextSize(int percent) {
   Set(Changed(Current(), &Settings::textSize, percent));
 }
 
+void SettingsStore::SetVibration(bool on) {
+  Set(Changed(Current(), &Settings::vibration, on));
+}
+
 void SettingsStore::Apply() {
   const Settings current = Current();
   AudioBackend& audio = scene().audio();
@@ -66,6 +71,7 @@ void SettingsStore::Apply() {
                        mute * static_cast<float>(current.effectsVolume) / 100.0f);
   showGrid_ = current.showGrid;
   if (MotionChoice* motion = scene().FindSingle<MotionChoice>()) motion->setting = current.motion;
+  if (Haptics* haptics = scene().FindSingle<Haptics>()) haptics->enabled = current.vibration;
   if (UiCanvas* canvas = scene().FindSingle<UiCanvas>())
     canvas->textScale = static_cast<float>(current.textSize) / 100.0f;
 }

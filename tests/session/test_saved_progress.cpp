@@ -92,6 +92,16 @@ TEST(SavedSettings, TheTextSizeReadsBackAndASizeNotOfferedIs100) {
   }
 }
 
+// Vibration is on unless switched off.
+TEST(SavedSettings, VibrationIsOnUntilSwitchedOff) {
+  Preferences preferences;
+  EXPECT_TRUE(ReadSettings(preferences).vibration);
+  Settings settings;
+  settings.vibration = false;
+  WriteSettings(preferences, settings);
+  EXPECT_FALSE(ReadSettings(preferences).vibration);
+}
+
 TEST(KeepOtherGamesProgress, TheLastLevelsFinishIsKept) {
   Preferences saved;
   saved.SetInt(kAllLevelsFinishedKey, 1);

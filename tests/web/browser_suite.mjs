@@ -410,3 +410,25 @@ test("12. with the system asking for less motion the board is framed at once, an
     await context.close();
   }
 });
+
+test("13. where the browser can vibrate, a drop buzzes the phone briefly and the win longer", async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const tab = await context.newPage();
+    await tab.setViewport(PHONE);
+    await tab.evaluateOnNewDocument(() => {
+      window.buzzes = [];
+      Object.defineProperty(navigator, "vibrate", {
+        value: (pattern) => { window.buzzes.push(pattern); return true; },
+        configurable: true,
+      });
+    });
+    await tab.goto(address);
+    const status = await closeCard(tab);
+    await touchDrag(tab, status.palettes.path, status.cells[WINNING_CELL]);
+    await waitForStatus(tab, (s) => s.storedLevel === 1, "level 2 to be saved");
+    assert.deepEqual(await tab.evaluate(() => window.buzzes), [20, 250]);
+  } finally {
+    await context.close();
+  }
+});

@@ -20,6 +20,12 @@ EM_JS(void, ListenForReducedMotion, (), {
   else if (query.addListener) query.addListener(tell);
   tell();
 });
+EM_JS(int, PageCanVibrate, (), { return typeof navigator.vibrate === "function" ? 1 : 0; });
+
+// A browser may refuse (no motor, no player action yet); that is no failure.
+EM_JS(void, PageVibrate, (int milliseconds), {
+  try { navigator.vibrate(milliseconds); } catch (error) {}
+});
 // clang-format on
 
 }  // namespace
@@ -27,6 +33,14 @@ EM_JS(void, ListenForReducedMotion, (), {
 WebDevice::WebDevice() {
   PageDevice() = this;
   ListenForReducedMotion();
+}
+
+bool WebDevice::CanVibrate() const {
+  return PageCanVibrate() != 0;
+}
+
+void WebDevice::Vibrate(int milliseconds) {
+  PageVibrate(milliseconds);
 }
 
 WebDevice::~WebDevice() {
