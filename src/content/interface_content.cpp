@@ -61,9 +61,9 @@ UiText& BuildLevelText(Scene& scene, Object& canvas) {
   PlaceShaped(
       object, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, kLabelTop}, kLabelSize, kLabelFont},
       {{0.0f, 0.0f}, {0.5f, 0.0f}, {kLabelMiddle, kLabelTop}, kSideLabelSize, kSideLabelFont});
-  // At larger text sizes the pill grows about its middle on portrait screens and from the
-  // screen's edge on landscape ones.
-  constexpr glm::vec2 kLargestLabel = kLabelSize * kLargestTextScale;
+  // At larger text sizes the pill grows: about its middle on portrait screens, as far as Pause
+  // and Hint either side leave room, and from the screen's edge on landscape ones.
+  constexpr glm::vec2 kLargestLabel{590.0f, kLabelSize.y * kLargestTextScale};
   constexpr glm::vec2 kLargestSideLabel = kSideLabelSize * kLargestTextScale;
   MakeRoomForText(object, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, kLabelTop}, kLargestLabel},
                   {{0.0f, 0.0f},

@@ -273,31 +273,32 @@ TEST(InterfaceLayout, InLandscapeThePalettesStandInAColumnAndTheBoardFillsTheHei
 // the goals and each other, and neither open card covers them (the tutorial card would take
 // their presses).
 TEST(InterfaceLayout, HintAndPauseStayClearOnEveryScreen) {
-  for (glm::vec2 size : kScreens) {
-    SCOPED_TRACE(Describe(size));
-    LaidOutScreen screen(0, size);
-    const Object& tutorial = *screen.Tutorials().panel;
-    ASSERT_TRUE(tutorial.Shown());
-    const float scale = tutorial.Get<UiRect>()->Scale(size);
-    const float least = (IsLandscape(size) ? kLandscapeTouchSize : kPortraitTouchSize) * scale;
-    std::vector<const Object*> others = screen.PlayingElements();
-    others.push_back(&tutorial);
-    others.push_back(screen.Level().levelCompletePanel->Child("Card"));
-    const std::vector<const Object*> controls = screen.PlayingControls();
-    for (size_t a = 0; a < controls.size(); ++a) {
-      ASSERT_NE(controls[a], nullptr);
-      const PixelRect rect = screen.RectOf(*controls[a]);
-      EXPECT_TRUE(Inside(rect, size)) << controls[a]->name();
-      EXPECT_GE(std::min(rect.w, rect.h), least - 0.5f) << controls[a]->name();
-      for (const PixelRect& area : screen.BoardAreas())
-        EXPECT_FALSE(Overlap(rect, area)) << controls[a]->name();
-      for (const Object* other : others)
-        EXPECT_FALSE(Overlap(rect, screen.RectOf(*other)))
-            << controls[a]->name() << " and " << other->name();
-      for (size_t b = a + 1; b < controls.size(); ++b)
-        EXPECT_FALSE(Overlap(rect, screen.RectOf(*controls[b])));
+  for (int textSize : kTextSizes)
+    for (glm::vec2 size : kScreens) {
+      SCOPED_TRACE(Describe(size) + " text " + std::to_string(textSize));
+      LaidOutScreen screen(0, size, textSize);
+      const Object& tutorial = *screen.Tutorials().panel;
+      ASSERT_TRUE(tutorial.Shown());
+      const float scale = tutorial.Get<UiRect>()->Scale(size);
+      const float least = (IsLandscape(size) ? kLandscapeTouchSize : kPortraitTouchSize) * scale;
+      std::vector<const Object*> others = screen.PlayingElements();
+      others.push_back(&tutorial);
+      others.push_back(screen.Level().levelCompletePanel->Child("Card"));
+      const std::vector<const Object*> controls = screen.PlayingControls();
+      for (size_t a = 0; a < controls.size(); ++a) {
+        ASSERT_NE(controls[a], nullptr);
+        const PixelRect rect = screen.RectOf(*controls[a]);
+        EXPECT_TRUE(Inside(rect, size)) << controls[a]->name();
+        EXPECT_GE(std::min(rect.w, rect.h), least - 0.5f) << controls[a]->name();
+        for (const PixelRect& area : screen.BoardAreas())
+          EXPECT_FALSE(Overlap(rect, area)) << controls[a]->name();
+        for (const Object* other : others)
+          EXPECT_FALSE(Overlap(rect, screen.RectOf(*other)))
+              << controls[a]->name() << " and " << other->name();
+        for (size_t b = a + 1; b < controls.size(); ++b)
+          EXPECT_FALSE(Overlap(rect, screen.RectOf(*controls[b])));
+      }
     }
-  }
 }
 
 // An open card leaves each of the label and the goal rows whole in view or hides it whole: no
