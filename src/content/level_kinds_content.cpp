@@ -18,6 +18,9 @@ constexpr glm::vec2 kAnswerGap{40.0f, 0.0f};
 constexpr float kAnswersTop = 700.0f;
 constexpr float kLineFont = 48.0f;
 constexpr float kCodeFont = 52.0f;
+// What the explaining line at a card's top grows by at the largest text size, moving what is
+// below it down and the card's foot with it.
+constexpr float kExplainRoom = 90.0f;
 const glm::vec4 kFieldColour{0.02f, 0.07f, 0.12f, 1.0f};
 const glm::vec4 kProblemColour{1.0f, 0.55f, 0.5f, 1.0f};
 const glm::vec4 kQuietColour{0.8f, 0.88f, 0.93f, 1.0f};
@@ -37,6 +40,20 @@ UiText& AddLine(Scene& scene, Object& card, const char* name, float top, float h
   text.wrap = true;
   text.bold = false;
   return text;
+}
+
+// Makes room at the largest text size for the explaining line `explain` of `card`: it grows, and
+// everything of the card below it moves down as the card grows.
+void RoomForExplaining(Object& card, Object& explain) {
+  MakeRoomInCard(card, 0.0f, kExplainRoom);
+  const float top = explain.Get<ShapedRect>()->portrait.offset.y;
+  for (const auto& child : card.children()) {
+    const ShapedRect* shaped = child->Get<ShapedRect>();
+    if (child.get() == &explain)
+      MakeRoomInCard(*child, 0.0f, kExplainRoom);
+    else if (shaped && shaped->portrait.anchor.y == 0.0f && shaped->portrait.offset.y > top)
+      MakeRoomInCard(*child, kExplainRoom, 0.0f);
+  }
 }
 
 // The two buttons at the foot of a card: the screen's main action on the left, Back on the right.
@@ -64,6 +81,7 @@ void BuildShareScreen(Scene& scene, Object& canvas, GameMenus& menus) {
   Object& action =
       AddAnswers(scene, share.card, menus, "ShareAction", "Share", &GameMenus::ShareLevel);
   menus.kinds.shareAction = action.Child("Label")->Get<UiText>();
+  RoomForExplaining(share.card, *share.card.Child("Explain"));
   menus.screens[static_cast<size_t>(MenuScreen::Share)] = &share.screen;
 }
 
@@ -94,6 +112,7 @@ void BuildCodeEntry(Scene& scene, Object& canvas, GameMenus& menus) {
   problem.colour = kProblemColour;
   menus.kinds.codeProblem = &problem;
   AddAnswers(scene, entry.card, menus, "Play", "Play", &GameMenus::PlayEnteredCode);
+  RoomForExplaining(entry.card, *entry.card.Child("Explain"));
   menus.screens[static_cast<size_t>(MenuScreen::EnterCode)] = &entry.screen;
 }
 

@@ -13,15 +13,22 @@ namespace {
 
 // One setting a row: its name on the left, its controls on the right. Rows are as tall as a
 // finger needs on landscape screens too, where menus are drawn smaller.
-constexpr glm::vec2 kCard{960.0f, 1120.0f};
+constexpr int kRows = 7;
 constexpr float kRowsTop = 190.0f;
 constexpr float kRowStep = 175.0f;
+// On landscape screens the rows stand in two columns of at most this many, side by side.
+constexpr int kRowsPerColumn = 4;
+constexpr glm::vec2 kCard{960.0f, 1120.0f + kRowStep* static_cast<float>(kRows - kRowsPerColumn)};
+constexpr glm::vec2 kLandscapeCard{2.0f * 960.0f * kLandscapeMenuScale,
+                                   1120.0f * kLandscapeMenuScale};
 constexpr float kRowHeight = kLandscapeTouchSize / kLandscapeMenuScale;
 constexpr float kEdge = 50.0f;
 constexpr float kNameFont = 48.0f;
 constexpr float kStepWidth = kRowHeight;
 constexpr float kValueWidth = 180.0f;
 constexpr float kToggleWidth = 250.0f;
+// A choice of more than on and off names its value in a word.
+constexpr float kChoiceWidth = 330.0f;
 constexpr int kVolumeStep = 10;
 // Keys (the list of the keys) and Back side by side at the foot of the card.
 const UiPlacement kKeys{{0.5f, 1.0f}, {0.5f, 1.0f}, {-220.0f, -50.0f}, {400.0f, kRowHeight}};
@@ -36,11 +43,23 @@ UiPlacement FromRight(int row, float right, float width) {
   return {{1.0f, 0.0f}, {1.0f, 0.0f}, {-right, RowTop(row)}, {width, kRowHeight}};
 }
 
+// Moves an element of row `row` placed for portrait screens into its column on landscape ones.
+void IntoColumn(Object& object, int row) {
+  ShapedRect* shaped = object.Get<ShapedRect>();
+  if (!shaped) return;
+  UiPlacement place = shaped->portrait;
+  const int column = row / kRowsPerColumn;
+  place.offset.y -= kRowStep * static_cast<float>(row - row % kRowsPerColumn);
+  place.anchor.x = (place.anchor.x + static_cast<float>(column)) * 0.5f;
+  shaped->landscape = Scaled(place, kLandscapeMenuScale);
+}
+
 void AddName(Scene& scene, Object& card, int row, const std::string& name, float width) {
   Object& label = scene.Create(name, &card);
   PlaceInCard(label,
               {{0.0f, 0.0f}, {0.0f, 0.0f}, {kEdge, RowTop(row)}, {width, kRowHeight}, kNameFont});
   AddMenuText(label, name, kNameFont).alignment = TextAlign::Left;
+  IntoColumn(label, row);
 }
 
 // A volume row: "-", the value in percent, "+"; its buttons go to `down` and `up`.
@@ -63,15 +82,18 @@ Ref<UiText> AddVolumeRow(Scene& scene, Object& card, GameMenus& menus, int row,
   UiText& text = AddMenuText(value, "", kNameFont);
   up = &AddMenuButton(scene, card, name + " Up", "+", FromRight(row, kEdge, kStepWidth),
                       stepBy(kVolumeStep));
+  for (Object* part : {down.get(), &value, up.get()}) IntoColumn(*part, row);
   return &text;
 }
 
 // An on/off row: one button that shows the setting and switches it.
 Ref<UiText> AddToggleRow(Scene& scene, Object& card, GameMenus& menus, int row,
-                         const std::string& name, void (GameMenus::*toggle)()) {
-  AddName(scene, card, row, name, kCard.x - 3.0f * kEdge - kToggleWidth);
-  Object& button = AddMenuButton(scene, card, name + " Toggle", "",
-                                 FromRight(row, kEdge, kToggleWidth), MenuCall(menus, toggle));
+                         const std::string& name, void (GameMenus::*toggle)(),
+                         float width = kToggleWidth) {
+  AddName(scene, card, row, name, kCard.x - 3.0f * kEdge - width);
+  Object& button = AddMenuButton(scene, card, name + " Toggle", "", FromRight(row, kEdge, width),
+                                 MenuCall(menus, toggle));
+  IntoColumn(button, row);
   return button.Child("Label")->Get<UiText>();
 }
 
@@ -80,6 +102,7 @@ Ref<UiText> AddToggleRow(Scene& scene, Object& card, GameMenus& menus, int row,
 void BuildSettings(Scene& scene, Object& canvas, GameMenus& menus) {
   const MenuCard settings = BuildMenuCard(scene, canvas, "Settings", "Settings", kCard);
   Object& card = settings.card;
+  if (ShapedRect* shaped = card.Get<ShapedRect>()) shaped->landscape.size = kLandscapeCard;
   SettingsTexts& texts = menus.settingsTexts;
   texts.music = AddVolumeRow(scene, card, menus, 0, "Music", &GameMenus::StepMusic, texts.musicDown,
                              texts.musicUp);
@@ -89,6 +112,18 @@ void BuildSettings(Scene& scene, Object& canvas, GameMenus& menus) {
   menus.settingsTexts.grid =
       AddToggleRow(scene, card, menus, 3, "Show the board grid", &GameMenus::ToggleGrid);
   AddMenuButton(scene, card, "Keys", "Keys", kKeys, MenuCall(menus, &GameMenus::OpenKeys));
+  menus.settingsTexts.motion =
+      AddToggleRow(scene, card, menus, 4, "Motion", &GameMenus::CycleMotion, kChoiceWidth);
+  menus.settingsTexts.textSize =
+      AddToggleRow(scene, card, menus, 5, "Text size", &GameMenus::CycleTextSize, kChoiceWidth);
+  menus.settingsTexts.vibration =
+      AddToggleRow(scene, card, menus, 6, "Vibration", &GameMenus::ToggleVibration);
+  menus.settingsTexts.vibrationButton = card.Child("Vibration Toggle");
+  if (Object* name = card.Child("Vibration")) {
+    UiText& text = *name->Get<UiText>();
+    text.wrap = true;
+    menus.settingsTexts.vibrationName = &text;
+  }
   AddMenuButton(scene, card, "Back", "Back", kBack, MenuCall(menus, &GameMenus::Back));
   menus.screens[static_cast<size_t>(MenuScreen::Settings)] = &settings.screen;
   BuildKeysScreen(scene, canvas, menus);

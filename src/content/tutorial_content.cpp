@@ -29,6 +29,15 @@ const UiPlacement kTextLandscape{
 const UiPlacement kClosePortrait{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -40.0f}, {380.0f, 140.0f}};
 const UiPlacement kCloseLandscape{
     {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -20.0f}, {300.0f, kLandscapeTouchSize}};
+// At the largest text size the picture gives the sentence room, keeping its shape.
+const UiPlacement kImagePortraitLargest{
+    {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 40.0f}, {660.0f, 440.0f}};
+const UiPlacement kImageLandscapeLargest{
+    {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 24.0f}, {330.0f, 220.0f}};
+const UiPlacement kTextPortraitLargest{
+    {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 500.0f}, {900.0f, 370.0f}};
+const UiPlacement kTextLandscapeLargest{
+    {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 256.0f}, {520.0f, 304.0f}};
 const UiPlacement kLabelPortrait{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}, 56.0f};
 const UiPlacement kLabelLandscape{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}, 46.0f};
 
@@ -45,10 +54,12 @@ void BuildTutorialPanel(Scene& scene, TutorialManager& manager, Object& canvas) 
 
   Object& image = scene.Create("Image", &panel);
   PlaceShaped(image, kImagePortrait, kImageLandscape);
+  MakeRoomForText(image, kImagePortraitLargest, kImageLandscapeLargest);
   auto& picture = image.Add<UiImage>();
 
   Object& text = scene.Create("Text", &panel);
   PlaceShaped(text, kTextPortrait, kTextLandscape);
+  MakeRoomForText(text, kTextPortraitLargest, kTextLandscapeLargest);
   auto& sentence = text.Add<UiText>();
   sentence.fontSize = kTextPortrait.fontSize;
 

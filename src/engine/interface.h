@@ -39,6 +39,9 @@ class UiCanvas : public ComponentOf<UiCanvas> {
  public:
   glm::vec2 referenceSize{1080.0f, 1920.0f};
   UiScaleRule rule = UiScaleRule::Fit;
+  // The player's text size: every text of the game is set this many times its letter height, as
+  // far as its rectangle holds it (never smaller than its own height).
+  float textScale = 1.0f;
 
   // Screen pixels per reference pixel on a screen of `screenSize` pixels.
   float Scale(glm::vec2 screenSize) const;

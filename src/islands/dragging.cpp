@@ -11,6 +11,7 @@
 #include "islands/island.h"
 #include "islands/island_stock.h"
 #include "islands/level_gate.h"
+#include "presentation/haptics.h"
 #include "presentation/shake.h"
 #include "presentation/sound_manager.h"
 
@@ -162,6 +163,7 @@ Routine Island::MouseUpRoutine() {
   heldOver.reset();
   CheckIntersections();
   ShowFor(scene(), splashObject, currentPosition, kSplashLife);
+  if (placed) Buzz(scene(), kDropBuzzMilliseconds);
   if (HexGrid* grid = hexGrid.get()) PutBoardAway(scene(), *grid);
   if (!placed) StartRoutine(DestroyRoutine(palette));
   RecordDrop(hexTile.get());

@@ -13,6 +13,7 @@
 #include "engine/object.h"
 #include "engine/scene.h"
 #include "engine/text3d.h"
+#include "render/ui_text_fit.h"
 
 namespace tl {
 namespace {
@@ -279,7 +280,7 @@ void Renderer::DrawWorldText(const Frame& frame, float cameraSize) {
     glm::vec2 ndc = glm::vec2(clip) / clip.w;
     glm::vec2 at((ndc.x * 0.5f + 0.5f) * frame.framebuffer.x,
                  (0.5f - ndc.y * 0.5f) * frame.framebuffer.y);
-    float pixels = text.size * HeightScale(placed.world) * pixelsPerUnit;
+    float pixels = text.size * HeightScale(placed.world) * pixelsPerUnit * items_.textScale;
     DrawText(text.text, text.bold ? FontStyle::Bold : FontStyle::Regular, pixels,
              PixelRect{at.x, at.y, 0.0f, 0.0f}, text.alignment, false, text.colour, text.backing);
   }
@@ -314,12 +315,13 @@ void Renderer::DrawInterface(const Frame& frame) {
       batch_.AddRect(min, max, glm::vec2(0.0f), glm::vec2(1.0f), kButtonBackground);
     }
     if (item.text && !item.text->text.empty()) {
-      float pixels = item.text->fontSize * item.rect->Scale(frame.screen) * frame.density.y;
-      const FontStyle face = item.text->monospace ? FontStyle::Mono
-                             : item.text->bold    ? FontStyle::Bold
-                                                  : FontStyle::Regular;
-      DrawText(item.text->text, face, pixels, box, item.text->alignment, item.text->wrap,
-               item.text->colour, item.text->backing);
+      const float unit = item.rect->Scale(frame.screen) * frame.density.y;
+      float pixels = item.text->fontSize * unit;
+      if (items_.textScale != 1.0f)
+        pixels =
+            SetUiText(fonts_, layout_, *item.text, box, unit, items_.textScale).style.pixelSize;
+      DrawText(item.text->text, FaceOf(*item.text), pixels, box, item.text->alignment,
+               item.text->wrap, item.text->colour, item.text->backing);
     }
   }
   batch_.Flush();

@@ -26,6 +26,19 @@ std::string OnOff(bool on) {
   return on ? "On" : "Off";
 }
 
+// The motion setting as its button says it.
+std::string MotionName(MotionSetting motion) {
+  switch (motion) {
+    case MotionSetting::Reduced:
+      return "Reduced";
+    case MotionSetting::Full:
+      return "Full";
+    case MotionSetting::System:
+      break;
+  }
+  return "System";
+}
+
 }  // namespace
 
 void GameMenus::Show(MenuScreen screen) {
@@ -222,6 +235,33 @@ void GameMenus::ToggleGrid() {
   RefreshSettings();
 }
 
+void GameMenus::CycleMotion() {
+  SettingsStore* settings = settingsStore.get();
+  if (!settings) return;
+  settings->SetMotion(
+      static_cast<MotionSetting>((static_cast<int>(settings->Current().motion) + 1) % 3));
+  RefreshSettings();
+}
+
+void GameMenus::CycleTextSize() {
+  SettingsStore* settings = settingsStore.get();
+  if (!settings) return;
+  const int now = settings->Current().textSize;
+  const auto* at = std::find(std::begin(kTextSizes), std::end(kTextSizes), now);
+  const auto* next = at == std::end(kTextSizes) || at + 1 == std::end(kTextSizes)
+                         ? std::begin(kTextSizes)
+                         : at + 1;
+  settings->SetTextSize(*next);
+  RefreshSettings();
+}
+
+void GameMenus::ToggleVibration() {
+  SettingsStore* settings = settingsStore.get();
+  if (!settings || !scene().device().CanVibrate()) return;
+  settings->SetVibration(!settings->Current().vibration);
+  RefreshSettings();
+}
+
 void GameMenus::ShowFinished() {
   Show(MenuScreen::Finished);
 }
@@ -302,6 +342,15 @@ void GameMenus::RefreshSettings() {
   SetDimmed(settingsTexts.effectsUp.get(), settings.effectsVolume >= 100);
   if (UiText* text = settingsTexts.mute.get()) text->text = OnOff(settings.mute);
   if (UiText* text = settingsTexts.grid.get()) text->text = OnOff(settings.showGrid);
+  if (UiText* text = settingsTexts.motion.get()) text->text = MotionName(settings.motion);
+  const bool canVibrate = scene().device().CanVibrate();
+  if (UiText* text = settingsTexts.vibration.get())
+    text->text = OnOff(canVibrate && settings.vibration);
+  if (UiText* text = settingsTexts.vibrationName.get())
+    text->text = canVibrate ? "Vibration" : kNoVibrationName;
+  SetDimmed(settingsTexts.vibrationButton.get(), !canVibrate);
+  if (UiText* text = settingsTexts.textSize.get())
+    text->text = std::to_string(settings.textSize) + " %";
 }
 
 bool EscapePressed(Scene& scene) {

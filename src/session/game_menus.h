@@ -81,12 +81,21 @@ struct LevelButton {
   Ref<Object> padlock;
 };
 
+// The name of the vibration row where the device cannot vibrate: the setting is dimmed and off.
+inline constexpr const char* kNoVibrationName = "Vibration\nnot on this device";
+
 // The settings screen's value texts, rewritten whenever a setting changes.
 struct SettingsTexts {
   Ref<UiText> music;
   Ref<UiText> effects;
   Ref<UiText> mute;
   Ref<UiText> grid;
+  Ref<UiText> motion;
+  Ref<UiText> textSize;
+  // The vibration row's name, which says so where the device has no motor, and its button.
+  Ref<UiText> vibrationName;
+  Ref<UiText> vibration;
+  Ref<Object> vibrationButton;
   // The volume rows' "-" and "+" buttons, dimmed at 0 % and at 100 %.
   Ref<Object> musicDown;
   Ref<Object> musicUp;
@@ -181,6 +190,12 @@ class GameMenus : public ComponentOf<GameMenus> {
   void StepEffects(int step);
   void ToggleMute();
   void ToggleGrid();
+  // Moves the motion setting on: system, reduced, full, and round again.
+  void CycleMotion();
+  // Moves the text size on: 100, 125, 150 % and round again.
+  void CycleTextSize();
+  // Switches vibration on or off; nothing where the device cannot vibrate.
+  void ToggleVibration();
   // Asks for the game to close; the window reads `QuitChosen`.
   void Quit() { quitChosen_ = true; }
   bool QuitChosen() const { return quitChosen_; }

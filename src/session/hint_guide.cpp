@@ -14,6 +14,7 @@
 #include "engine/object.h"
 #include "engine/scene.h"
 #include "islands/island.h"
+#include "presentation/motion_choice.h"
 #include "session/hint_walks.h"
 #include "session/main_activity.h"
 #include "session/move_text.h"
@@ -309,14 +310,17 @@ void HintGuide::Show(const rules::Move& move) {
 }
 
 void HintGuide::Animate() {
-  const float u = std::min(1.0f, std::fmod(showTime_, kGlideTime + kRestTime) / kGlideTime);
+  // With reduced motion the ghost stands on its target and the outlines keep one width.
+  const bool still = ReducedMotion(scene());
+  const float u =
+      still ? 1.0f : std::min(1.0f, std::fmod(showTime_, kGlideTime + kRestTime) / kGlideTime);
   const glm::vec3 at = glm::mix(from_, to_, Smooth(u));
   const float alpha = std::clamp((kShowTime - showTime_) / kFadeTime, 0.0f, 1.0f);
   if (Object* ghost = ghost_.get()) {
     ghost->SetWorldPosition(at + glm::vec3(0.0f, kGhostHeight, 0.0f));
     for (MeshDisplay* part : ghost->GetInChildren<MeshDisplay>()) part->material.colour.a = alpha;
   }
-  const float width = 0.1f + 0.06f * std::sin(showTime_ * 7.0f);
+  const float width = still ? 0.1f : 0.1f + 0.06f * std::sin(showTime_ * 7.0f);
   for (Object* outline : {glow_.get(), mark_.get()}) {
     LineDisplay* line = outline ? outline->Get<LineDisplay>() : nullptr;
     if (!line) continue;

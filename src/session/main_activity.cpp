@@ -14,6 +14,7 @@
 #include "engine/scene.h"
 #include "islands/island.h"
 #include "presentation/fireworks_generator.h"
+#include "presentation/haptics.h"
 #include "presentation/sound_manager.h"
 #include "session/game_menus.h"
 #include "session/level_hand_off.h"
@@ -245,6 +246,7 @@ Routine MainActivity::LevelEndRoutine() {
         generator->CityFirework(island->object().WorldPosition());
   }
   if (SoundManager* sound = scene().FindSingle<SoundManager>()) sound->LevelWin();
+  Buzz(scene(), kWinBuzzMilliseconds);
   co_await Wait{kPanelDelay};
 
   session_.SaveWin();

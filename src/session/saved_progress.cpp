@@ -49,6 +49,7 @@ std::span<const std::string_view> SavedKeys() {
         kLevelNbKey,       kResumeLevelKey,   kResumeMovesKey,       kResumeTutorialClosedKey,
         kWonLevelsKey,     kFurthestLevelKey, kAllLevelsFinishedKey, kMusicVolumeKey,
         kEffectsVolumeKey, kMuteKey,          kShowGridKey,          kDraftsKey,
+        kMotionKey,        kTextSizeKey,      kVibrationKey,
     };
     for (std::span<const std::string_view> more :
          {DailyRecordKeys(), DailyStatsKeys(), OtherLevelKeys(), WindowPlacementKeys()})
@@ -197,6 +198,13 @@ Settings ReadSettings(const Preferences& preferences) {
   settings.effectsVolume = saved.Within(kEffectsVolumeKey, 0, 100, defaults.effectsVolume);
   settings.mute = saved.Within(kMuteKey, 0, 1, defaults.mute ? 1 : 0) == 1;
   settings.showGrid = saved.Within(kShowGridKey, 0, 1, defaults.showGrid ? 1 : 0) == 1;
+  settings.motion =
+      static_cast<MotionSetting>(saved.Within(kMotionKey, 0, 2, static_cast<int>(defaults.motion)));
+  settings.vibration = saved.Within(kVibrationKey, 0, 1, defaults.vibration ? 1 : 0) == 1;
+  const int textSize = saved.Within(kTextSizeKey, kTextSizes[0], 150, defaults.textSize);
+  settings.textSize = std::count(std::begin(kTextSizes), std::end(kTextSizes), textSize) > 0
+                          ? textSize
+                          : defaults.textSize;
   return settings;
 }
 
@@ -206,6 +214,9 @@ void WriteSettings(Preferences& preferences, const Settings& settings) {
   saving.Number(kEffectsVolumeKey, std::clamp(settings.effectsVolume, 0, 100));
   saving.Flag(kMuteKey, settings.mute);
   saving.Flag(kShowGridKey, settings.showGrid);
+  saving.Number(kMotionKey, static_cast<int>(settings.motion));
+  saving.Number(kTextSizeKey, settings.textSize);
+  saving.Flag(kVibrationKey, settings.vibration);
 }
 
 }  // namespace tl

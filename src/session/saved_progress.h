@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/preferences.h"
+#include "presentation/motion_choice.h"
 
 namespace tl {
 
@@ -25,6 +26,9 @@ inline constexpr std::string_view kMusicVolumeKey = "musicVolume";
 inline constexpr std::string_view kEffectsVolumeKey = "effectsVolume";
 inline constexpr std::string_view kMuteKey = "mute";
 inline constexpr std::string_view kShowGridKey = "showGrid";
+inline constexpr std::string_view kMotionKey = "motion";
+inline constexpr std::string_view kTextSizeKey = "textSize";
+inline constexpr std::string_view kVibrationKey = "vibration";
 
 // Every key the game saves; a store opened with these drops any other a file brings.
 std::span<const std::string_view> SavedKeys();
@@ -85,7 +89,16 @@ struct Settings {
   bool mute = false;
   // The board's cell outlines stay shown between drags.
   bool showGrid = false;
+  // How much the game moves.
+  MotionSetting motion = MotionSetting::System;
+  // Every text's size in percent: one of `kTextSizes`.
+  int textSize = 100;
+  // A drop and a win buzz the device, where it has a motor.
+  bool vibration = true;
 };
+
+// The text sizes the player may choose, in percent.
+inline constexpr int kTextSizes[] = {100, 125, 150};
 
 // The saved settings; a missing or out-of-range value reads as its default.
 Settings ReadSettings(const Preferences& preferences);

@@ -20,11 +20,16 @@ class SettingsStore : public ComponentOf<SettingsStore> {
   void SetEffectsVolume(int percent);
   void SetMute(bool mute);
   void SetShowGrid(bool show);
+  void SetMotion(MotionSetting motion);
+  // Sets the text size in percent, one of `kTextSizes`.
+  void SetTextSize(int percent);
+  void SetVibration(bool on);
   // True while the board's cell outlines are to stay shown between drags.
   bool ShowGrid() const { return showGrid_; }
 
  private:
-  // Sets the sound groups' volumes and the grid flag from the saved settings.
+  // Sets the sound groups' volumes, the grid flag, the screen's motion choice, its text scale and
+  // its vibration from the saved settings.
   void Apply();
 
   bool showGrid_ = false;

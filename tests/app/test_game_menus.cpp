@@ -6,13 +6,16 @@
 #include <set>
 #include <string>
 
+#include "engine/camera.h"
 #include "engine/interface.h"
 #include "engine/object.h"
 #include "engine/preferences.h"
 #include "engine/scene.h"
+#include "presentation/motion_choice.h"
 #include "session/game_menus.h"
 #include "session/hint_guide.h"
 #include "session/main_activity.h"
+#include "session/pan_zoom.h"
 #include "session/saved_progress.h"
 #include "session/tutorial_manager.h"
 #include "tests/app/menu_fixture.h"
@@ -174,6 +177,60 @@ TEST_F(Menus, SettingsChangeAtOnceAndAreRemembered) {
   EXPECT_EQ(Control("Settings/Card/Show the board grid Toggle/Label").Get<UiText>()->text, "On");
   Tap("Settings/Card/Back");
   EXPECT_EQ(Game().Open(), MenuScreen::Pause);
+}
+
+// The motion setting goes round system, reduced and full; the screen's effects follow it at once
+// and the next screen opens on it: with reduced motion the board is framed from the first frame.
+TEST_F(Menus, MotionGoesRoundItsThreeChoicesAndTheNextScreenOpensWithoutTheZoom) {
+  Tap("PauseButton");
+  Tap("PauseMenu/Card/Settings");
+  const std::string toggle = "Settings/Card/Motion Toggle";
+  EXPECT_EQ(TextOf(toggle + "/Label"), "System");
+  const MotionChoice& choice = *scene().FindSingle<MotionChoice>();
+  EXPECT_FALSE(choice.Reduced());
+  scene().device().SetPrefersReducedMotion(true);
+  EXPECT_TRUE(choice.Reduced()) << "system follows the device's wish";
+  scene().device().SetPrefersReducedMotion(false);
+  Tap(toggle);
+  EXPECT_EQ(TextOf(toggle + "/Label"), "Reduced");
+  EXPECT_TRUE(scene().FindSingle<MotionChoice>()->Reduced());
+  Tap(toggle);
+  EXPECT_EQ(TextOf(toggle + "/Label"), "Full");
+  EXPECT_EQ(ReadSettings(scene().preferences()).motion, MotionSetting::Full);
+  Tap(toggle);
+  Tap(toggle);
+  EXPECT_EQ(ReadSettings(scene().preferences()).motion, MotionSetting::Reduced);
+
+  Level().ResetScene();
+  Frames(2);
+  EXPECT_TRUE(scene().FindSingle<MotionChoice>()->Reduced());
+  EXPECT_FLOAT_EQ(scene().mainCamera()->size, kPlayCameraSize);
+}
+
+// The text size goes round 100, 125 and 150 %; the interface takes it at once and the next screen
+// opens with it.
+TEST_F(Menus, TextSizeGoesRoundItsThreeSizesAndTheInterfaceTakesIt) {
+  Tap("PauseButton");
+  Tap("PauseMenu/Card/Settings");
+  const std::string toggle = "Settings/Card/Text size Toggle";
+  EXPECT_EQ(TextOf(toggle + "/Label"), "100 %");
+  const auto scale = [this] { return scene().FindSingle<UiCanvas>()->textScale; };
+  EXPECT_EQ(scale(), 1.0f);
+  Tap(toggle);
+  EXPECT_EQ(TextOf(toggle + "/Label"), "125 %");
+  EXPECT_FLOAT_EQ(scale(), 1.25f);
+  Tap(toggle);
+  EXPECT_EQ(TextOf(toggle + "/Label"), "150 %");
+  EXPECT_FLOAT_EQ(scale(), 1.5f);
+  EXPECT_EQ(ReadSettings(scene().preferences()).textSize, 150);
+  Level().ResetScene();
+  Frames(2);
+  EXPECT_FLOAT_EQ(scale(), 1.5f);
+  Tap("PauseButton");
+  Tap("PauseMenu/Card/Settings");
+  Tap(toggle);
+  EXPECT_EQ(TextOf(toggle + "/Label"), "100 %");
+  EXPECT_EQ(scale(), 1.0f);
 }
 
 // A volume's "-" is dimmed at 0 % and its "+" at 100 %, where they would do nothing.

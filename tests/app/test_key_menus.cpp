@@ -153,9 +153,17 @@ TEST_F(KeyMenus, ThePointerHidesTheRingUntilTheNextKey) {
 TEST_F(KeyMenus, TheKeysScreenIsReachedFromTheSettingsAndGoesBackThere) {
   Game().OpenSettings();
   // The first Tab shows the focus on the first control; Keys stands before Back at the foot.
-  const std::vector<std::string> order = {"Music Down", "Music Up",    "Effects Down",
-                                          "Effects Up", "Mute Toggle", "Show the board grid Toggle",
-                                          "Keys",       "Back"};
+  const std::vector<std::string> order = {"Music Down",
+                                          "Music Up",
+                                          "Effects Down",
+                                          "Effects Up",
+                                          "Mute Toggle",
+                                          "Show the board grid Toggle",
+                                          "Motion Toggle",
+                                          "Text size Toggle",
+                                          "Vibration Toggle",
+                                          "Keys",
+                                          "Back"};
   std::vector<std::string> seen;
   for (size_t k = 0; k < order.size(); ++k) {
     keys.Press(GameKey::Next);

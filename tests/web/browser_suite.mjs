@@ -468,3 +468,43 @@ test("12. the keys win level 1 by 2, Down and Space, go on with Enter and win le
     await context.close();
   }
 });
+
+test("13. with the system asking for less motion the board is framed at once, and a change of the wish while open is followed", async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const reduced = await context.newPage();
+    await reduced.setViewport(PHONE);
+    await reduced.emulateMediaFeatures([{ name: "prefers-reduced-motion", value: "reduce" }]);
+    await reduced.goto(address);
+    const first = await waitForStatus(reduced, (s) => s.frames > 2, "the first frames");
+    assert.ok(first.time < 2, `the status came ${first.time} s in, before the zoom would begin`);
+    assert.equal(first.reducedMotion, true);
+    assert.equal(first.openingOver, true, "no opening zoom");
+    await reduced.emulateMediaFeatures([{ name: "prefers-reduced-motion", value: "no-preference" }]);
+    await waitForStatus(reduced, (s) => s.reducedMotion === false, "the game to follow the new wish", 5000);
+  } finally {
+    await context.close();
+  }
+});
+
+test("14. where the browser can vibrate, a drop buzzes the phone briefly and the win longer", async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const tab = await context.newPage();
+    await tab.setViewport(PHONE);
+    await tab.evaluateOnNewDocument(() => {
+      window.buzzes = [];
+      Object.defineProperty(navigator, "vibrate", {
+        value: (pattern) => { window.buzzes.push(pattern); return true; },
+        configurable: true,
+      });
+    });
+    await tab.goto(address);
+    const status = await closeCard(tab);
+    await touchDrag(tab, status.palettes.path, status.cells[WINNING_CELL]);
+    await waitForStatus(tab, (s) => s.storedLevel === 1, "level 2 to be saved");
+    assert.deepEqual(await tab.evaluate(() => window.buzzes), [20, 250]);
+  } finally {
+    await context.close();
+  }
+});

@@ -12,6 +12,7 @@
 #include "engine/preferences.h"
 #include "engine/scene.h"
 #include "islands/island.h"
+#include "presentation/motion_choice.h"
 #include "rules/level_code.h"
 #include "session/board_cursor.h"
 #include "session/main_activity.h"
@@ -63,6 +64,8 @@ void WriteScreenStatus(JsonWriter& json, const Scene& scene, glm::vec2 density) 
   // The camera has zoomed in to the board: the points a player aims at stay put from now on.
   const PanZoom* zoom = scene.FindSingle<PanZoom>();
   json.Key("openingOver").Bool(!zoom || zoom->ZoomEnded());
+  // Whether the game moves less now, by the setting or the system's wish.
+  json.Key("reducedMotion").Bool(ReducedMotion(scene));
   json.Key("palettes").BeginObject();
   if (level)
     for (const Ref<Palette>& palette : level->palettes)

@@ -22,6 +22,7 @@
 #include "platform/web/audio_unlock.h"
 #include "platform/web/save_folder.h"
 #include "platform/web/screen_status.h"
+#include "platform/web/web_device.h"
 #include "platform/web/web_sharing.h"
 #include "session/level_table.h"
 #include "session/saved_progress.h"
@@ -169,6 +170,7 @@ void WebGame::Start(const std::string& saveFolder) {
   auto sharing = std::make_unique<WebSharing>();
   SetPageSharing(sharing.get());
   scene_.SetSharing(std::move(sharing));
+  scene_.SetDevice(std::make_unique<WebDevice>());
   if (options_.code.empty())
     StartGame(scene_, start);
   else
