@@ -40,7 +40,7 @@ const gameFile = (name) => name === "tidelands.js"
 
 const version = createHash("sha256");
 for (const name of GAME_FILES) version.update(gameFile(name));
-for (const name of ["index.html", "sw.js", "manifest.webmanifest"])
+for (const name of ["index.html", "mirror.js", "sw.js", "manifest.webmanifest"])
   version.update(readFileSync(path.join(pageDir, name)));
 const VERSION = version.digest("hex").slice(0, 12);
 const gameFolder = `game-${VERSION}`;
@@ -57,6 +57,8 @@ for (const size of ICON_SIZES) {
   }
 }
 copyFileSync(path.join(pageDir, "manifest.webmanifest"), path.join(siteDir, "manifest.webmanifest"));
+// The page's own script of this version lives with the game's files, cached as they are.
+copyFileSync(path.join(pageDir, "mirror.js"), path.join(siteDir, gameFolder, "mirror.js"));
 
 const bytes = (name) => statSync(path.join(gameDir, name)).size;
 const page = readFileSync(path.join(pageDir, "index.html"), "utf8")
@@ -65,7 +67,7 @@ const page = readFileSync(path.join(pageDir, "index.html"), "utf8")
   .replaceAll("%DATA_BYTES%", String(bytes("tidelands.data")));
 writeFileSync(path.join(siteDir, "index.html"), page);
 
-const kept = ["./", "manifest.webmanifest",
+const kept = ["./", "manifest.webmanifest", `${gameFolder}/mirror.js`,
               ...ICON_SIZES.flatMap((size) => [`icons/icon-${size}.png`, `icons/icon-maskable-${size}.png`]),
               ...GAME_FILES.map((name) => `${gameFolder}/${name}`)];
 const worker = readFileSync(path.join(pageDir, "sw.js"), "utf8")
