@@ -133,6 +133,7 @@
       texts.textContent = "";
       for (const line of screen.texts) make("p", {}, texts).textContent = line;
     }
+    if (screenChanged) document.dispatchEvent(new CustomEvent("tidelands-screen", { detail: screen.screen }));
     shown.screen = screen.screen;
     // A new screen under a reader's focus: its first button takes it (the old one is gone).
     if (focusMoves && !within()) (controls.firstChild || (playing ? cells[cursor] : totals)).focus();

@@ -114,8 +114,11 @@ test("3. the menus' buttons do what the game's do, and axe finds nothing on any 
     await waitForButtons(shows);
     assert.ok(!(await buttonNames()).includes("Resume"), `the pause menu's buttons are gone under ${open}`);
     await assertNoViolations(open);
+    // Settings says how to add the game to the home screen where the browser offers no install.
+    assert.equal(await page.$eval("#home-screen", (line) => line.hidden), open !== "Settings", open);
     await pressButton("Back");
     await waitForButtons("Resume");
+    assert.equal(await page.$eval("#app-bar", (bar) => bar.hidden), true, `after ${open}`);
   }
   await pressButton("Resume");
   await waitForButtons("Pause", "Path, 1 left");
