@@ -78,6 +78,7 @@ rules::IslandType PaletteType(size_t slot) {
 const ScreenMirror::Parts& ScreenMirror::Find(Scene& scene) {
   if (parts_.level) return parts_;
   parts_.level = scene.FindSingle<MainActivity>();
+  if (parts_.level) ++screens_;
   parts_.menus = scene.FindSingle<GameMenus>();
   parts_.hint = scene.FindSingle<HintGuide>();
   parts_.tutorial = scene.FindSingle<TutorialManager>();
@@ -89,9 +90,8 @@ const ScreenMirror::Parts& ScreenMirror::Find(Scene& scene) {
 ScreenMirror::Stamp ScreenMirror::StampOf(Scene& scene) {
   const Parts& parts = Find(scene);
   Stamp stamp;
-  const MainActivity* level = parts.level.get();
-  stamp.level = level;
-  if (level) {
+  stamp.screen = screens_;
+  if (const MainActivity* level = parts.level.get()) {
     stamp.done = level->session().history().done().size();
     stamp.undone = level->session().history().undone().size();
     stamp.ending = level->LevelEnding();
@@ -129,11 +129,17 @@ void ScreenMirror::Say(const std::string& sentence) {
 }
 
 void ScreenMirror::SayChanges(const Stamp& now) {
-  const MainActivity* level = now.level;
+  const MainActivity* level = parts_.level.get();
   if (!level) return;
   const rules::BoardState& state = level->session().State();
-  if (now.level != last_.level) {
+  if (now.screen != last_.screen) {
     held_.reset();
+    started_ = false;
+  }
+  // A new screen is named once its level has started (its start handler lets the player in).
+  if (!started_) {
+    if (!level->canClick) return;
+    started_ = true;
     if (level->levelText) Say(level->levelText->text + ".");
     lastState_ = state;
     lastRedo_.clear();

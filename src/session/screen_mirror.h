@@ -50,7 +50,8 @@ class ScreenMirror {
  private:
   // What the mirror has seen of the game, compared frame by frame.
   struct Stamp {
-    const MainActivity* level = nullptr;
+    // Which game screen: counted up each time a reload built a new one.
+    size_t screen = 0;
     size_t done = 0;
     size_t undone = 0;
     bool ending = false;
@@ -88,6 +89,9 @@ class ScreenMirror {
   void Play(Scene& scene, rules::Move move);
 
   Parts parts_;
+  size_t screens_ = 0;
+  // The level of the screen has started, its first state seen.
+  bool started_ = false;
   Stamp last_;
   rules::BoardState lastState_;
   std::optional<Held> held_;

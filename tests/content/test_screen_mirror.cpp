@@ -100,6 +100,13 @@ TEST_F(ScreenMirrorTest, AMoveChosenCellByCellIsRefusedWithItsReasonOrMadeAndSai
       << said;
   EXPECT_NE(said.find("Level complete."), std::string::npos) << said;
   EXPECT_NE(mirror.Description().find("\"cell 37, row 7: path\""), std::string::npos);
+  // The panel's button builds the next level's screen, which the mirror names.
+  const int next = ControlIndex("Next Level");
+  ASSERT_GE(next, 0) << mirror.Description();
+  mirror.PressControl(static_cast<size_t>(next));
+  said = Look() + Run(0.5f);
+  EXPECT_NE(said.find("Level 2 of 50."), std::string::npos) << said;
+  EXPECT_NE(mirror.Description().find("\"title\":\"Level 2 of 50\""), std::string::npos);
 }
 
 TEST_F(ScreenMirrorTest, PressingAControlDoesWhatTheGamesButtonDoes) {
