@@ -23,6 +23,12 @@
   totals.textContent = "Read the totals";
   const live = make("div", { "aria-live": "polite", role: "status" });
 
+  // Keys pressed in the mirror are the mirror's: the game's own keys (the arrows, Tab, Enter,
+  // Space) would act a second time on the canvas. Escape and the shortcuts still reach it.
+  root.addEventListener("keydown", (event) => {
+    if (event.key !== "Escape" && !event.ctrlKey && !event.metaKey) event.stopPropagation();
+  });
+
   const act = (action, value) => {
     if (window.Module && Module._tidelands_mirror) Module._tidelands_mirror(action, value);
   };
@@ -31,7 +37,7 @@
   // The grid's cells by board position, and the rows they stand in.
   let cells = [];
   let cursor = 0;
-  const shown = { cells: [], palettes: "", controls: "", texts: "", screen: "" };
+  const shown = { cells: [], palettes: "", controls: "", texts: "", screen: "", cursor: -1 };
   const within = () => root.contains(document.activeElement);
 
   // One cell takes the Tab stop (a roving one); the arrows move it.
@@ -112,6 +118,9 @@
     const started = performance.now();
     const screen = JSON.parse(json);
     if (screen.rows.length !== cells.length) buildGrid(screen.rows);
+    // The keys' cursor moved: the grid's Tab stop follows, and its focus when the mirror has it.
+    if (screen.cursor >= 0 && screen.cursor !== shown.cursor) moveCursor(screen.cursor, within());
+    shown.cursor = screen.cursor;
     screen.cells.forEach((name, position) => {
       if (shown.cells[position] === name) return;
       shown.cells[position] = name;
@@ -142,9 +151,5 @@
     window.tidelandsMirrorWork = { last: work, most: Math.max(work, window.tidelandsMirrorWork?.most || 0) };
   };
 
-  window.tidelandsMirror = {
-    update,
-    // The board cursor moved: the grid's Tab stop follows, and its focus when the mirror has it.
-    cursorMoved: (position) => moveCursor(position, within()),
-  };
+  window.tidelandsMirror = { update };
 })();

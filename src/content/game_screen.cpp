@@ -13,6 +13,7 @@
 #include "content/interface_content.h"
 #include "content/interface_layout.h"
 #include "content/island_template.h"
+#include "content/key_content.h"
 #include "content/menu_content.h"
 #include "content/menu_parts.h"
 #include "content/palette_place.h"
@@ -111,6 +112,7 @@ void BuildGameScreen(Scene& scene) {
   // Last on the canvas, so the menus are drawn over everything and take the pointer first.
   GameMenus& menus = BuildMenus(scene, *canvas, controller, hints);
   if (UiButton* next = ui.nextButton.get()) next->onClick = MenuCall(menus, &GameMenus::Next);
+  BuildKeyControls(scene, *canvas, controller, grid, menus, tutorials);
 }
 
 }  // namespace tl

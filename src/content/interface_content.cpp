@@ -140,6 +140,7 @@ Object& BuildLevelCompletePanel(Scene& scene, Object& canvas, GameInterface& wir
   place(next, 416.0f, {500.0f, 150.0f}, 0.0f, 460.0f, {420.0f, 130.0f}, 0.0f);
   AddRoundedLook(next, kUiButtonColour, 40.0f);
   wiring.nextButton = &next.Add<UiButton>();
+  wiring.nextButton->mainAction = true;
   Object& label = scene.Create("Label", &next);
   PlaceShaped(label, {middle, middle, {0.0f, 0.0f}, {0.0f, 0.0f}, 60.0f, true},
               {middle, middle, {0.0f, 0.0f}, {0.0f, 0.0f}, 56.0f, true});

@@ -39,12 +39,13 @@ UiText& AddLine(Scene& scene, Object& card, const char* name, float top, float h
   return text;
 }
 
-// The two buttons at the foot of a card: the screen's action on the left, Back on the right.
+// The two buttons at the foot of a card: the screen's main action on the left, Back on the right.
 Object& AddAnswers(Scene& scene, Object& card, GameMenus& menus, const char* name,
                    const char* label, void (GameMenus::*action)()) {
   Object& button =
       AddMenuButton(scene, card, name, label, GridCell(0, 2, kAnswerSize, kAnswerGap, kAnswersTop),
                     MenuCall(menus, action));
+  button.Get<UiButton>()->mainAction = true;
   AddMenuButton(scene, card, "Back", "Back", GridCell(1, 2, kAnswerSize, kAnswerGap, kAnswersTop),
                 MenuCall(menus, &GameMenus::Back));
   return button;

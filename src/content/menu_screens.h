@@ -13,7 +13,10 @@ void BuildLevelSelect(Scene& scene, Object& canvas, GameMenus& menus);
 // The screens that share the current level, take a typed code, choose the endless run's
 // difficulty and open the daily puzzle.
 void BuildLevelKinds(Scene& scene, Object& canvas, GameMenus& menus);
-// The settings: music and effects volumes in steps of 10 %, mute and the board grid.
+// The settings: music and effects volumes in steps of 10 %, mute and the board grid, and the way
+// to the list of the keys.
 void BuildSettings(Scene& scene, Object& canvas, GameMenus& menus);
+// The list of the keys and what each does.
+void BuildKeysScreen(Scene& scene, Object& canvas, GameMenus& menus);
 
 }  // namespace tl

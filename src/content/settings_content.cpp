@@ -23,7 +23,9 @@ constexpr float kStepWidth = kRowHeight;
 constexpr float kValueWidth = 180.0f;
 constexpr float kToggleWidth = 250.0f;
 constexpr int kVolumeStep = 10;
-const UiPlacement kBack{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -50.0f}, {400.0f, kRowHeight}};
+// Keys (the list of the keys) and Back side by side at the foot of the card.
+const UiPlacement kKeys{{0.5f, 1.0f}, {0.5f, 1.0f}, {-220.0f, -50.0f}, {400.0f, kRowHeight}};
+const UiPlacement kBack{{0.5f, 1.0f}, {0.5f, 1.0f}, {220.0f, -50.0f}, {400.0f, kRowHeight}};
 
 float RowTop(int row) {
   return kRowsTop + kRowStep * static_cast<float>(row);
@@ -86,8 +88,10 @@ void BuildSettings(Scene& scene, Object& canvas, GameMenus& menus) {
   menus.settingsTexts.mute = AddToggleRow(scene, card, menus, 2, "Mute", &GameMenus::ToggleMute);
   menus.settingsTexts.grid =
       AddToggleRow(scene, card, menus, 3, "Show the board grid", &GameMenus::ToggleGrid);
+  AddMenuButton(scene, card, "Keys", "Keys", kKeys, MenuCall(menus, &GameMenus::OpenKeys));
   AddMenuButton(scene, card, "Back", "Back", kBack, MenuCall(menus, &GameMenus::Back));
   menus.screens[static_cast<size_t>(MenuScreen::Settings)] = &settings.screen;
+  BuildKeysScreen(scene, canvas, menus);
 }
 
 }  // namespace tl

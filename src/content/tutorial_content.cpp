@@ -56,9 +56,11 @@ void BuildTutorialPanel(Scene& scene, TutorialManager& manager, Object& canvas) 
   PlaceShaped(close, kClosePortrait, kCloseLandscape);
   AddRoundedLook(close, kUiButtonColour, 34.0f);
   // A weak handle: the button never calls into a holder that has gone.
-  close.Add<UiButton>().onClick = [holder = Ref<TutorialManager>(&manager)] {
+  auto& button = close.Add<UiButton>();
+  button.onClick = [holder = Ref<TutorialManager>(&manager)] {
     if (holder) holder->DismissTutorial();
   };
+  button.mainAction = true;
   Object& label = scene.Create("Label", &close);
   // Fills the button; the shaped placement only sets the letter height.
   PlaceShaped(label, kLabelPortrait, kLabelLandscape).fillParent = true;

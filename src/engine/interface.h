@@ -102,6 +102,8 @@ class UiPanel : public ComponentOf<UiPanel>, public PointerTarget {
 class UiButton : public ComponentOf<UiButton>, public PointerTarget {
  public:
   std::function<void()> onClick;
+  // The screen's main action: the keys' focus starts on it when its screen opens.
+  bool mainAction = false;
 
   // True when the button is shown and `screenPoint` lies in its rectangle.
   bool CatchesPointer(glm::vec2 screenPoint, glm::vec2 screenSize) const override;

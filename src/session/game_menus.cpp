@@ -4,8 +4,10 @@
 #include <set>
 #include <string>
 
+#include "engine/key_focus.h"
 #include "engine/object.h"
 #include "engine/scene.h"
+#include "session/board_cursor.h"
 #include "session/hint_guide.h"
 #include "session/level_table.h"
 #include "session/main_activity.h"
@@ -135,8 +137,14 @@ void GameMenus::OpenSettings() {
   Show(MenuScreen::Settings);
 }
 
+void GameMenus::OpenKeys() {
+  Show(MenuScreen::Keys);
+}
+
 void GameMenus::Back() {
-  if (open_ == MenuScreen::LevelSelect)
+  if (open_ == MenuScreen::Keys)
+    Show(MenuScreen::Settings);
+  else if (open_ == MenuScreen::LevelSelect)
     Show(levelSelectFrom_ == MenuScreen::Finished ? MenuScreen::Finished : MenuScreen::Pause);
   else if (open_ >= MenuScreen::Share) {
     // Going back from the making of a level stops it.
@@ -222,9 +230,12 @@ void GameMenus::RefreshLevels() {
     const int level = static_cast<int>(k);
     const bool current = level == activity->levelNb;
     const bool open = LevelOpen(level);
-    if (Object* card = button.card.get())
+    if (Object* card = button.card.get()) {
       if (UiImage* image = card->Get<UiImage>())
         image->colour = current ? currentLevelColour : open ? openLevelColour : lockedLevelColour;
+      // The keys' focus starts on the level being played.
+      if (UiButton* control = card->Get<UiButton>()) control->mainAction = current;
+    }
     if (UiText* number = button.number.get()) {
       number->colour = current ? currentNumberColour : numberColour;
       number->colour.a = open ? 1.0f : kDimmedAlpha;
@@ -251,6 +262,10 @@ void GameMenus::RefreshSettings() {
 }
 
 bool EscapePressed(Scene& scene) {
+  if (KeyFocus* focus = scene.FindSingle<KeyFocus>()) focus->KeyUsed();
+  // An island the keys hold goes back where it was taken from first.
+  if (BoardCursor* cursor = scene.FindSingle<BoardCursor>(); cursor && cursor->Cancel())
+    return true;
   TutorialManager* tutorials = scene.FindSingle<TutorialManager>();
   if (tutorials && tutorials->panel && tutorials->panel->Shown()) {
     tutorials->DismissTutorial();

@@ -34,8 +34,10 @@ enum class MenuScreen {
   Endless,
   Daily,
   Making,
+  // The list of the keys, opened from the settings.
+  Keys,
 };
-inline constexpr size_t kMenuScreenCount = 11;
+inline constexpr size_t kMenuScreenCount = 12;
 
 // The controls and texts of the screens that share a level, take a code and start the other
 // kinds of level.
@@ -137,7 +139,9 @@ class GameMenus : public ComponentOf<GameMenus> {
   void PickLevel(int level);
   // Opens the settings screen.
   void OpenSettings();
-  // Goes back from the level select, the settings or the restart question.
+  // Opens the list of the keys; its Back returns to the settings.
+  void OpenKeys();
+  // Goes back from the level select, the settings, the keys or the restart question.
   void Back();
   // Moves the music or effects volume by `step` percent, kept within 0 to 100.
   void StepMusic(int step);
@@ -214,8 +218,9 @@ class GameMenus : public ComponentOf<GameMenus> {
   bool quitChosen_ = false;
 };
 
-// Escape pressed on the desktop: closes an open tutorial, otherwise goes back through the menus.
-// Returns false only on a screen without menus, which then closes.
+// Escape pressed on the desktop: puts an island the keys hold back, else closes an open tutorial,
+// otherwise goes back through the menus. Returns false only on a screen without menus, which then
+// closes.
 bool EscapePressed(Scene& scene);
 
 // Ctrl+Z and Ctrl+Y on the desktop: undo (`redo` false) or redo the last move of the level.

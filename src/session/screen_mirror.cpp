@@ -10,6 +10,7 @@
 #include "engine/scene.h"
 #include "rules/board_words.h"
 #include "rules/evaluate.h"
+#include "session/board_cursor.h"
 #include "session/hint_guide.h"
 #include "session/main_activity.h"
 #include "session/tutorial_manager.h"
@@ -82,6 +83,7 @@ const ScreenMirror::Parts& ScreenMirror::Find(Scene& scene) {
   parts_.menus = scene.FindSingle<GameMenus>();
   parts_.hint = scene.FindSingle<HintGuide>();
   parts_.tutorial = scene.FindSingle<TutorialManager>();
+  parts_.cursor = scene.FindSingle<BoardCursor>();
   const UiCanvas* canvas = scene.FindSingle<UiCanvas>();
   parts_.canvas = canvas ? &canvas->object() : nullptr;
   return parts_;
@@ -99,6 +101,7 @@ ScreenMirror::Stamp ScreenMirror::StampOf(Scene& scene) {
   }
   if (parts.menus) stamp.menu = parts.menus->Open();
   if (parts.hint) stamp.hinted = parts.hint->ShownMove().has_value();
+  if (parts.cursor && parts.cursor->InPlay()) stamp.cursor = parts.cursor->Cell();
   return stamp;
 }
 
@@ -189,6 +192,7 @@ std::string ScreenMirror::Describe(Scene& scene) {
                                                      : "play");
   json.Key("title").String(level && level->levelText ? level->levelText->text : "");
   json.Key("holding").String(held_ ? rules::HoldingWords(held_->type, held_->from) : "");
+  json.Key("cursor").Int(parts.cursor && parts.cursor->InPlay() ? parts.cursor->Cell() : -1);
   json.Key("cells").BeginArray();
   if (level)
     for (const std::string& name : rules::CellNames(level->session().State())) json.String(name);

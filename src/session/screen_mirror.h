@@ -14,6 +14,7 @@
 
 namespace tl {
 
+class BoardCursor;
 class HintGuide;
 class MainActivity;
 class Object;
@@ -29,7 +30,8 @@ class ScreenMirror {
   // Looks at the game on `scene` at `nowSeconds` (any steady clock): true when the description
   // or what there is to say changed since the last call. Cheap when nothing did.
   bool Follow(Scene& scene, double nowSeconds);
-  // The screen as JSON: {"screen","title","holding","cells":[names],"rows":[row of each cell],
+  // The screen as JSON: {"screen","title","holding","cursor":cell of the keys' cursor or -1,
+  // "cells":[names],"rows":[row of each cell],
   // "palettes":[[slot,name,dimmed]],"controls":[[name,dimmed]],"texts":[lines],"say":sentence}
   // ("say" only when there is something to say).
   const std::string& Description() const { return description_; }
@@ -58,6 +60,8 @@ class ScreenMirror {
     bool canClick = false;
     MenuScreen menu = MenuScreen::None;
     bool hinted = false;
+    // The keys' cursor's cell while the board takes the keys, else -1.
+    int cursor = -1;
     bool operator==(const Stamp&) const = default;
   };
   // An island picked up through the mirror: from a cell, or a palette's.
@@ -73,6 +77,7 @@ class ScreenMirror {
     Ref<GameMenus> menus;
     Ref<HintGuide> hint;
     Ref<TutorialManager> tutorial;
+    Ref<BoardCursor> cursor;
     // The interface's root, under which every control stands.
     Ref<Object> canvas;
   };

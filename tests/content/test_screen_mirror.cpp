@@ -6,7 +6,9 @@
 
 #include "content/game_start.h"
 #include "engine/scene.h"
+#include "engine/screen_step.h"
 #include "rules/island_types.h"
+#include "session/board_cursor.h"
 #include "session/game_menus.h"
 #include "session/level_table.h"
 #include "session/main_activity.h"
@@ -136,6 +138,19 @@ TEST_F(ScreenMirrorTest, TheHintButtonsMoveIsSaidWithTheMovesToAWin) {
   mirror.PressControl(static_cast<size_t>(hint));
   const std::string said = Look() + Run(0.5f);
   EXPECT_EQ(said, "Hint: path from its palette to cell 37. 1 move to a win.");
+}
+
+// The keys' cursor is part of the description, so the page's grid follows it.
+TEST_F(ScreenMirrorTest, TheKeysCursorsCellIsDescribedWhereverItMoves) {
+  BoardCursor& cursor = *scene.FindSingle<BoardCursor>();
+  ASSERT_TRUE(cursor.InPlay());
+  const auto described = [&] { return "\"cursor\":" + std::to_string(cursor.Cell()) + ","; };
+  EXPECT_NE(mirror.Description().find(described()), std::string::npos) << mirror.Description();
+  const int before = cursor.Cell();
+  ASSERT_TRUE(cursor.Step(ScreenDirection::Down));
+  ASSERT_NE(cursor.Cell(), before);
+  EXPECT_TRUE(mirror.Follow(scene, clock));
+  EXPECT_NE(mirror.Description().find(described()), std::string::npos) << mirror.Description();
 }
 
 }  // namespace

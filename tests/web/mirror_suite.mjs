@@ -161,7 +161,18 @@ test("5. the level-complete panel's button is a button, and axe finds nothing on
   await page.waitForFunction(() => document.querySelector("#mirror h1").textContent === "Level 2 of 50", { timeout: 10000 });
 });
 
-test("6. the totals are read on request", async () => {
+test("6. the grid's Tab stop follows the keys' cursor on the board", async () => {
+  await page.evaluate(() => document.activeElement?.blur());
+  const tabStop = () => page.$eval("#mirror [role=gridcell][tabindex='0']", (cell) => Number(/^cell (\d+),/.exec(cell.textContent)[1]));
+  const start = await waitForStatus(page, (s) => s.cursor >= 0, "the keys' cursor");
+  await page.keyboard.press("ArrowDown");
+  const moved = await waitForStatus(page, (s) => s.cursor !== start.cursor, "the cursor to move");
+  await page.waitForFunction((cell) => document.querySelector("#mirror [role=gridcell][tabindex='0']").textContent.startsWith(`cell ${cell},`),
+                             { timeout: 10000 }, moved.cursor);
+  assert.equal(await tabStop(), moved.cursor);
+});
+
+test("7. the totals are read on request", async () => {
   await pressButton("Read the totals");
   await waitToHear("Totals:");
 });

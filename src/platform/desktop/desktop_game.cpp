@@ -47,6 +47,7 @@ void UseGameKeys(Scene& scene, WindowOptions& options) {
   options.onUndo = [&scene](bool redo) {
     PressGameKey(scene, redo ? GameKey::Redo : GameKey::Undo);
   };
+  options.onGameKey = [&scene](GameKey key) { return PressGameKey(scene, key); };
   // Found again only after a reload replaced the menus, not searched for every frame.
   auto menus = std::make_shared<Ref<GameMenus>>();
   options.quitRequested = [&scene, menus] {

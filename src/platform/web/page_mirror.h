@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 namespace tl {
 
 // What the page's mirror of the screen asks of the game: a control pressed, a cell or a palette
@@ -10,9 +8,5 @@ enum class MirrorAction { Control = 0, Cell = 1, Palette = 2, Look = 3, Totals =
 
 // Hands the page's mirror the screen's description (JSON, see ScreenMirror::Description).
 void PublishToPageMirror(const char* description);
-
-// The board cursor moved to board position `position`: the mirror's grid follows it, and takes
-// the keyboard's focus there when it has it already. The keyboard's cursor calls this.
-void MirrorCursorMoved(int32_t position);
 
 }  // namespace tl

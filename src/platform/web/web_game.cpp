@@ -51,6 +51,24 @@ EM_BOOL MouseCallback(int eventType, const EmscriptenMouseEvent* event, void* us
   return EM_TRUE;
 }
 
+// The game key of the page's key name `key` (the keyboard event's `key`), other than Escape and
+// the undo keys.
+std::optional<GameKey> PageGameKey(std::string_view key, bool shift) {
+  if (key == "ArrowUp") return GameKey::Up;
+  if (key == "ArrowDown") return GameKey::Down;
+  if (key == "ArrowLeft") return GameKey::Left;
+  if (key == "ArrowRight") return GameKey::Right;
+  if (key == "Tab") return shift ? GameKey::Previous : GameKey::Next;
+  if (key == " " || key == "Enter") return GameKey::Choose;
+  if (key == "1") return GameKey::Forest;
+  if (key == "2") return GameKey::Path;
+  if (key == "3") return GameKey::River;
+  if (key == "4") return GameKey::Village;
+  if (key == "Delete" || key == "Backspace") return GameKey::SendBack;
+  if (key == "h" || key == "H") return GameKey::Hint;
+  return std::nullopt;
+}
+
 EM_BOOL KeyCallback(int, const EmscriptenKeyboardEvent* event, void* userData) {
   return GameOf(userData).OnKey(*event) ? EM_TRUE : EM_FALSE;
 }
@@ -303,11 +321,19 @@ bool WebGame::OnKey(const EmscriptenKeyboardEvent& event) {
   const std::string_view key(event.key);
   if (key == "Escape") return PressGameKey(scene_, GameKey::Escape);
   if (textEntry_.HasKeyboard()) return false;
-  if (!event.ctrlKey && !event.metaKey) return false;
+  const bool control = event.ctrlKey || event.metaKey;
   if (key == "z" || key == "Z")
-    return PressGameKey(scene_, event.shiftKey ? GameKey::Redo : GameKey::Undo);
+    return PressGameKey(scene_, control && event.shiftKey ? GameKey::Redo : GameKey::Undo);
   if (key == "y" || key == "Y") return PressGameKey(scene_, GameKey::Redo);
-  return false;
+  // The browser keeps its own shortcuts.
+  if (control || event.altKey) return false;
+  const std::optional<GameKey> game = PageGameKey(key, event.shiftKey);
+  if (!game) return false;
+  // Only the arrows repeat while held; a repeat of another key is kept from the page all the same.
+  const bool arrow = *game == GameKey::Up || *game == GameKey::Down || *game == GameKey::Left ||
+                     *game == GameKey::Right;
+  if (event.repeat && !arrow) return true;
+  return PressGameKey(scene_, *game);
 }
 
 void WebGame::OnVisibility(bool hidden) {

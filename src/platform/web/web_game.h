@@ -69,8 +69,10 @@ class WebGame {
   // scene follows the first pointer down, as on the desktop.
   void OnTouch(int eventType, const EmscriptenTouchEvent& event);
   void OnMouse(int eventType, const EmscriptenMouseEvent& event);
-  // A key went down: Escape goes through the tutorial and the menus, Ctrl+Z undoes, Ctrl+Y or
-  // Ctrl+Shift+Z redoes; while the page's text input has the keyboard, only Escape is the game's.
+  // A key went down: Escape goes through the tutorial and the menus, Ctrl+Z or Z undoes, Ctrl+Y,
+  // Ctrl+Shift+Z or Y redoes, and the arrows, Tab, Space, Enter, 1 to 4, Delete, Backspace and H
+  // play the board and the screens as on the desktop; while the page's text input has the
+  // keyboard, only Escape is the game's.
   // Returns whether the game used the key.
   bool OnKey(const EmscriptenKeyboardEvent& event);
   void OnVisibility(bool hidden);
