@@ -112,6 +112,8 @@ class UiButton : public ComponentOf<UiButton>, public PointerTarget {
   std::function<void()> onClick;
   // The screen's main action: the keys' focus starts on it when its screen opens.
   bool mainAction = false;
+  // Drawn dimmed: pressing it does nothing now, or only says why.
+  bool dimmed = false;
 
   // True when the button is shown and `screenPoint` lies in its rectangle.
   bool CatchesPointer(glm::vec2 screenPoint, glm::vec2 screenSize) const override;

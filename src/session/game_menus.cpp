@@ -55,6 +55,7 @@ void GameMenus::Show(MenuScreen screen) {
 void GameMenus::SetDimmed(Object* control, bool dimmed) const {
   if (!control) return;
   const ButtonLook& look = dimmed ? dimmedLook : buttonLook;
+  if (UiButton* button = control->Get<UiButton>()) button->dimmed = dimmed;
   if (UiImage* face = control->Get<UiImage>()) face->colour = look.face;
   for (UiText* text : control->GetInChildren<UiText>(true)) text->colour = look.label;
 }

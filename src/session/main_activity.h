@@ -114,6 +114,10 @@ class MainActivity : public ComponentOf<MainActivity, LevelGate> {
   void Undo();
   // Makes the last undone move again the same way. Nothing when `CanRedo` is false.
   void Redo();
+  // Plays a drag move chosen without a drag (a screen reader's or the keyboard's): the session
+  // records it and the board shows it as undo does, then a pass runs. Gives why it was refused
+  // (nothing changed then), or "" once it is made.
+  std::string PlayMove(const rules::Move& move);
   // Starts the level afresh on the same screen: every move is taken back on the board the same
   // way, its saved moves are forgotten, the clock starts again and a new game is reported.
   void Restart();

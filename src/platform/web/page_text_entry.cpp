@@ -41,7 +41,12 @@ EM_JS(void, EntryPlace, (double x, double y, double w, double h, double letters,
     entry.addEventListener("keydown", (event) => {
       if (event.key === "Enter") { Module["tidelandsEntrySubmitted"] = true; event.preventDefault(); }
     });
-    document.body.appendChild(entry);
+    // A named region holds it, so a screen reader finds it among the page's landmarks.
+    const region = document.createElement("div");
+    region.setAttribute("role", "region");
+    region.setAttribute("aria-label", "Enter a code");
+    region.appendChild(entry);
+    document.body.appendChild(region);
     Module["tidelandsEntry"] = entry;
   }
   Object.assign(entry.style, { left: x + "px", top: y + "px", width: w + "px", height: h + "px",

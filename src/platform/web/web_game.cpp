@@ -256,6 +256,7 @@ void WebGame::Frame() {
   double workStart = emscripten_get_now();
   AdvanceFrame(scene_, size, elapsed, hidden_, options_.maxFrameTime);
   textEntry_.Follow(Density(), canvasOrigin_);
+  if (mirror_.Follow(scene_, now / 1000.0)) PublishToPageMirror(mirror_.Description().c_str());
   // A frame that would show nothing new is left undrawn: the canvas keeps the last picture.
   const bool draw = pacer_.ShouldDraw(now / 1000.0, ReadActivity(scene_, pacer_.last()));
   ScheduleNext(now);
@@ -291,6 +292,7 @@ void WebGame::OnTouch(int eventType, const EmscriptenTouchEvent& event) {
       pointer_.Move(finger, at);
     } else {
       pointer_.Up(finger, at);
+      mirror_.Touched();
     }
   }
   WakeUp();
@@ -312,12 +314,14 @@ void WebGame::OnMouse(int eventType, const EmscriptenMouseEvent& event) {
     pointer_.Down(PointerInput::kMouse, at);
   } else if (eventType == EMSCRIPTEN_EVENT_MOUSEUP) {
     pointer_.Up(PointerInput::kMouse, at);
+    mirror_.Touched();
   }
 }
 
 bool WebGame::OnKey(const EmscriptenKeyboardEvent& event) {
   // A key may change the game or the page's text input: the next frame shows it.
   WakeUp();
+  mirror_.Touched();
   const std::string_view key(event.key);
   if (key == "Escape") return PressGameKey(scene_, GameKey::Escape);
   if (textEntry_.HasKeyboard()) return false;
@@ -349,6 +353,28 @@ void WebGame::OnVisibility(bool hidden) {
     lastTime_ = emscripten_get_now();
     WakeUp();
   }
+}
+
+void WebGame::OnMirror(MirrorAction action, int value) {
+  const auto index = static_cast<size_t>(value < 0 ? 0 : value);
+  switch (action) {
+    case MirrorAction::Control:
+      if (value >= 0) mirror_.PressControl(index);
+      break;
+    case MirrorAction::Cell:
+      mirror_.ChooseCell(scene_, value);
+      break;
+    case MirrorAction::Palette:
+      if (value >= 0) mirror_.ChoosePalette(scene_, index);
+      break;
+    case MirrorAction::Look:
+      mirror_.LookAt(scene_, value);
+      break;
+    case MirrorAction::Totals:
+      mirror_.SayTotals(scene_);
+      break;
+  }
+  WakeUp();
 }
 
 std::string WebGame::StatusJson() const {

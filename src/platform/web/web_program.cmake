@@ -26,7 +26,7 @@ target_link_libraries(tidelands PRIVATE tidelands_platform)
 target_link_options(tidelands PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
   -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
-  -sEXPORTED_FUNCTIONS=_main,_free,_tidelands_status,_tidelands_save_folder_ready,_tidelands_merge_stored,_tidelands_share_finished,_tidelands_motion_wish,_tidelands_generate
+  -sEXPORTED_FUNCTIONS=_main,_free,_tidelands_status,_tidelands_save_folder_ready,_tidelands_merge_stored,_tidelands_share_finished,_tidelands_motion_wish,_tidelands_generate,_tidelands_mirror
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString
   -lopenal -lidbfs.js
   # Each file named on its own, so the package holds them in this order whatever the folder's.
