@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -133,5 +134,14 @@ struct DrawnLevel {
   OffscreenRenderer offscreen;
   PlaySession session;
 };
+
+// The busiest level with the first half of its stock moves made.
+inline std::unique_ptr<PlaySession> HalfPlayedBusiest() {
+  auto session = std::make_unique<PlaySession>(BusiestLevel());
+  const std::vector<rules::Move> moves = StockMoves(BusiestLevel());
+  session->Play(std::vector(moves.begin(), moves.begin() + static_cast<long>(moves.size() / 2)),
+                kQuickMoves);
+  return session;
+}
 
 }  // namespace tl::bench

@@ -13,17 +13,8 @@
 namespace tl {
 namespace {
 
-// The busiest level with the first half of its stock moves made.
-std::unique_ptr<PlaySession> HalfPlayed() {
-  auto session = std::make_unique<PlaySession>(bench::BusiestLevel());
-  const std::vector<rules::Move> moves = bench::StockMoves(bench::BusiestLevel());
-  session->Play(std::vector(moves.begin(), moves.begin() + static_cast<long>(moves.size() / 2)),
-                bench::kQuickMoves);
-  return session;
-}
-
 void BM_UndoThenRedo(benchmark::State& state) {
-  const std::unique_ptr<PlaySession> session = HalfPlayed();
+  const std::unique_ptr<PlaySession> session = bench::HalfPlayedBusiest();
   Scene& scene = session->scene();
   for (auto _ : state) {
     for (bool redo : {false, true}) {
@@ -38,7 +29,7 @@ BENCHMARK(BM_UndoThenRedo)->Unit(benchmark::kMillisecond);
 
 // The same four frames without undo or redo, for the share the frames alone take.
 void BM_FramesAlone(benchmark::State& state) {
-  const std::unique_ptr<PlaySession> session = HalfPlayed();
+  const std::unique_ptr<PlaySession> session = bench::HalfPlayedBusiest();
   Scene& scene = session->scene();
   for (auto _ : state)
     for (int frame = 0; frame < 4; ++frame) scene.Frame(bench::kFrame);

@@ -118,8 +118,10 @@ async function levelWork(browser, address) {
     work.push(...(await gameStatus(page)).frameWorkMs);
   }
   const status = await gameStatus(page);
+  // The screen-reader mirror's own work in the page: its latest update and its longest.
+  const mirror = await page.evaluate(() => window.tidelandsMirrorWork);
   await page.browserContext().close();
-  return { movesPlayed: moves.length, onBoard: status.islands.length, work };
+  return { movesPlayed: moves.length, onBoard: status.islands.length, work, mirror };
 }
 
 // The page's tasks of over 50 ms (the longest and how many) while `during` runs.
@@ -270,6 +272,9 @@ try {
   const level = await levelWork(browser, address);
   console.log(`level 47, ${level.movesPlayed} moves played, ${level.onBoard} islands: game work per frame median ` +
               `${median(level.work).toFixed(2)} ms, 90th percentile ${[...level.work].sort((a, b) => a - b)[Math.floor(level.work.length * 0.9)].toFixed(2)} ms over ${level.work.length} frames`);
+
+  console.log(`level 47, the screen-reader mirror's page work: latest update ${level.mirror.last.toFixed(2)} ms, ` +
+              `longest (its first, building the grid) ${level.mirror.most.toFixed(2)} ms`);
 
   const idle = { ...(await idleFigures(browser, address)), ...(await wonFigures(browser, address)) };
   for (const [what, figures] of Object.entries(idle))

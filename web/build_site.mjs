@@ -20,6 +20,8 @@ if (!siteDir) {
 const pageDir = path.dirname(fileURLToPath(import.meta.url));
 const GAME_FILES = ["tidelands.js", "tidelands.wasm", "tidelands.data"];
 const ICON_SIZES = [192, 512];
+// The page's own scripts: the screen-reader mirror and the app's wake lock, update and install.
+const PAGE_SCRIPTS = ["mirror.js", "app.js"];
 
 // The file packager stamps its loader with a random package id, used only by a cache of the
 // package this game does not turn on; an id made from the package's bytes keeps one commit's
@@ -45,7 +47,7 @@ const LANGUAGE_FILES = ["locale", "fonts"].flatMap((folder) =>
 const version = createHash("sha256");
 for (const name of GAME_FILES) version.update(gameFile(name));
 for (const name of LANGUAGE_FILES) version.update(name).update(readFileSync(path.join(gameDir, name)));
-for (const name of ["index.html", "sw.js", "manifest.webmanifest"])
+for (const name of ["index.html", ...PAGE_SCRIPTS, "sw.js", "manifest.webmanifest"])
   version.update(readFileSync(path.join(pageDir, name)));
 const VERSION = version.digest("hex").slice(0, 12);
 const gameFolder = `game-${VERSION}`;
@@ -66,6 +68,8 @@ for (const size of ICON_SIZES) {
   }
 }
 copyFileSync(path.join(pageDir, "manifest.webmanifest"), path.join(siteDir, "manifest.webmanifest"));
+// The page's own scripts of this version live with the game's files, cached as they are.
+for (const name of PAGE_SCRIPTS) copyFileSync(path.join(pageDir, name), path.join(siteDir, gameFolder, name));
 
 const bytes = (name) => statSync(path.join(gameDir, name)).size;
 const page = readFileSync(path.join(pageDir, "index.html"), "utf8")
@@ -74,7 +78,7 @@ const page = readFileSync(path.join(pageDir, "index.html"), "utf8")
   .replaceAll("%DATA_BYTES%", String(bytes("tidelands.data")));
 writeFileSync(path.join(siteDir, "index.html"), page);
 
-const kept = ["./", "manifest.webmanifest",
+const kept = ["./", "manifest.webmanifest", ...PAGE_SCRIPTS.map((name) => `${gameFolder}/${name}`),
               ...ICON_SIZES.flatMap((size) => [`icons/icon-${size}.png`, `icons/icon-maskable-${size}.png`]),
               ...GAME_FILES.map((name) => `${gameFolder}/${name}`)];
 const worker = readFileSync(path.join(pageDir, "sw.js"), "utf8")

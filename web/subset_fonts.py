@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Cuts the game's two fonts down to the characters its sources and its catalogs write, for the web
-build; with --cjk, cuts the Japanese font down to the characters the Japanese catalog writes (and
+"""Cuts the game's fonts down to the characters its sources and its catalogs write (the monospaced
+one to printable ASCII, for level codes), for the web build; with --cjk, cuts the Japanese font down to the characters the Japanese catalog writes (and
 a second copy to those of the languages' own names alone, which every language's list shows).
 
+The monospaced face sets only level codes and the code field, so it keeps printable ASCII alone.
 The fonts' licence lets modified copies be shared only under a new name, so the subsets are named
-"Tidelands Sans" while keeping the copyright, trademark and licence notices."""
+"Tidelands Sans" (and "Tidelands Sans Mono") while keeping the copyright, trademark and licence
+notices."""
 import pathlib
 import sys
 
@@ -82,6 +84,10 @@ def cjk_main(source_root, cjk_font, out_dir):
         print(f"{out.name}: {len(unicodes)} characters, {out.stat().st_size} bytes")
 
 
+def is_mono(font_path):
+    return "Mono" in pathlib.Path(font_path).name
+
+
 def rename(font, family=NEW_FAMILY):
     names = font["name"]
     style = names.getDebugName(SUBFAMILY) or "Book"
@@ -110,14 +116,15 @@ def main():
     options.name_languages = ["*"]
     options.hinting = False
     options.notdef_outline = True
-    unicodes = used_characters(source_root)
+    used = used_characters(source_root)
     for font_path in fonts:
         # The source's own time stamp is kept, so one commit always gives the same font bytes.
         font = TTFont(font_path, recalcTimestamp=False)
+        unicodes = list(range(0x20, 0x7F)) if is_mono(font_path) else used
         subsetter = subset.Subsetter(options)
         subsetter.populate(unicodes=unicodes)
         subsetter.subset(font)
-        rename(font)
+        rename(font, NEW_FAMILY + (" Mono" if is_mono(font_path) else ""))
         out = out_dir / pathlib.Path(font_path).name.replace("DejaVuSans", "TidelandsSans")
         font.save(out)
         print(f"{out.name}: {len(unicodes)} characters, {out.stat().st_size} bytes")

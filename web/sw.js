@@ -10,7 +10,13 @@ self.addEventListener("install", (event) => {
   event.waitUntil(
     caches.open(CACHE)
       .then((cache) => cache.addAll(FILES.map((file) => new Request(file, { cache: "reload" }))))
-      .then(() => self.skipWaiting()));
+      // The first version takes over at once; a later one waits until the page lets it, at a
+      // menu with the level saved, so no level switches version while it is played.
+      .then(() => (self.registration.active ? undefined : self.skipWaiting())));
+});
+
+self.addEventListener("message", (event) => {
+  if (event.data === "take over") self.skipWaiting();
 });
 
 self.addEventListener("activate", (event) => {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <istream>
 #include <ostream>
 #include <span>
 #include <string>
@@ -8,7 +9,9 @@ namespace tl {
 
 // `tidelands code --level N` prints the stored level's code; `tidelands code --show C [--json]`
 // prints the level a code holds, as the eval command reads a board (73 cell codes and a `req`
-// line) or as JSON with its cells, requirements, stock and code. A bad code is a UsageError.
-int RunCode(std::span<const std::string> args, std::ostream& out);
+// line) or as JSON with its cells, requirements, stock and code; `tidelands code --make
+// [--file F]` reads a level in that form from `in` (or F) and prints its code. A bad code, board
+// or file, or a level that cannot be played, is a UsageError.
+int RunCode(std::span<const std::string> args, std::istream& in, std::ostream& out);
 
 }  // namespace tl

@@ -8,7 +8,9 @@
 
 #include "app/arguments.h"
 #include "app/author_commands.h"
+#include "app/check_command.h"
 #include "app/code_command.h"
+#include "app/daily_command.h"
 #include "app/eval_command.h"
 #include "app/game_command.h"
 #include "app/generate_command.h"
@@ -62,8 +64,10 @@ int Dispatch(std::span<const std::string> args, std::istream& in, std::ostream& 
   if (command == "play") return RunPlay(args.subspan(1), out, err);
   if (command == "solve") return RunSolve(args.subspan(1), out);
   if (command == "hint") return RunHint(args.subspan(1), out);
-  if (command == "code") return RunCode(args.subspan(1), out);
+  if (command == "code") return RunCode(args.subspan(1), in, out);
+  if (command == "check") return RunCheck(args.subspan(1), out);
   if (command == "generate") return RunGenerate(args.subspan(1), out);
+  if (command == "daily") return RunDaily(args.subspan(1), out, err);
   throw UsageError("unknown command " + Quoted(command) + " (try: " + CommandList() + ")");
 }
 

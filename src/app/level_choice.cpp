@@ -18,7 +18,10 @@ LevelChoice ChooseLevel(const Arguments& flags, const std::string& command) {
     throw UsageError(command + " needs either --level N (0 to " + std::to_string(kLevelCount - 1) +
                      ") or --code C");
   if (index) return {StoredLevel(*index), index, "level " + std::to_string(*index)};
-  return {LevelOfCode(*code), std::nullopt, "code " + *code};
+  rules::Level level = LevelOfCode(*code);
+  // A code given in groups is named by its bare code.
+  std::string label = "code " + level.origin.code;
+  return {std::move(level), std::nullopt, std::move(label)};
 }
 
 }  // namespace tl

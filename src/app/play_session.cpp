@@ -97,7 +97,8 @@ void PlaySession::FinishLevelEnd(float limit, float frame) {
     const Object* panel = level().levelCompletePanel.get();
     if (!panel || panel->Shown()) return;
     const GameMenus* menus = scene_->FindSingle<GameMenus>();
-    if (menus && menus->Open() == MenuScreen::Finished) return;
+    if (menus && (menus->Open() == MenuScreen::Finished || menus->Open() == MenuScreen::DailyWon))
+      return;
     scene_->Frame(frame);
   }
 }

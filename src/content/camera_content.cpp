@@ -1,10 +1,13 @@
 #include "content/camera_content.h"
 
+#include <algorithm>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "content/interface_layout.h"
 #include "content/landscape_frame.h"
 #include "engine/camera.h"
+#include "engine/interface.h"
 #include "engine/object.h"
 #include "engine/scene.h"
 #include "session/pan_zoom.h"
@@ -18,6 +21,11 @@ constexpr float kDistance = 40.0f;
 // The board and the palette row span about 5.5 units either side of the board's middle line;
 // this keeps a little sea beside them on the narrowest phones.
 constexpr float kMinHalfWidth = 6.1f;
+// At the largest text size a portrait view shows this many times as much and looks this many
+// world units further up the board (toward -z), so the goals' second line clears the board and
+// the palettes stay on the screen.
+constexpr float kLargestTextZoom = 1.2f;
+constexpr float kLargestTextLift = 1.0f;
 
 }  // namespace
 
@@ -32,11 +40,15 @@ void CameraFraming::OnFrame(float) {
 void CameraFraming::Aim(glm::vec2 screenSize) {
   const glm::vec3 forward = object().localRotation * glm::vec3(0.0f, 0.0f, -1.0f);
   glm::vec3 focus = portraitFocus;
+  Camera* camera = object().Get<Camera>();
+  const float textScale = canvas ? canvas->textScale : 1.0f;
+  const float share = std::clamp((textScale - 1.0f) / (kLargestTextScale - 1.0f), 0.0f, 1.0f);
+  if (camera) camera->portraitZoom = 1.0f + (kLargestTextZoom - 1.0f) * share;
+  focus.z -= kLargestTextLift * share;
   if (IsLandscape(screenSize)) {
     const LandscapeView view = FrameLandscape(screenSize, object().localRotation);
     focus = view.focus;
-    if (Camera* camera = object().Get<Camera>())
-      camera->landscapeZoom = view.halfHeight / kPlayCameraSize;
+    if (camera) camera->landscapeZoom = view.halfHeight / kPlayCameraSize;
   }
   object().localPosition = focus - forward * distance;
 }

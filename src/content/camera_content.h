@@ -3,21 +3,28 @@
 #include <glm/glm.hpp>
 
 #include "engine/component.h"
+#include "engine/ref.h"
 
 namespace tl {
 
 class Object;
 class Scene;
+class UiCanvas;
 
 // Keeps the main camera aimed so the board and the palettes sit well on the screen: on a
 // portrait screen it looks at `portraitFocus`, leaving room above the board for the interface
 // strip; on a landscape screen it frames the board and the palette column as large as the room
 // between the side columns allows (`FrameLandscape`), setting the camera's `landscapeZoom`. The
-// camera stays `distance` back along its view direction.
+// camera stays `distance` back along its view direction. On a portrait screen at a larger text
+// size it steps back and looks a little further up, so the grown label and goals above the board
+// keep clear of it.
 class CameraFraming : public ComponentOf<CameraFraming> {
  public:
   glm::vec3 portraitFocus{0.0f};
   float distance = 40.0f;
+  // The interface canvas whose text scale the portrait framing follows; none keeps the framing
+  // of the smallest text.
+  Ref<UiCanvas> canvas;
 
   // Aims the camera for the screen it starts on.
   void OnStart() override;

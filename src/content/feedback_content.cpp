@@ -5,6 +5,7 @@
 
 #include "board/hex_grid.h"
 #include "content/clip_synthesis.h"
+#include "content/interface_content.h"
 #include "content/interface_layout.h"
 #include "content/look_parts.h"
 #include "engine/display.h"
@@ -87,6 +88,7 @@ void BuildFeedback(Scene& scene, HexGrid& grid, MainActivity& level, Object& req
     Object& tick = scene.Create("Tick", row.get());
     // It ends left of where the two-digit count begins.
     Place(tick, UiPlacement{{0.0f, 0.5f}, {0.0f, 0.5f}, {46.0f, 26.0f}, {28.0f, 28.0f}});
+    GrowInChipColumn(tick);
     tick.Add<UiImage>().sprite = Sprite{"icon_tick"};
     tick.Hide();
   }

@@ -13,6 +13,7 @@
 #include "content/interface_content.h"
 #include "content/interface_layout.h"
 #include "content/island_template.h"
+#include "content/key_content.h"
 #include "content/menu_content.h"
 #include "content/menu_parts.h"
 #include "content/palette_place.h"
@@ -22,9 +23,12 @@
 #include "engine/object.h"
 #include "engine/scene.h"
 #include "islands/island.h"
+#include "presentation/haptics.h"
+#include "presentation/motion_choice.h"
 #include "session/game_menus.h"
 #include "session/main_activity.h"
 #include "session/palette.h"
+#include "session/saved_progress.h"
 #include "session/settings_store.h"
 #include "session/tutorial_manager.h"
 
@@ -68,8 +72,13 @@ Object& BuildPaletteArea(Scene& scene, const Object& tileTemplate) {
 }  // namespace
 
 void BuildGameScreen(Scene& scene) {
+  // First, so every effect finds them at once, with the saved settings before anything starts.
+  const Settings settings = ReadSettings(scene.preferences());
+  Object& choices = scene.Create("Choices");
+  choices.Add<MotionChoice>().setting = settings.motion;
+  choices.Add<Haptics>().enabled = settings.vibration;
   BuildSoundManager(scene);
-  BuildCamera(scene);
+  Object& camera = BuildCamera(scene);
   BuildBackgroundGrid(scene);
   Object& board = BuildStoredBoard(scene);
   HexGrid& grid = *board.Get<HexGrid>();
@@ -107,10 +116,12 @@ void BuildGameScreen(Scene& scene) {
   }
   Object* canvas = ui.canvas.get();
   if (!canvas) return;
+  camera.Get<CameraFraming>()->canvas = canvas->Get<UiCanvas>();
   HintGuide& hints = BuildHintControl(scene, *canvas, controller, grid);
   // Last on the canvas, so the menus are drawn over everything and take the pointer first.
   GameMenus& menus = BuildMenus(scene, *canvas, controller, hints);
   if (UiButton* next = ui.nextButton.get()) next->onClick = MenuCall(menus, &GameMenus::Next);
+  BuildKeyControls(scene, *canvas, controller, grid, menus, tutorials);
 }
 
 }  // namespace tl

@@ -44,6 +44,7 @@ HintGuide& BuildHintControl(Scene& scene, Object& canvas, MainActivity& level, H
                {580.0f, 56.0f},
                36.0f});
   guide.statusText = &AddMenuText(status, "", 46.0f);
+  guide.statusText->backing = kUiChipColour;
   status.Hide();
   return guide;
 }

@@ -33,8 +33,8 @@ constexpr float kColumnMiddle = 0.5f * kLandscapeColumnWidth;
 constexpr glm::vec2 kChipSize{202.0f, 92.0f};
 constexpr float kChipSpacing = 8.0f;
 constexpr float kNumberFont = 42.0f;
-
-const glm::vec4 kChipColour{0.04f, 0.12f, 0.19f, 0.62f};
+// The widest line of goals across a portrait screen: five chips of the smallest text fit.
+constexpr float kGoalsWidest = 1048.0f;
 
 UiText& AddText(Object& object, std::string text, float fontSize, TextAlign alignment) {
   auto& label = object.Add<UiText>();
@@ -46,6 +46,10 @@ UiText& AddText(Object& object, std::string text, float fontSize, TextAlign alig
   return label;
 }
 
+// The goal chips grow with the text across; on landscape screens, where five stand in a column
+// above Hint and Pause, they grow less in height, which still holds the grown letters.
+constexpr float kChipColumnGrowth = 1.2f;
+
 // A place `left` reference pixels in from a chip's left edge, centred on its height.
 UiPlacement InChip(float left, glm::vec2 size) {
   return UiPlacement{{0.0f, 0.5f}, {0.0f, 0.5f}, {left, 0.0f}, size};
@@ -56,7 +60,16 @@ UiText& BuildLevelText(Scene& scene, Object& canvas) {
   PlaceShaped(
       object, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, kLabelTop}, kLabelSize, kLabelFont},
       {{0.0f, 0.0f}, {0.5f, 0.0f}, {kLabelMiddle, kLabelTop}, kSideLabelSize, kSideLabelFont});
-  AddRoundedLook(object, kChipColour, kSideLabelSize.y * 0.5f);
+  // At larger text sizes the pill grows: about its middle on portrait screens, as far as Pause
+  // and Hint either side leave room, and from the screen's edge on landscape ones.
+  constexpr glm::vec2 kLargestLabel{590.0f, kLabelSize.y * kLargestTextScale};
+  constexpr glm::vec2 kLargestSideLabel = kSideLabelSize * kLargestTextScale;
+  MakeRoomForText(object, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, kLabelTop}, kLargestLabel},
+                  {{0.0f, 0.0f},
+                   {0.5f, 0.0f},
+                   {kMargin + 0.5f * kLargestSideLabel.x, kLabelTop},
+                   kLargestSideLabel});
+  AddRoundedLook(object, kUiChipColour, kSideLabelSize.y * 0.5f);
   return AddText(object, "Level", kLabelFont, TextAlign::Centre);
 }
 
@@ -65,23 +78,28 @@ UiText& BuildLevelText(Scene& scene, Object& canvas) {
 void BuildRequirementRow(Scene& scene, Object& panel, const rules::IslandTypeInfo& kind) {
   Object& row = scene.Create(std::string(kind.shownName), &panel);
   Place(row, {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, kChipSize});
-  AddRoundedLook(row, kChipColour, 26.0f);
+  GrowInChipColumn(row);
+  AddRoundedLook(row, kUiChipColour, 26.0f);
 
   Object& icon = scene.Create("Icon", &row);
   Place(icon, InChip(8.0f, {64.0f, 64.0f}));
+  GrowInChipColumn(icon);
   icon.Add<UiImage>().sprite = Sprite{std::string(kind.icon)};
 
   Object& collected = scene.Create("Collected", &row);
   // Two bold digits fit each number's box.
   Place(collected, InChip(76.0f, {52.0f, 72.0f}));
+  GrowInChipColumn(collected);
   AddText(collected, "0", kNumberFont, TextAlign::Right);
 
   Object& slash = scene.Create("Slash", &row);
   Place(slash, InChip(128.0f, {14.0f, 72.0f}));
-  AddText(slash, "/", kNumberFont, TextAlign::Centre).colour = glm::vec4(1.0f, 1.0f, 1.0f, 0.7f);
+  GrowInChipColumn(slash);
+  AddText(slash, "/", kNumberFont, TextAlign::Centre).colour = glm::vec4(1.0f, 1.0f, 1.0f, 0.8f);
 
   Object& required = scene.Create("Required", &row);
   Place(required, InChip(142.0f, {52.0f, 72.0f}));
+  GrowInChipColumn(required);
   AddText(required, "0", kNumberFont, TextAlign::Left);
 }
 
@@ -91,8 +109,23 @@ Object& BuildRequirementsPanel(Scene& scene, Object& canvas) {
   Object& panel = scene.Create("Requirements", &canvas);
   PlaceShaped(panel, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, kRequirementsTop}, kChipSize},
               {{0.0f, 0.0f}, {0.5f, 0.0f}, {kLabelMiddle, kRequirementsTop}, kChipSize});
+  // Below the label as it grows; on portrait screens the goals go on in a second line once five
+  // grown chips no longer fit across.
+  constexpr float kLargestLabelBottom = kLabelTop + kLabelSize.y * kLargestTextScale;
+  constexpr float kLargestSideLabelBottom = kLabelTop + kSideLabelSize.y * kLargestTextScale;
+  MakeRoomForText(panel,
+                  {{0.5f, 0.0f},
+                   {0.5f, 0.0f},
+                   {0.0f, kLargestLabelBottom + kRequirementsTop - kLabelTop - kLabelSize.y},
+                   kChipSize},
+                  {{0.0f, 0.0f},
+                   {0.5f, 0.0f},
+                   {kMargin + 0.5f * kChipSize.x * kLargestTextScale,
+                    kLargestSideLabelBottom + kRequirementsTop - kLabelTop - kSideLabelSize.y},
+                   kChipSize});
   auto& stack = panel.Add<UiStack>();
   stack.spacing = kChipSpacing;
+  stack.wrapAcrossAt = kGoalsWidest;
   for (rules::IslandType type : rules::kTotalTypes)
     BuildRequirementRow(scene, panel, rules::InfoOf(type));
   stack.Apply(false);
@@ -141,6 +174,7 @@ Object& BuildLevelCompletePanel(Scene& scene, Object& canvas, GameInterface& wir
   place(next, 416.0f, {500.0f, 150.0f}, 0.0f, 460.0f, {420.0f, 130.0f}, 0.0f);
   AddRoundedLook(next, kUiButtonColour, 40.0f);
   wiring.nextButton = &next.Add<UiButton>();
+  wiring.nextButton->mainAction = true;
   Object& label = scene.Create("Label", &next);
   PlaceShaped(label, {middle, middle, {0.0f, 0.0f}, {0.0f, 0.0f}, 60.0f, true},
               {middle, middle, {0.0f, 0.0f}, {0.0f, 0.0f}, 56.0f, true});
@@ -151,6 +185,16 @@ Object& BuildLevelCompletePanel(Scene& scene, Object& canvas, GameInterface& wir
 }
 
 }  // namespace
+
+void GrowInChipColumn(Object& object) {
+  const ShapedRect* shaped = object.Get<ShapedRect>();
+  if (!shaped) return;
+  UiPlacement landscape = GrownForText(shaped->landscape);
+  landscape.offset.y = shaped->landscape.offset.y * kChipColumnGrowth;
+  landscape.size.y = shaped->landscape.size.y * kChipColumnGrowth;
+  if (shaped->landscape.size.x == shaped->landscape.size.y) landscape.size.x = landscape.size.y;
+  MakeRoomForText(object, GrownForText(shaped->portrait), landscape);
+}
 
 GameInterface BuildInterface(Scene& scene, TutorialManager& tutorials) {
   GameInterface wiring;

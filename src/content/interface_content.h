@@ -31,4 +31,8 @@ struct GameInterface {
 // for landscape screens (label and requirements left of the board, panels right of it).
 GameInterface BuildInterface(Scene& scene, TutorialManager& tutorials);
 
+// Lets a goal chip, or a part placed in one, grow with the text size: all the way on portrait
+// screens; on landscape ones, where the chips stand in a column, across but less in height.
+void GrowInChipColumn(Object& object);
+
 }  // namespace tl

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/interface.h"
 #include "engine/object.h"
@@ -26,6 +27,18 @@ UiRect& PlaceShaped(Object& object, const UiPlacement& portrait, const UiPlaceme
   shaped.landscape = landscape;
   shaped.Apply(false);
   return rect;
+}
+
+void MakeRoomForText(Object& object, const UiPlacement& portrait, const UiPlacement& landscape) {
+  if (ShapedRect* shaped = object.Get<ShapedRect>()) {
+    shaped->portraitAtLargestText = portrait;
+    shaped->landscapeAtLargestText = landscape;
+  }
+}
+
+void GrowWithText(Object& object) {
+  if (const ShapedRect* shaped = object.Get<ShapedRect>())
+    MakeRoomForText(object, GrownForText(shaped->portrait), GrownForText(shaped->landscape));
 }
 
 UiRect& Place(Object& object, const UiPlacement& placement) {
@@ -62,8 +75,21 @@ void AddRoundedLook(Object& object, glm::vec4 colour, float radius) {
     image.sprite = Sprite{RoundedPictureName(rect->size, radius)};
 }
 
-void ShapedRect::Apply(bool landscape) const {
-  const UiPlacement& placement = landscape ? this->landscape : portrait;
+UiPlacement GrownForText(UiPlacement placement, float scale) {
+  placement.offset *= scale;
+  placement.size *= scale;
+  return placement;
+}
+
+void ShapedRect::Apply(bool landscape, float textScale) const {
+  UiPlacement placement = landscape ? this->landscape : portrait;
+  const std::optional<UiPlacement>& largest =
+      landscape ? landscapeAtLargestText : portraitAtLargestText;
+  const float share = std::clamp((textScale - 1.0f) / (kLargestTextScale - 1.0f), 0.0f, 1.0f);
+  if (largest && share > 0.0f) {
+    placement.offset = glm::mix(placement.offset, largest->offset, share);
+    placement.size = glm::mix(placement.size, largest->size, share);
+  }
   if (UiRect* rect = object().Get<UiRect>()) {
     rect->anchor = placement.anchor;
     rect->pivot = placement.pivot;
@@ -77,23 +103,48 @@ void ShapedRect::Apply(bool landscape) const {
 
 void UiStack::Apply(bool landscape) const {
   const bool across = landscape ? acrossInLandscape : acrossInPortrait;
-  float length = 0.0f;
-  float breadth = 0.0f;
-  bool first = true;
+  const float wrap = across ? wrapAcrossAt : 0.0f;
+  // The children in lines: where each line starts among them, its length and its breadth.
+  struct Line {
+    size_t first;
+    float length;
+    float breadth;
+  };
+  std::vector<UiRect*> rects;
+  std::vector<Line> lines;
   for (const auto& child : object().children()) {
     if (!child->shownSelf()) continue;
     UiRect* rect = child->Get<UiRect>();
     if (!rect || rect->fillParent) continue;
-    if (!first) length += spacing;
-    first = false;
-    rect->anchor = glm::vec2(0.0f);
-    rect->pivot = glm::vec2(0.0f);
-    rect->offset = across ? glm::vec2(length, 0.0f) : glm::vec2(0.0f, length);
-    length += across ? rect->size.x : rect->size.y;
-    breadth = std::max(breadth, across ? rect->size.y : rect->size.x);
+    const float length = across ? rect->size.x : rect->size.y;
+    const float breadth = across ? rect->size.y : rect->size.x;
+    if (lines.empty() || (wrap > 0.0f && lines.back().length + spacing + length > wrap)) {
+      lines.push_back({rects.size(), length, breadth});
+    } else {
+      lines.back().length += spacing + length;
+      lines.back().breadth = std::max(lines.back().breadth, breadth);
+    }
+    rects.push_back(rect);
   }
+  float longest = 0.0f;
+  for (const Line& line : lines) longest = std::max(longest, line.length);
+  float down = 0.0f;
+  for (size_t n = 0; n < lines.size(); ++n) {
+    const size_t end = n + 1 < lines.size() ? lines[n + 1].first : rects.size();
+    float along = lines.size() > 1 ? 0.5f * (longest - lines[n].length) : 0.0f;
+    for (size_t k = lines[n].first; k < end; ++k) {
+      UiRect& rect = *rects[k];
+      rect.anchor = glm::vec2(0.0f);
+      rect.pivot = glm::vec2(0.0f);
+      rect.offset = across ? glm::vec2(along, down) : glm::vec2(0.0f, along);
+      along += (across ? rect.size.x : rect.size.y) + spacing;
+    }
+    down += lines[n].breadth + spacing;
+  }
+  float breadth = 0.0f;
+  for (size_t n = 0; n < lines.size(); ++n) breadth += (n > 0 ? spacing : 0.0f) + lines[n].breadth;
   if (UiRect* own = object().Get<UiRect>())
-    own->size = across ? glm::vec2(length, breadth) : glm::vec2(breadth, length);
+    own->size = across ? glm::vec2(longest, breadth) : glm::vec2(breadth, longest);
 }
 
 std::string RoundedPictureName(glm::vec2 size, float radius) {
@@ -125,10 +176,11 @@ void ScreenLayout::OnFrame(float) {
 
 void ScreenLayout::Apply(glm::vec2 screenSize) const {
   const bool landscape = IsLandscape(screenSize);
-  if (UiCanvas* canvas = object().Get<UiCanvas>())
-    canvas->referenceSize = landscape ? landscapeReference : portraitReference;
+  UiCanvas* canvas = object().Get<UiCanvas>();
+  if (canvas) canvas->referenceSize = landscape ? landscapeReference : portraitReference;
+  const float textScale = canvas ? canvas->textScale : 1.0f;
   for (const ShapedRect* shaped : object().GetInChildren<ShapedRect>(true))
-    shaped->Apply(landscape);
+    shaped->Apply(landscape, textScale);
   for (const UiStack* stack : object().GetInChildren<UiStack>(true)) stack->Apply(landscape);
   for (const RoundedLook* look : object().GetInChildren<RoundedLook>(true)) look->Apply();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -17,6 +18,14 @@ class UiRect;
 inline constexpr glm::vec4 kUiPanelColour{0.06f, 0.15f, 0.23f, 1.0f};
 inline constexpr glm::vec4 kUiButtonColour{0.98f, 0.76f, 0.28f, 1.0f};
 inline constexpr glm::vec4 kUiButtonTextColour{0.12f, 0.12f, 0.14f, 1.0f};
+// A button that would do nothing: a slate face that still stands out from its card, and a light
+// label that stays readable on it.
+inline constexpr glm::vec4 kUiDimmedButtonColour{0.22f, 0.28f, 0.33f, 1.0f};
+inline constexpr glm::vec4 kUiDimmedButtonTextColour{0.78f, 0.8f, 0.82f, 1.0f};
+// The backing of the notice line over the menus, lighter than the cards it stands over.
+inline constexpr glm::vec4 kUiNoticeColour{0.26f, 0.33f, 0.4f, 1.0f};
+// The see-through chips that texts over the sea stand on.
+inline constexpr glm::vec4 kUiChipColour{0.04f, 0.12f, 0.19f, 0.62f};
 
 // The least width and height of a control a finger presses, in reference pixels: on portrait
 // screens (1080 wide) 48 CSS pixels on a 390-wide phone and 44 on a 360-wide one; on landscape
@@ -37,25 +46,39 @@ struct UiPlacement {
   bool fillParent = false;
 };
 
+// The largest text size the player may choose, as a text scale.
+inline constexpr float kLargestTextScale = 1.5f;
+
+// `placement` with its offset and size grown `scale` times, its letter height kept (the text size
+// grows the letters).
+UiPlacement GrownForText(UiPlacement placement, float scale = kLargestTextScale);
+
 // An element placed differently on portrait and landscape screens. `ScreenLayout` copies the
 // placement of the current screen's shape into the element's `UiRect` (and `UiText`).
 class ShapedRect : public ComponentOf<ShapedRect> {
  public:
   UiPlacement portrait;
   UiPlacement landscape;
+  // Where the element lies at the largest text size, for one that makes room for larger text; at
+  // the sizes between it lies in between, and at the smallest as above.
+  std::optional<UiPlacement> portraitAtLargestText;
+  std::optional<UiPlacement> landscapeAtLargestText;
 
-  // Copies the placement for a landscape (`landscape` true) or portrait screen.
-  void Apply(bool landscape) const;
+  // Copies the placement for a landscape (`landscape` true) or portrait screen at the text scale
+  // `textScale`.
+  void Apply(bool landscape, float textScale = 1.0f) const;
 };
 
 // Lines up the shown children of its object one after another, across on portrait screens and
 // down on landscape ones, `spacing` reference pixels apart, and sizes its own `UiRect` to hold
-// them; hidden children take no room. `ScreenLayout` runs it.
+// them; hidden children take no room. A line across longer than `wrapAcrossAt` (when above 0)
+// goes on in a new line below, each line centred. `ScreenLayout` runs it.
 class UiStack : public ComponentOf<UiStack> {
  public:
   float spacing = 12.0f;
   bool acrossInPortrait = true;
   bool acrossInLandscape = false;
+  float wrapAcrossAt = 0.0f;
 
   // Lines the children up for a landscape (`landscape` true) or portrait screen.
   void Apply(bool landscape) const;
@@ -82,8 +105,9 @@ class RoundedLook : public ComponentOf<RoundedLook> {
 std::string RoundedPictureName(glm::vec2 size, float radius);
 
 // On the interface canvas: picks the reference screen for the current screen's shape (portrait or
-// landscape) and, before every frame is drawn, applies every `ShapedRect`, `UiStack` and
-// `RoundedLook` below it, hidden ones included, so panels opened later are already in place.
+// landscape) and, before every frame is drawn, applies every `ShapedRect` (at the canvas's text
+// scale), `UiStack` and `RoundedLook` below it, hidden ones included, so panels opened later are
+// already in place.
 class ScreenLayout : public ComponentOf<ScreenLayout> {
  public:
   glm::vec2 portraitReference{1080.0f, 1920.0f};
@@ -109,6 +133,11 @@ UiPlacement GrownAbout(const UiPlacement& placement, float least);
 // the look.
 Object& PlaceTouchArea(Scene& scene, Object& button, const UiPlacement& portrait,
                        const UiPlacement& landscape);
+// Lets `object`, placed by `PlaceShaped`, grow with the text size, its offset too: all of it at the
+// largest text size, as `GrownForText` gives.
+void GrowWithText(Object& object);
+// Gives `object`, placed by `PlaceShaped`, the places it takes at the largest text size.
+void MakeRoomForText(Object& object, const UiPlacement& portrait, const UiPlacement& landscape);
 // Gives `object` a `UiRect` placed by `placement` on every screen.
 UiRect& Place(Object& object, const UiPlacement& placement);
 // Gives `object` a rounded background picture tinted `colour`, with corners of `radius`

@@ -19,6 +19,9 @@ constexpr glm::vec2 kAnswerGap{40.0f, 0.0f};
 constexpr float kAnswersTop = 700.0f;
 constexpr float kLineFont = 48.0f;
 constexpr float kCodeFont = 52.0f;
+// What the explaining line at a card's top grows by at the largest text size, moving what is
+// below it down and the card's foot with it.
+constexpr float kExplainRoom = 90.0f;
 const glm::vec4 kFieldColour{0.02f, 0.07f, 0.12f, 1.0f};
 const glm::vec4 kProblemColour{1.0f, 0.55f, 0.5f, 1.0f};
 const glm::vec4 kQuietColour{0.8f, 0.88f, 0.93f, 1.0f};
@@ -40,12 +43,27 @@ UiText& AddLine(Scene& scene, Object& card, const char* name, float top, float h
   return text;
 }
 
-// The two buttons at the foot of a card: the screen's action on the left, Back on the right.
+// Makes room at the largest text size for the explaining line `explain` of `card`: it grows, and
+// everything of the card below it moves down as the card grows.
+void RoomForExplaining(Object& card, Object& explain) {
+  MakeRoomInCard(card, 0.0f, kExplainRoom);
+  const float top = explain.Get<ShapedRect>()->portrait.offset.y;
+  for (const auto& child : card.children()) {
+    const ShapedRect* shaped = child->Get<ShapedRect>();
+    if (child.get() == &explain)
+      MakeRoomInCard(*child, 0.0f, kExplainRoom);
+    else if (shaped && shaped->portrait.anchor.y == 0.0f && shaped->portrait.offset.y > top)
+      MakeRoomInCard(*child, kExplainRoom, 0.0f);
+  }
+}
+
+// The two buttons at the foot of a card: the screen's main action on the left, Back on the right.
 Object& AddAnswers(Scene& scene, Object& card, GameMenus& menus, const char* name,
                    const char* label, void (GameMenus::*action)()) {
   Object& button =
       AddMenuButton(scene, card, name, Tr(label),
                     GridCell(0, 2, kAnswerSize, kAnswerGap, kAnswersTop), MenuCall(menus, action));
+  button.Get<UiButton>()->mainAction = true;
   AddMenuButton(scene, card, "Back", Tr("Back"),
                 GridCell(1, 2, kAnswerSize, kAnswerGap, kAnswersTop),
                 MenuCall(menus, &GameMenus::Back));
@@ -57,7 +75,7 @@ void BuildShareScreen(Scene& scene, Object& canvas, GameMenus& menus) {
   AddLine(scene, share.card, "Explain", 160.0f, 90.0f).text =
       Tr("A friend who enters this code plays the same level:");
   UiText& code = AddLine(scene, share.card, "Code", 270.0f, 250.0f, kCodeFont);
-  code.bold = true;
+  code.monospace = true;
   menus.kinds.shareCode = &code;
   UiText& status = AddLine(scene, share.card, "Status", 560.0f, 90.0f);
   status.colour = kQuietColour;
@@ -65,6 +83,7 @@ void BuildShareScreen(Scene& scene, Object& canvas, GameMenus& menus) {
   Object& action =
       AddAnswers(scene, share.card, menus, "ShareAction", MarkTr("Share"), &GameMenus::ShareLevel);
   menus.kinds.shareAction = action.Child("Label")->Get<UiText>();
+  RoomForExplaining(share.card, *share.card.Child("Explain"));
   menus.screens[static_cast<size_t>(MenuScreen::Share)] = &share.screen;
 }
 
@@ -76,7 +95,7 @@ void BuildCodeEntry(Scene& scene, Object& canvas, GameMenus& menus) {
   PlaceInCard(box, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 290.0f}, {kCard.x - 100.0f, 150.0f}});
   AddRoundedLook(box, kFieldColour, 30.0f);
   UiTextField& field = box.Add<UiTextField>();
-  field.placeholder = Tr("Level code");
+  field.placeholder = Tr("Paste or type a code");
   field.maxLength = 400;
   field.accepts = CodeCharacter;
   Object& shown = scene.Create("Text", &box);
@@ -85,14 +104,17 @@ void BuildCodeEntry(Scene& scene, Object& canvas, GameMenus& menus) {
                      kLandscapeMenuScale));
   UiText& text = AddMenuText(shown, "", 44.0f);
   text.wrap = true;
+  text.monospace = true;
   field.display = &text;
-  field.placeholderColour = {1.0f, 1.0f, 1.0f, 0.45f};
+  field.placeholderColour = {1.0f, 1.0f, 1.0f, 0.62f};
   field.onSubmit = MenuCall(menus, &GameMenus::PlayEnteredCode);
+  field.onChange = MenuCall(menus, &GameMenus::CodeEdited);
   menus.kinds.codeField = &field;
   UiText& problem = AddLine(scene, entry.card, "Problem", 470.0f, 200.0f);
   problem.colour = kProblemColour;
   menus.kinds.codeProblem = &problem;
   AddAnswers(scene, entry.card, menus, "Play", MarkTr("Play"), &GameMenus::PlayEnteredCode);
+  RoomForExplaining(entry.card, *entry.card.Child("Explain"));
   menus.screens[static_cast<size_t>(MenuScreen::EnterCode)] = &entry.screen;
 }
 
@@ -109,24 +131,16 @@ void BuildEndlessScreen(Scene& scene, Object& canvas, GameMenus& menus) {
                                      if (GameMenus* live = target.get()) live->StartEndless(k);
                                    });
     menus.kinds.difficultyButtons[static_cast<size_t>(k)] = &button;
+    // The chosen difficulty wears a tick, so it is told by a shape and not by colour alone.
+    Object& tick = scene.Create("Chosen", &button);
+    PlaceInCard(tick, {{1.0f, 0.0f}, {1.0f, 0.0f}, {-12.0f, 12.0f}, {56.0f, 56.0f}});
+    tick.Add<UiImage>().sprite = Sprite{"icon_tick"};
+    tick.Hide();
   }
   AddMenuButton(scene, endless.card, "Back", Tr("Back"),
                 {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, kAnswersTop}, kAnswerSize},
                 MenuCall(menus, &GameMenus::Back));
   menus.screens[static_cast<size_t>(MenuScreen::Endless)] = &endless.screen;
-}
-
-void BuildDailyScreen(Scene& scene, Object& canvas, GameMenus& menus) {
-  const MenuCard daily = BuildMenuCard(scene, canvas, "Daily", Tr("Daily puzzle"), kCard);
-  UiText& date = AddLine(scene, daily.card, "Date", 170.0f, 90.0f);
-  date.bold = true;
-  menus.kinds.dailyDate = &date;
-  menus.kinds.dailyResult = &AddLine(scene, daily.card, "Result", 300.0f, 150.0f);
-  UiText& streak = AddLine(scene, daily.card, "Streak", 480.0f, 150.0f);
-  streak.colour = kQuietColour;
-  menus.kinds.dailyStreak = &streak;
-  AddAnswers(scene, daily.card, menus, "Play", MarkTr("Play"), &GameMenus::PlayDaily);
-  menus.screens[static_cast<size_t>(MenuScreen::Daily)] = &daily.screen;
 }
 
 // Shown while a new level is being made: the work is spread over frames, so the game goes on,
@@ -146,7 +160,6 @@ void BuildLevelKinds(Scene& scene, Object& canvas, GameMenus& menus) {
   BuildShareScreen(scene, canvas, menus);
   BuildCodeEntry(scene, canvas, menus);
   BuildEndlessScreen(scene, canvas, menus);
-  BuildDailyScreen(scene, canvas, menus);
   BuildMakingScreen(scene, canvas, menus);
 }
 

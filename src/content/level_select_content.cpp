@@ -8,6 +8,7 @@
 #include "engine/scene.h"
 #include "engine/translation.h"
 #include "session/game_menus.h"
+#include "session/level_editor_screen.h"
 #include "session/level_table.h"
 
 namespace tl {
@@ -31,6 +32,13 @@ constexpr float kSideNumberFont = 46.0f;
 const UiPlacement kSideTitle{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 16.0f}, {1400.0f, 80.0f}, 56.0f};
 const UiPlacement kSideBack{
     {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -24.0f}, {300.0f, kLandscapeTouchSize}};
+
+// The way into the level editor: in the card's top right corner beside the title on portrait
+// screens, in its bottom right corner right of Back on landscape ones.
+const UiPlacement kMakeLevel{
+    {1.0f, 0.0f}, {1.0f, 0.0f}, {-24.0f, 8.0f}, {300.0f, kPortraitTouchSize}, 44.0f};
+const UiPlacement kSideMakeLevel{
+    {1.0f, 1.0f}, {1.0f, 1.0f}, {-24.0f, -24.0f}, {230.0f, kLandscapeTouchSize}, 40.0f};
 
 const glm::vec4 kOpenLevelColour{0.16f, 0.34f, 0.48f, 1.0f};
 const glm::vec4 kLockedLevelColour{0.09f, 0.19f, 0.27f, 1.0f};
@@ -94,6 +102,11 @@ void BuildLevelScreen(Scene& scene, Object& canvas, GameMenus& menus) {
                                   MenuCall(menus, &GameMenus::OpenEndless));
   PlaceOnLandscape(endless, kSideBack);
   menus.kinds.endlessButton = &endless;
+  Object& make =
+      AddMenuButton(scene, select.card, "MakeLevel", Tr("Make a level"), kMakeLevel, [&scene] {
+        if (LevelEditorScreen* editor = scene.FindSingle<LevelEditorScreen>()) editor->OpenStart();
+      });
+  PlaceOnLandscape(make, kSideMakeLevel);
   Object& back = AddMenuButton(scene, select.card, "Back", Tr("Back"), ShiftedAcross(kBack, 1.0f),
                                MenuCall(menus, &GameMenus::Back));
   PlaceOnLandscape(back, ShiftedAcross(kSideBack, 1.0f));

@@ -30,6 +30,15 @@ UiRect& PlaceInCard(Object& object, const UiPlacement& portrait) {
   return PlaceShaped(object, portrait, Scaled(portrait, kLandscapeMenuScale));
 }
 
+void MakeRoomInCard(Object& object, float down, float taller) {
+  const ShapedRect* shaped = object.Get<ShapedRect>();
+  if (!shaped) return;
+  UiPlacement portrait = shaped->portrait;
+  portrait.offset.y += down;
+  portrait.size.y += taller;
+  MakeRoomForText(object, portrait, Scaled(portrait, kLandscapeMenuScale));
+}
+
 MenuCard BuildMenuCard(Scene& scene, Object& canvas, const std::string& name,
                        const std::string& title, glm::vec2 size, float titleHeight) {
   Object& screen = scene.Create(name, &canvas);

@@ -24,6 +24,11 @@ UiPlacement Scaled(UiPlacement placement, float scale);
 // Places `object` by `portrait` in its card, and by the same placement scaled for landscape.
 UiRect& PlaceInCard(Object& object, const UiPlacement& portrait);
 
+// For an element placed by `PlaceInCard`: at the largest text size it stands `down` reference
+// pixels lower and `taller` pixels taller (both scaled on landscape screens), making room for a
+// grown text above it or in it.
+void MakeRoomInCard(Object& object, float down, float taller);
+
 // A menu screen: a shade over the whole screen that holds the pointer, with a rounded card in
 // the middle, its title at the top. Both start hidden.
 struct MenuCard {

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "content/interface_layout.h"
 #include "content/look_parts.h"
 #include "engine/display.h"
 #include "engine/object.h"
@@ -55,6 +56,7 @@ SpriteDisplay& BuildPaletteSign(Scene& scene, Object& cell, Object& stand, rules
   auto& label = name.Add<Text3D>();
   label.text = TrC("island type", rules::InfoOf(type).shownName);
   label.size = 0.55f;
+  label.backing = kUiChipColour;
   return icon;
 }
 

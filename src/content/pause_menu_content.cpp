@@ -67,6 +67,7 @@ void BuildPauseScreen(Scene& scene, Object& canvas, GameMenus& menus) {
                                    GridCell(index++, 2, kActionSize, kActionGap, kActionsTop),
                                    MenuCall(menus, entry.action));
     const std::string name = entry.name;
+    if (name == "Resume") button.Get<UiButton>()->mainAction = true;
     if (name == "Undo") menus.undoButton = &button;
     if (name == "Redo") menus.redoButton = &button;
     if (name == "Restart") menus.restartButton = &button;

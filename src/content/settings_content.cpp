@@ -15,9 +15,14 @@ namespace {
 
 // One setting a row: its name on the left, its controls on the right. Rows are as tall as a
 // finger needs on landscape screens too, where menus are drawn smaller.
-constexpr glm::vec2 kCard{960.0f, 1140.0f};
-constexpr float kRowsTop = 170.0f;
-constexpr float kRowStep = 150.0f;
+constexpr int kRows = 8;
+constexpr float kRowsTop = 190.0f;
+constexpr float kRowStep = 175.0f;
+// On landscape screens the rows stand in two columns of at most this many, side by side.
+constexpr int kRowsPerColumn = 4;
+constexpr glm::vec2 kCard{960.0f, 1120.0f + kRowStep* static_cast<float>(kRows - kRowsPerColumn)};
+constexpr glm::vec2 kLandscapeCard{2.0f * 960.0f * kLandscapeMenuScale,
+                                   1120.0f * kLandscapeMenuScale};
 constexpr float kRowHeight = kLandscapeTouchSize / kLandscapeMenuScale;
 constexpr float kEdge = 50.0f;
 constexpr float kNameFont = 48.0f;
@@ -32,8 +37,12 @@ constexpr glm::vec2 kLanguageGap{30.0f, 10.0f};
 constexpr float kLanguagesTop = 150.0f;
 constexpr float kLanguageFont = 44.0f;
 constexpr glm::vec2 kLanguageCard{960.0f, kLanguagesTop + 6.0f * (kRowHeight + 10.0f) + 30.0f};
+// A choice of more than on and off names its value in a word.
+constexpr float kChoiceWidth = 330.0f;
 constexpr int kVolumeStep = 10;
-const UiPlacement kBack{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -50.0f}, {400.0f, kRowHeight}};
+// Keys (the list of the keys) and Back side by side at the foot of the card.
+const UiPlacement kKeys{{0.5f, 1.0f}, {0.5f, 1.0f}, {-220.0f, -50.0f}, {400.0f, kRowHeight}};
+const UiPlacement kBack{{0.5f, 1.0f}, {0.5f, 1.0f}, {220.0f, -50.0f}, {400.0f, kRowHeight}};
 
 float RowTop(int row) {
   return kRowsTop + kRowStep * static_cast<float>(row);
@@ -44,11 +53,23 @@ UiPlacement FromRight(int row, float right, float width) {
   return {{1.0f, 0.0f}, {1.0f, 0.0f}, {-right, RowTop(row)}, {width, kRowHeight}};
 }
 
+// Moves an element of row `row` placed for portrait screens into its column on landscape ones.
+void IntoColumn(Object& object, int row) {
+  ShapedRect* shaped = object.Get<ShapedRect>();
+  if (!shaped) return;
+  UiPlacement place = shaped->portrait;
+  const int column = row / kRowsPerColumn;
+  place.offset.y -= kRowStep * static_cast<float>(row - row % kRowsPerColumn);
+  place.anchor.x = (place.anchor.x + static_cast<float>(column)) * 0.5f;
+  shaped->landscape = Scaled(place, kLandscapeMenuScale);
+}
+
 void AddName(Scene& scene, Object& card, int row, const std::string& name, float width) {
   Object& label = scene.Create(name, &card);
   PlaceInCard(label,
               {{0.0f, 0.0f}, {0.0f, 0.0f}, {kEdge, RowTop(row)}, {width, kRowHeight}, kNameFont});
   AddMenuText(label, Tr(name), kNameFont).alignment = TextAlign::Left;
+  IntoColumn(label, row);
 }
 
 // A volume row: "-", the value in percent, "+"; its buttons go to `down` and `up`.
@@ -71,6 +92,7 @@ Ref<UiText> AddVolumeRow(Scene& scene, Object& card, GameMenus& menus, int row,
   UiText& text = AddMenuText(value, "", kNameFont);
   up = &AddMenuButton(scene, card, name + " Up", "+", FromRight(row, kEdge, kStepWidth),
                       stepBy(kVolumeStep));
+  for (Object* part : {down.get(), &value, up.get()}) IntoColumn(*part, row);
   return &text;
 }
 
@@ -81,6 +103,7 @@ Ref<UiText> AddToggleRow(Scene& scene, Object& card, GameMenus& menus, int row,
   AddName(scene, card, row, name, kCard.x - 3.0f * kEdge - width);
   Object& button = AddMenuButton(scene, card, name + " Toggle", "", FromRight(row, kEdge, width),
                                  MenuCall(menus, toggle));
+  IntoColumn(button, row);
   return button.Child("Label")->Get<UiText>();
 }
 
@@ -111,6 +134,7 @@ void BuildLanguages(Scene& scene, Object& canvas, GameMenus& menus) {
 void BuildSettings(Scene& scene, Object& canvas, GameMenus& menus) {
   const MenuCard settings = BuildMenuCard(scene, canvas, "Settings", Tr("Settings"), kCard);
   Object& card = settings.card;
+  if (ShapedRect* shaped = card.Get<ShapedRect>()) shaped->landscape.size = kLandscapeCard;
   SettingsTexts& texts = menus.settingsTexts;
   texts.music = AddVolumeRow(scene, card, menus, 0, MarkTr("Music"), &GameMenus::StepMusic,
                              texts.musicDown, texts.musicUp);
@@ -120,11 +144,25 @@ void BuildSettings(Scene& scene, Object& canvas, GameMenus& menus) {
       AddToggleRow(scene, card, menus, 2, MarkTr("Mute"), &GameMenus::ToggleMute);
   menus.settingsTexts.grid =
       AddToggleRow(scene, card, menus, 3, MarkTr("Show the board grid"), &GameMenus::ToggleGrid);
-  menus.settingsTexts.language = AddToggleRow(scene, card, menus, 4, MarkTr("Language"),
+  AddMenuButton(scene, card, "Keys", Tr("Keys"), kKeys, MenuCall(menus, &GameMenus::OpenKeys));
+  menus.settingsTexts.motion =
+      AddToggleRow(scene, card, menus, 4, MarkTr("Motion"), &GameMenus::CycleMotion, kChoiceWidth);
+  menus.settingsTexts.textSize = AddToggleRow(scene, card, menus, 5, MarkTr("Text size"),
+                                              &GameMenus::CycleTextSize, kChoiceWidth);
+  menus.settingsTexts.vibration =
+      AddToggleRow(scene, card, menus, 6, MarkTr("Vibration"), &GameMenus::ToggleVibration);
+  menus.settingsTexts.vibrationButton = card.Child("Vibration Toggle");
+  if (Object* name = card.Child("Vibration")) {
+    UiText& text = *name->Get<UiText>();
+    text.wrap = true;
+    menus.settingsTexts.vibrationName = &text;
+  }
+  menus.settingsTexts.language = AddToggleRow(scene, card, menus, 7, MarkTr("Language"),
                                               &GameMenus::OpenLanguages, kLanguageWidth);
   AddMenuButton(scene, card, "Back", Tr("Back"), kBack, MenuCall(menus, &GameMenus::Back));
   menus.screens[static_cast<size_t>(MenuScreen::Settings)] = &settings.screen;
   BuildLanguages(scene, canvas, menus);
+  BuildKeysScreen(scene, canvas, menus);
 }
 
 }  // namespace tl

@@ -30,6 +30,15 @@ const UiPlacement kTextLandscape{
 const UiPlacement kClosePortrait{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -40.0f}, {380.0f, 140.0f}};
 const UiPlacement kCloseLandscape{
     {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -20.0f}, {300.0f, kLandscapeTouchSize}};
+// At the largest text size the picture gives the sentence room, keeping its shape.
+const UiPlacement kImagePortraitLargest{
+    {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 40.0f}, {660.0f, 440.0f}};
+const UiPlacement kImageLandscapeLargest{
+    {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 24.0f}, {330.0f, 220.0f}};
+const UiPlacement kTextPortraitLargest{
+    {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 500.0f}, {900.0f, 370.0f}};
+const UiPlacement kTextLandscapeLargest{
+    {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 256.0f}, {520.0f, 304.0f}};
 const UiPlacement kLabelPortrait{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}, 56.0f};
 const UiPlacement kLabelLandscape{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}, 46.0f};
 
@@ -46,10 +55,12 @@ void BuildTutorialPanel(Scene& scene, TutorialManager& manager, Object& canvas) 
 
   Object& image = scene.Create("Image", &panel);
   PlaceShaped(image, kImagePortrait, kImageLandscape);
+  MakeRoomForText(image, kImagePortraitLargest, kImageLandscapeLargest);
   auto& picture = image.Add<UiImage>();
 
   Object& text = scene.Create("Text", &panel);
   PlaceShaped(text, kTextPortrait, kTextLandscape);
+  MakeRoomForText(text, kTextPortraitLargest, kTextLandscapeLargest);
   auto& sentence = text.Add<UiText>();
   sentence.fontSize = kTextPortrait.fontSize;
 
@@ -57,9 +68,11 @@ void BuildTutorialPanel(Scene& scene, TutorialManager& manager, Object& canvas) 
   PlaceShaped(close, kClosePortrait, kCloseLandscape);
   AddRoundedLook(close, kUiButtonColour, 34.0f);
   // A weak handle: the button never calls into a holder that has gone.
-  close.Add<UiButton>().onClick = [holder = Ref<TutorialManager>(&manager)] {
+  auto& button = close.Add<UiButton>();
+  button.onClick = [holder = Ref<TutorialManager>(&manager)] {
     if (holder) holder->DismissTutorial();
   };
+  button.mainAction = true;
   Object& label = scene.Create("Label", &close);
   // Fills the button; the shaped placement only sets the letter height.
   PlaceShaped(label, kLabelPortrait, kLabelLandscape).fillParent = true;

@@ -26,7 +26,8 @@ glm::mat4 Camera::ViewMatrix() const {
 
 float Camera::HalfHeight(glm::vec2 screenSize) const {
   const float aspect = Aspect(screenSize);
-  return std::max(aspect > 1.0f ? size * landscapeZoom : size, minHalfWidth / aspect);
+  if (aspect > 1.0f) return std::max(size * landscapeZoom, minHalfWidth / aspect);
+  return std::max(size, minHalfWidth / aspect) * portraitZoom;
 }
 
 glm::mat4 Camera::ProjectionMatrix(glm::vec2 screenSize) const {

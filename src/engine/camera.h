@@ -21,9 +21,13 @@ class Camera : public ComponentOf<Camera> {
   // On a screen wider than it is tall the view shows this share of `size` from the centre to the
   // top edge: below 1 it comes nearer, where the scene is short and wide.
   float landscapeZoom = 1.0f;
+  // On a screen taller than it is wide the view shows this many times as much: above 1 it steps
+  // back, making room for a taller interface.
+  float portraitZoom = 1.0f;
 
   // Half the visible height in world units on a screen of `screenSize` pixels: `size` (times
-  // `landscapeZoom` on a landscape screen), or more where `minHalfWidth` asks for it.
+  // `landscapeZoom` on a landscape screen), or more where `minHalfWidth` asks for it (times
+  // `portraitZoom` on a portrait one).
   float HalfHeight(glm::vec2 screenSize) const;
 
   glm::mat4 ViewMatrix() const;

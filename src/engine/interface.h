@@ -39,6 +39,9 @@ class UiCanvas : public ComponentOf<UiCanvas> {
  public:
   glm::vec2 referenceSize{1080.0f, 1920.0f};
   UiScaleRule rule = UiScaleRule::Fit;
+  // The player's text size: every text of the game is set this many times its letter height, as
+  // far as its rectangle holds it (never smaller than its own height).
+  float textScale = 1.0f;
 
   // Screen pixels per reference pixel on a screen of `screenSize` pixels.
   float Scale(glm::vec2 screenSize) const;
@@ -78,6 +81,11 @@ class UiText : public ComponentOf<UiText> {
   bool wrap = true;
   // Set in the bold face of the interface font.
   bool bold = false;
+  // Set in the monospaced face, whose letters and digits never look alike: for level codes.
+  bool monospace = false;
+  // When not transparent, a rounded backing of this colour is drawn behind the set lines, so
+  // the text reads over a busy picture; it stays while the letters alone are faded out.
+  glm::vec4 backing{0.0f};
 };
 
 // A picture stretched over its object's `UiRect`, tinted by `colour`.
@@ -102,6 +110,10 @@ class UiPanel : public ComponentOf<UiPanel>, public PointerTarget {
 class UiButton : public ComponentOf<UiButton>, public PointerTarget {
  public:
   std::function<void()> onClick;
+  // The screen's main action: the keys' focus starts on it when its screen opens.
+  bool mainAction = false;
+  // Drawn dimmed: pressing it does nothing now, or only says why.
+  bool dimmed = false;
 
   // True when the button is shown and `screenPoint` lies in its rectangle.
   bool CatchesPointer(glm::vec2 screenPoint, glm::vec2 screenSize) const override;

@@ -21,6 +21,8 @@ class JsonWriter {
   JsonWriter& Int(int64_t value);
   JsonWriter& Float(float value);
   JsonWriter& Bool(bool value);
+  // The value `null`, for a member that has none.
+  JsonWriter& Null();
   // An already formed JSON value (such as another writer's text), written as it stands.
   JsonWriter& Raw(std::string_view json);
   // The text written so far.

@@ -66,6 +66,7 @@ Scene::Scene()
       analytics_(std::make_unique<MemoryAnalytics>()),
       audio_(std::make_unique<NullAudioBackend>()),
       sharing_(std::make_unique<Sharing>()),
+      device_(std::make_unique<DeviceTraits>()),
       log_(std::make_unique<DiagnosticLog>()) {}
 
 Scene::~Scene() {
@@ -420,6 +421,10 @@ void Scene::SetAudio(std::unique_ptr<AudioBackend> audio) {
 
 void Scene::SetSharing(std::unique_ptr<Sharing> sharing) {
   sharing_ = sharing ? std::move(sharing) : std::make_unique<Sharing>();
+}
+
+void Scene::SetDevice(std::unique_ptr<DeviceTraits> device) {
+  device_ = device ? std::move(device) : std::make_unique<DeviceTraits>();
 }
 
 // --- reload ---

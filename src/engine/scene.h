@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/device_traits.h"
 #include "engine/object.h"
 #include "engine/random.h"
 
@@ -97,6 +98,10 @@ class Scene {
   // The share sheet and clipboard; one in memory until the platform sets its own.
   Sharing& sharing() const { return *sharing_; }
   void SetSharing(std::unique_ptr<Sharing> sharing);
+  // The device's traits (the system's wish for less motion, a vibration motor); one without a
+  // motor until the platform sets its own.
+  DeviceTraits& device() const { return *device_; }
+  void SetDevice(std::unique_ptr<DeviceTraits> device);
   DiagnosticLog& log() const { return *log_; }
 
   // --- reload ---
@@ -151,6 +156,7 @@ class Scene {
   std::unique_ptr<AnalyticsSink> analytics_;
   std::unique_ptr<AudioBackend> audio_;
   std::unique_ptr<Sharing> sharing_;
+  std::unique_ptr<DeviceTraits> device_;
   std::unique_ptr<DiagnosticLog> log_;
   Random random_;
   std::function<void(Scene&)> builder_;

@@ -16,6 +16,7 @@ std::optional<std::string> Sharing::Paste() const {
 }
 
 std::string SharedText(const ShareRequest& request) {
+  if (request.wholeText) return request.text + (request.link.empty() ? "" : request.link + "\n");
   return request.link.empty() ? request.code : request.link;
 }
 

@@ -17,6 +17,9 @@ struct ShareRequest {
   std::string text;
   std::string code;
   std::string link;
+  // A copy takes the text with the link on a line after it, not the link or code alone (a
+  // result, which says more than where to play).
+  bool wholeText = false;
 };
 
 // The platform's ways of handing text to other apps: the system share sheet where there is one,
@@ -52,7 +55,8 @@ class Sharing {
   ShareOutcome outcome_ = ShareOutcome::None;
 };
 
-// What a share without a sheet copies: the link when there is one, else the code.
+// What a share without a sheet copies: the link when there is one, else the code; or the text
+// followed by the link for a request of the whole text.
 std::string SharedText(const ShareRequest& request);
 
 }  // namespace tl

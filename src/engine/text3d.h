@@ -21,6 +21,9 @@ class Text3D : public ComponentOf<Text3D> {
   TextAlign alignment = TextAlign::Centre;
   // Set in the bold face; counters and popups read best bold over the busy board.
   bool bold = true;
+  // When not transparent, a rounded backing of this colour is drawn behind the text, so it reads
+  // over the moving sea; it stays while the letters alone are faded out.
+  glm::vec4 backing{0.0f};
 };
 
 }  // namespace tl

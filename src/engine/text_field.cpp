@@ -88,8 +88,10 @@ void UiTextField::Refresh() {
     return;
   }
   const bool empty = text.empty();
-  shown->text = empty && !focused_ ? placeholder : text + std::string(focused_ ? kCaret : "");
-  shown->colour = empty && !focused_ ? placeholderColour : textColour;
+  // An empty field shows its placeholder, dimmed, after the caret while it has the keyboard.
+  const std::string caret(focused_ ? kCaret : "");
+  shown->text = empty ? caret + placeholder : text + caret;
+  shown->colour = empty ? placeholderColour : textColour;
 }
 
 bool UiTextField::CatchesPointer(glm::vec2 screenPoint, glm::vec2 screenSize) const {

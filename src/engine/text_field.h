@@ -18,7 +18,7 @@ class UiText;
 
 // A one-line text entry over its object's `UiRect`: a press focuses it, typed or pasted text is
 // appended at its end, Backspace takes the last character away and Enter submits it. The text is
-// shown in `display` (with a caret while focused), or the placeholder while it is empty.
+// shown in `display` (with a caret while focused), or the placeholder, dimmed, while it is empty.
 class UiTextField : public ComponentOf<UiTextField>, public PointerTarget {
  public:
   // The text typed so far.

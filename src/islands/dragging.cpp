@@ -11,6 +11,7 @@
 #include "islands/island.h"
 #include "islands/island_stock.h"
 #include "islands/level_gate.h"
+#include "presentation/haptics.h"
 #include "presentation/shake.h"
 #include "presentation/sound_manager.h"
 
@@ -18,8 +19,6 @@ namespace tl {
 
 namespace {
 
-// A held island floats this far above the board plane.
-constexpr float kHeldHeight = 0.5f;
 // A pressed locked island jumps up this far and glides back.
 constexpr float kHopHeight = 1.0f;
 // After a release the island glides at this height for `kHoverTime` seconds, then settles.
@@ -65,7 +64,7 @@ void Island::OnPress() {
     return;
   }
   const LevelGate* activity = mainActivity.get();
-  if (!activity || !activity->canClick) return;
+  if (!activity || !activity->canClick || isDragging) return;
 
   if (IslandStock* stock = palette.get()) {
     if (stock->remaining == -1) return;
@@ -100,7 +99,8 @@ void Island::OnRelease() {
 void Island::OnFrame(float dt) {
   Object& self = object();
   if (isDragging) {
-    self.SetWorldPosition(GetWorldPosition(0.0f) + glm::vec3(0.0f, kHeldHeight, 0.0f));
+    self.SetWorldPosition(heldOver.value_or(GetWorldPosition(0.0f)) +
+                          glm::vec3(0.0f, kHeldHeight, 0.0f));
     return;
   }
   hoverTimer -= dt;
@@ -160,8 +160,10 @@ bool Island::RecordDrop(const HexTile* landing) {
 Routine Island::MouseUpRoutine() {
   hoverTimer = kHoverTime;
   isDragging = false;
+  heldOver.reset();
   CheckIntersections();
   ShowFor(scene(), splashObject, currentPosition, kSplashLife);
+  if (placed) Buzz(scene(), kDropBuzzMilliseconds);
   if (HexGrid* grid = hexGrid.get()) PutBoardAway(scene(), *grid);
   if (!placed) StartRoutine(DestroyRoutine(palette));
   RecordDrop(hexTile.get());
@@ -174,6 +176,7 @@ Routine Island::MouseUpRoutine() {
 
 Routine Island::DestroyRoutine(Ref<IslandStock> returnPalette) {
   isDragging = false;
+  heldOver.reset();
   RecordDrop(nullptr);
   LeaveBoard(*this);
   if (HexGrid* grid = hexGrid.get()) PutBoardAway(scene(), *grid);

@@ -28,6 +28,9 @@ class LevelGate;
 class Object;
 class Prop;
 
+// A held island floats this far above the board plane.
+inline constexpr float kHeldHeight = 0.5f;
+
 class Island;
 // A list of islands shared as an immutable value: neighbour rings and city routes are replaced,
 // never changed in place, so a reader that kept one (a cart) keeps what it held.
@@ -76,6 +79,8 @@ class Island : public ComponentOf<Island> {
   rules::IslandType type = rules::IslandType::None;
   // True while the player holds the island.
   bool isDragging = false;
+  // While the keys hold the island: the board point it floats over, in place of the pointer's.
+  std::optional<glm::vec3> heldOver;
   // Where the island glides to whenever it is not held.
   glm::vec3 currentPosition{0.0f};
 
@@ -187,12 +192,12 @@ class Island : public ComponentOf<Island> {
   // --- dragging and dropping ---
   // A press: a locked island hops, shakes, says no and shows its popup; a free one is lifted off
   // its cell (its palette puts out the next one), the board is shown, a pass runs and the preview
-  // is drawn.
+  // is drawn. An island already held is not lifted again.
   void OnPress() override;
   // A release drops the held island: it lands on a free cell under it or goes back.
   void OnRelease() override;
-  // Follows the pointer 0.5 above the board while held; otherwise hovers, settles and glides to
-  // `currentPosition`.
+  // Follows the pointer (or `heldOver`) 0.5 above the board while held; otherwise hovers,
+  // settles and glides to `currentPosition`.
   void OnFrame(float dt) override;
   // Touching the palette area sends a placed path, river, forest or village island back to the
   // palette of its type.

@@ -10,6 +10,7 @@
 #include "engine/object.h"
 #include "engine/scene.h"
 #include "session/game_menus.h"
+#include "session/level_editor_screen.h"
 
 namespace tl {
 namespace {
@@ -55,6 +56,8 @@ SceneActivity ReadActivity(const Scene& scene, const SceneActivity& previous) {
   activity.lively = std::max({moved.x, moved.y, moved.z, moved.w}) > kCameraStill;
 
   if (const GameMenus* menus = scene.FindSingle<GameMenus>()) activity.working = menus->Making();
+  if (const LevelEditorScreen* editor = scene.FindSingle<LevelEditorScreen>())
+    activity.working = activity.working || editor->Checking();
 
   const Object& root = scene.root();
   // A looping effect is a calm, lasting motion; a burst that ends is lively while it plays.

@@ -1,14 +1,18 @@
 #include "presentation/fireworks_generator.h"
 
 #include "engine/audio.h"
+#include "engine/effects.h"
 #include "engine/object.h"
 #include "engine/scene.h"
+#include "presentation/motion_choice.h"
 
 namespace tl {
 namespace {
 
 // How long each launched firework stays in the scene, in seconds.
 constexpr float kFireworkLife = 5.0f;
+// With reduced motion a city's fireworks are one still glow that fades over this many seconds.
+constexpr float kFadeLife = 1.2f;
 
 }  // namespace
 
@@ -41,6 +45,17 @@ void FireWorksGenerator::FireWork() {
 }
 
 void FireWorksGenerator::CityFirework(const glm::vec3& position) {
+  if (ReducedMotion(scene())) {
+    Object* copy = CopyTemplate();
+    if (!copy) return;
+    if (ParticleEffect* effect = copy->Get<ParticleEffect>()) {
+      effect->kind = kFadeKind;
+      effect->lifetime = kFadeLife;
+    }
+    copy->SetWorldPosition(position);
+    Ignite(*copy);
+    return;
+  }
   const size_t count = object().ChildCount();
   for (size_t n = 0; n < count; ++n) {
     Object* copy = CopyTemplate();
@@ -52,7 +67,7 @@ void FireWorksGenerator::CityFirework(const glm::vec3& position) {
 void FireWorksGenerator::OnFrame(float dt) {
   if (!enabled) return;
   launching_ += dt;
-  if (launching_ > celebration) {
+  if (launching_ > celebration || ReducedMotion(scene())) {
     enabled = false;
     return;
   }

@@ -8,9 +8,13 @@ namespace tl {
 
 class Object;
 
+// The particle kind of a firework that does not fly: its sparks stay where they lit and fade.
+inline constexpr const char* kFadeKind = "fade";
+
 // Celebrates a won level. Its direct children are firework templates (an effect with its own
 // audio source); each launch copies one of them as a separate object that lives 5 seconds. The
-// automatic launches last `celebration` seconds, so a won screen left open comes to rest.
+// automatic launches last `celebration` seconds, so a won screen left open comes to rest. With
+// reduced motion there are no automatic launches and a city's fireworks are one short still fade.
 class FireWorksGenerator : public ComponentOf<FireWorksGenerator> {
  public:
   // Countdowns of the two automatic launchers, in seconds.

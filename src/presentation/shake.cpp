@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/object.h"
+#include "presentation/motion_choice.h"
 
 namespace tl {
 
@@ -11,6 +12,7 @@ constexpr float kTwoPi = 6.2831853f;
 }  // namespace
 
 void Shake::Begin() {
+  if (ReducedMotion(scene())) return;
   age_ = 0.0f;
 }
 

@@ -16,7 +16,7 @@ class Shake : public ComponentOf<Shake> {
   // Full swings per second.
   float frequency = 12.0f;
 
-  // Starts the shake, or starts it over when one is running.
+  // Starts the shake, or starts it over when one is running; with reduced motion nothing moves.
   void Begin();
   // True while a shake is running.
   bool Shaking() const { return age_ >= 0.0f; }

@@ -10,10 +10,20 @@ namespace {
 // Frames an atlas may go undrawn before it is dropped (a few seconds at 60 frames a second).
 constexpr uint64_t kUnusedFrames = 300;
 
+// The face at `path`, or null when it cannot be loaded.
+std::unique_ptr<FontFace> OptionalFace(const std::string& path) {
+  try {
+    return std::make_unique<FontFace>(path);
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
 }  // namespace
 
 FontCache::FontCache(const std::string& regularPath, const std::string& boldPath,
-                     const std::string& regularFallback, const std::string& boldFallback)
+                     const std::string& monoPath, const std::string& regularFallback,
+                     const std::string& boldFallback)
     : regularFallback_(regularFallback), boldFallback_(boldFallback) {
   try {
     regular_ = std::make_unique<FontFace>(regularPath);
@@ -21,11 +31,8 @@ FontCache::FontCache(const std::string& regularPath, const std::string& boldPath
     error_ = failure.what();
     return;
   }
-  try {
-    bold_ = std::make_unique<FontFace>(boldPath);
-  } catch (const std::exception&) {
-    bold_.reset();
-  }
+  bold_ = OptionalFace(boldPath);
+  mono_ = OptionalFace(monoPath);
 }
 
 FontCache::~FontCache() {
@@ -33,13 +40,18 @@ FontCache::~FontCache() {
     if (atlas->texture) glDeleteTextures(1, &atlas->texture);
 }
 
-FontAtlas* FontCache::Get(bool bold, float pixelSize) {
+FontAtlas* FontCache::Get(FontStyle style, float pixelSize) {
   if (!regular_) return nullptr;
-  const FontFace& face = bold && bold_ ? *bold_ : *regular_;
+  const FontFace* chosen = style == FontStyle::Bold   ? bold_.get()
+                           : style == FontStyle::Mono ? mono_.get()
+                                                      : regular_.get();
+  if (!chosen) style = FontStyle::Regular;
+  const FontFace& face = chosen ? *chosen : *regular_;
   int size = std::clamp(static_cast<int>(std::lround(pixelSize)), 1, kLargestBakedText);
-  auto& slot = atlases_[{bold && bold_, size}];
+  auto& slot = atlases_[{style, size}];
   if (!slot)
-    slot = std::make_unique<FontAtlas>(face, size, bold ? &boldFallback_ : &regularFallback_);
+    slot = std::make_unique<FontAtlas>(
+        face, size, style == FontStyle::Bold ? &boldFallback_ : &regularFallback_);
   slot->lastUsedFrame = frame_;
   return slot.get();
 }

@@ -40,6 +40,9 @@ void Collect(const Object& object, const glm::mat4& parentWorld, float swayTime,
       ui.button = button;
     } else if (auto* label = dynamic_cast<const UiText*>(c)) {
       ui.text = label;
+    } else if (auto* canvas = dynamic_cast<const UiCanvas*>(c)) {
+      if (!items.canvasFound) items.textScale = canvas->textScale;
+      items.canvasFound = true;
     }
   }
   if (ui.rect && (ui.panel || ui.image || ui.button || ui.text)) items.interface.push_back(ui);
@@ -55,6 +58,8 @@ void FrameItems::Clear() {
   effects.clear();
   texts.clear();
   interface.clear();
+  textScale = 1.0f;
+  canvasFound = false;
 }
 
 void CollectFrameItems(const Object& root, FrameItems& items) {

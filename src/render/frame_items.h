@@ -49,6 +49,9 @@ struct FrameItems {
   std::vector<Placed<ParticleEffect>> effects;
   std::vector<Placed<Text3D>> texts;
   std::vector<InterfaceItem> interface;
+  // The text scale of the first interface canvas met, for the texts in the world as well.
+  float textScale = 1.0f;
+  bool canvasFound = false;
 
   // Empties every list, keeping their storage.
   void Clear();

@@ -60,6 +60,13 @@ void SimulateBurst(const BurstState& burst, std::vector<Particle>& out) {
       glm::vec3 lighten(0.35f * Draw(burst.seed, i, 3));
       particle.colour =
           glm::vec4(glm::min(glm::vec3(burst.colour) + lighten, glm::vec3(1.0f)), burst.colour.a);
+    } else if (burst.kind == "fade") {
+      // The sparks stand where a firework would have spread them and fade in place.
+      offset = SphereDirection(a, b) * (0.6f + 1.0f * c) * s;
+      offset.y += 1.0f * s;
+      particle.radius = 0.18f * s;
+      alpha = 1.0f - life;
+      particle.colour = burst.colour;
     } else if (burst.kind == "splash") {
       float angle = a * kTwoPi;
       float out = (0.8f + 0.8f * b) * t;

@@ -33,8 +33,9 @@ struct BurstState {
 inline constexpr int kMaxBurstParticles = 2000;
 
 // Appends the particles of a burst `age` seconds in: "firework" flies out in a sphere and falls,
-// "splash" throws droplets up and out in a ring, any other kind is a puff that drifts up and
-// spreads. Particles fade out toward the end of the lifetime; none are left after it.
+// "splash" throws droplets up and out in a ring, "fade" holds still sparks in a ball that only fade
+// (a firework without motion), any other kind is a puff that drifts up and spreads. Particles fade
+// out toward the end of the lifetime; none are left after it.
 void SimulateBurst(const BurstState& burst, std::vector<Particle>& out);
 
 }  // namespace tl

@@ -312,12 +312,14 @@ struct IconLook {
   void (*symbol)(const Pen&);
 };
 
+// The four palette types' badges stand on a ladder of lightness, forest darkest and village
+// lightest, so they stay apart to every kind of colour vision and in greyscale.
 const IconLook kLooks[] = {
-    {"path", Rgb(233, 216, 166), Road},    {"river", Rgb(158, 216, 245), Waves},
-    {"forest", Rgb(189, 229, 154), Trees}, {"mountain", Rgb(203, 214, 223), Peaks},
+    {"path", Rgb(195, 163, 105), Road},    {"river", Rgb(85, 133, 183), Waves},
+    {"forest", Rgb(65, 105, 52), Trees},   {"mountain", Rgb(203, 214, 223), Peaks},
     {"rocks", Rgb(199, 177, 153), Stones}, {"crops", Rgb(247, 215, 116), Windmill},
     {"lodge", Rgb(226, 181, 132), Logs},   {"fisher", Rgb(159, 224, 216), Fish},
-    {"mine", Rgb(189, 178, 166), Pickaxe}, {"village", Rgb(248, 201, 176), Houses},
+    {"mine", Rgb(189, 178, 166), Pickaxe}, {"village", Rgb(250, 215, 200), Houses},
     {"city", Rgb(217, 208, 238), Castle},
 };
 
@@ -340,9 +342,14 @@ void Badge(Canvas& canvas, const Frame& f, glm::vec4 colour) {
 
 }  // namespace
 
+glm::vec4 IconColour(std::string_view type) {
+  const IconLook* look = FindLook(type);
+  return look ? look->badge : Rgb(220, 220, 220);
+}
+
 void DrawIcon(Canvas& canvas, const Frame& frame, std::string_view type) {
   const IconLook* look = FindLook(type);
-  Badge(canvas, frame, look ? look->badge : Rgb(220, 220, 220));
+  Badge(canvas, frame, IconColour(type));
   if (!look) return;
   const Frame symbol = frame.Inner(kSymbolCentre, kSymbolReach);
   look->symbol(Pen(canvas, symbol, kOutline / kSymbolReach));

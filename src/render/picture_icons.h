@@ -11,6 +11,8 @@ namespace tl::pictures {
 // unit of `frame` from its centre to its corners, with the type's symbol on it. Unknown types
 // draw the badge alone.
 void DrawIcon(Canvas& canvas, const Frame& frame, std::string_view type);
+// The colour the icon of `type` is known by, its badge's fill; a light grey for unknown types.
+glm::vec4 IconColour(std::string_view type);
 // Draws the padlock badge of locked islands, one unit of `frame` across its half-width.
 void DrawLockedBadge(Canvas& canvas, const Frame& frame);
 

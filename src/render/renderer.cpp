@@ -13,6 +13,7 @@
 #include "engine/object.h"
 #include "engine/scene.h"
 #include "engine/text3d.h"
+#include "render/ui_text_fit.h"
 
 namespace tl {
 namespace {
@@ -80,7 +81,8 @@ struct Renderer::Frame {
 
 Renderer::Renderer(const RendererSetup& setup)
     : target_(setup.multisample),
-      fonts_(setup.regularFont, setup.boldFont, setup.regularFallbackFont, setup.boldFallbackFont) {
+      fonts_(setup.regularFont, setup.boldFont, setup.monoFont, setup.regularFallbackFont,
+             setup.boldFallbackFont) {
   if (!fonts_.available())
     std::fprintf(stderr, "%s No text will be drawn.\n", fonts_.error().c_str());
 }
@@ -280,9 +282,9 @@ void Renderer::DrawWorldText(const Frame& frame, float cameraSize) {
     glm::vec2 ndc = glm::vec2(clip) / clip.w;
     glm::vec2 at((ndc.x * 0.5f + 0.5f) * frame.framebuffer.x,
                  (0.5f - ndc.y * 0.5f) * frame.framebuffer.y);
-    float pixels = text.size * HeightScale(placed.world) * pixelsPerUnit;
-    DrawText(text.text, text.bold, pixels, PixelRect{at.x, at.y, 0.0f, 0.0f}, text.alignment, false,
-             text.colour);
+    float pixels = text.size * HeightScale(placed.world) * pixelsPerUnit * items_.textScale;
+    DrawText(text.text, text.bold ? FontStyle::Bold : FontStyle::Regular, pixels,
+             PixelRect{at.x, at.y, 0.0f, 0.0f}, text.alignment, false, text.colour, text.backing);
   }
   batch_.Flush();
 }
@@ -315,9 +317,13 @@ void Renderer::DrawInterface(const Frame& frame) {
       batch_.AddRect(min, max, glm::vec2(0.0f), glm::vec2(1.0f), kButtonBackground);
     }
     if (item.text && !item.text->text.empty()) {
-      float pixels = item.text->fontSize * item.rect->Scale(frame.screen) * frame.density.y;
-      DrawText(item.text->text, item.text->bold, pixels, box, item.text->alignment, item.text->wrap,
-               item.text->colour);
+      const float unit = item.rect->Scale(frame.screen) * frame.density.y;
+      float pixels = item.text->fontSize * unit;
+      if (items_.textScale != 1.0f)
+        pixels =
+            SetUiText(fonts_, layout_, *item.text, box, unit, items_.textScale).style.pixelSize;
+      DrawText(item.text->text, FaceOf(*item.text), pixels, box, item.text->alignment,
+               item.text->wrap, item.text->colour, item.text->backing);
     }
   }
   batch_.Flush();
@@ -354,10 +360,31 @@ void Renderer::DrawRounded(GLuint texture, const RoundedShape& shape, glm::vec2 
   piece(low, high);
 }
 
-void Renderer::DrawText(const std::string& text, bool bold, float pixelSize, const PixelRect& box,
-                        TextAlign alignment, bool wrap, const glm::vec4& colour) {
-  if (text.empty() || pixelSize < 1.0f || colour.a <= 0.0f) return;
-  FontAtlas* atlas = fonts_.Get(bold, pixelSize);
+void Renderer::DrawBacking(float pixelSize, const glm::vec4& colour) {
+  glm::vec2 low = glyphs_.front().min, high = glyphs_.front().max;
+  for (const PlacedGlyph& glyph : glyphs_) {
+    low = glm::min(low, glyph.min);
+    high = glm::max(high, glyph.max);
+  }
+  // A pill a little larger than the letters; its picture is made at half size, in steps of
+  // 4 pixels, so texts of about one length share one.
+  const glm::vec2 pad(0.45f * pixelSize, 0.2f * pixelSize);
+  const glm::vec2 size = glm::ceil((high - low + 2.0f * pad) / 4.0f) * 4.0f;
+  const glm::vec2 min = 0.5f * (low + high) - 0.5f * size;
+  const int radius = static_cast<int>(std::min(size.x, size.y) / 4.0f);
+  const std::string name = "rounded_" + std::to_string(static_cast<int>(size.x / 2.0f)) + "x" +
+                           std::to_string(static_cast<int>(size.y / 2.0f)) + "_" +
+                           std::to_string(std::max(radius, 1));
+  const GLuint texture = sprites_.Texture(name);
+  if (const RoundedShape* shape = sprites_.images().Rounded(name))
+    DrawRounded(texture, *shape, min, min + size, colour);
+}
+
+void Renderer::DrawText(const std::string& text, FontStyle face, float pixelSize,
+                        const PixelRect& box, TextAlign alignment, bool wrap,
+                        const glm::vec4& colour, const glm::vec4& backing) {
+  if (text.empty() || pixelSize < 1.0f || (colour.a <= 0.0f && backing.a <= 0.0f)) return;
+  FontAtlas* atlas = fonts_.Get(face, pixelSize);
   if (!atlas) return;
   glyphs_.clear();
   TextStyle style;
@@ -365,6 +392,8 @@ void Renderer::DrawText(const std::string& text, bool bold, float pixelSize, con
   style.alignment = alignment;
   style.wrap = wrap;
   layout_.Layout(atlas->glyphs, text, box, style, glyphs_);
+  if (backing.a > 0.0f && !glyphs_.empty()) DrawBacking(pixelSize, backing);
+  if (colour.a <= 0.0f) return;
   const GlyphAtlas& glyphs = atlas->glyphs;
   // Quads collected before new glyphs were baked go out with the texture they were made for.
   if (glyphs.grown() || glyphs.dirtyTop() != glyphs.dirtyBottom()) batch_.Flush();

@@ -39,6 +39,7 @@ struct RenderStats {
 struct RendererSetup {
   std::string regularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   std::string boldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+  std::string monoFont = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
   // The faces of the characters those lack (Japanese), read only when one is drawn.
   std::string regularFallbackFont = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
   std::string boldFallbackFont = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
@@ -90,8 +91,13 @@ class Renderer {
   // far less work per pixel.
   void DrawRounded(GLuint texture, const RoundedShape& shape, glm::vec2 min, glm::vec2 max,
                    const glm::vec4& colour);
-  void DrawText(const std::string& text, bool bold, float pixelSize, const PixelRect& box,
-                TextAlign alignment, bool wrap, const glm::vec4& colour);
+  // Draws a rounded backing of `colour` around the glyphs just laid out at `pixelSize`.
+  void DrawBacking(float pixelSize, const glm::vec4& colour);
+  // Draws `text` set in `box`, over a rounded `backing` around its lines when that is not
+  // transparent.
+  void DrawText(const std::string& text, FontStyle face, float pixelSize, const PixelRect& box,
+                TextAlign alignment, bool wrap, const glm::vec4& colour,
+                const glm::vec4& backing = glm::vec4(0.0f));
 
   MultisampleTarget target_;
   MeshCache meshes_;

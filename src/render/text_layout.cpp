@@ -144,4 +144,27 @@ TextExtent TextLayout::Layout(GlyphAtlas& atlas, std::string_view text, const Pi
   return extent;
 }
 
+float TextLayout::FittedSize(GlyphAtlas& atlas, std::string_view text, const PixelRect& box,
+                             const TextStyle& style, float least) {
+  if (box.w <= 0.0f || style.pixelSize <= least) return style.pixelSize;
+  TextStyle trial = style;
+  trial.snap = false;
+  // A one-line text shrinks by what it overflows; wrapped lines break anew at each size, so
+  // those are tried a step at a time.
+  constexpr float kStep = 0.95f;
+  constexpr int kMostTries = 16;
+  float size = style.pixelSize;
+  for (int tries = 0; tries < kMostTries && size > least; ++tries) {
+    trial.pixelSize = size;
+    trial_.clear();
+    const TextExtent extent = Layout(atlas, text, box, trial, trial_);
+    const float across = extent.size.x > box.w ? box.w / extent.size.x : 1.0f;
+    const float down = box.h > 0.0f && extent.size.y > box.h ? box.h / extent.size.y : 1.0f;
+    if (across >= 1.0f && down >= 1.0f) return size;
+    const float shrink = extent.lines > 1 ? kStep : std::min(across, down) * 0.999f;
+    size = std::max(least, size * std::min(shrink, kStep + (1.0f - kStep) * 0.5f));
+  }
+  return std::max(size, least);
+}
+
 }  // namespace tl

@@ -47,6 +47,11 @@ class TextLayout {
   // glyph quads to `out`. A line break ("\n") always starts a new line.
   TextExtent Layout(GlyphAtlas& atlas, std::string_view text, const PixelRect& box,
                     const TextStyle& style, std::vector<PlacedGlyph>& out);
+  // The letter height, from `style.pixelSize` down to no less than `least`, at which `text` set
+  // in `box` stays inside it, across its width and down its height. A box without width holds
+  // anything.
+  float FittedSize(GlyphAtlas& atlas, std::string_view text, const PixelRect& box,
+                   const TextStyle& style, float least);
 
  private:
   struct Line {
@@ -59,6 +64,7 @@ class TextLayout {
 
   std::vector<uint32_t> codepoints_;
   std::vector<Line> lines_;
+  std::vector<PlacedGlyph> trial_;
 };
 
 }  // namespace tl

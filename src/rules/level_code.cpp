@@ -186,8 +186,11 @@ std::optional<std::string> ReadCell(BitReader& in) {
 }
 
 LevelCodeReading Problem(LevelCodeProblem problem, std::string reason) {
-  return {std::nullopt, problem, std::move(reason)};
+  return {std::nullopt, problem, std::move(reason), std::nullopt};
 }
+
+// Reads a code written without groups.
+LevelCodeReading ReadBareCode(std::string_view code);
 
 }  // namespace
 
@@ -206,39 +209,105 @@ std::string WithCheck(std::string_view body) {
   return code;
 }
 
-std::optional<std::pair<LevelCodeProblem, std::string>> UnplayableReason(const Level& level) {
+std::string Unplayable::Sentence() const {
+  return (problem == LevelCodeProblem::CityCount ? "its board has " : "it ") + fault;
+}
+
+std::optional<Unplayable> UnplayableFault(const BoardState& board) {
   int cities = 0;
-  for (const std::string& cell : level.cells)
-    if (TypeOfCode(cell) == IslandType::City && !IsStockCode(cell)) ++cities;
+  for (const SolverCell& cell : board.cells)
+    if (cell.type == IslandType::City) ++cities;
   if (cities != 1)
-    return std::pair{LevelCodeProblem::CityCount,
-                     cities ? "its board has " + std::to_string(cities) + " cities, not one"
-                            : std::string("its board has no city")};
+    return Unplayable{LevelCodeProblem::CityCount,
+                      cities ? std::to_string(cities) + " cities, not one" : "no city"};
   bool anyRequirement = false;
   for (size_t k = 0; k < kTotalCount; ++k) {
-    const int32_t amount = level.requirements[k];
+    const int32_t amount = board.requirements[k];
+    const std::string name(IslandTypeName(kTotalTypes[k]));
     if (amount > kMaxRequirement || amount < 0)
-      return std::pair{LevelCodeProblem::RequirementTooHigh,
-                       "it asks for " + std::to_string(amount) + " " +
-                           std::string(IslandTypeName(kTotalTypes[k])) +
-                           ", more than the 999 a level may ask for"};
+      return Unplayable{LevelCodeProblem::RequirementTooHigh,
+                        "asks for " + std::to_string(amount) + " " + name +
+                            ", more than the 999 a level may ask for"};
     if (amount == 0) continue;
     anyRequirement = true;
-    bool giver = false;
-    for (const std::string& cell : level.cells) giver = giver || TypeOfCode(cell) == kTotalTypes[k];
+    const std::optional<size_t> palette = PaletteOf(kTotalTypes[k]);
+    bool giver = palette && board.stock[*palette] > 0;
+    for (const SolverCell& cell : board.cells) giver = giver || cell.type == kTotalTypes[k];
     if (!giver)
-      return std::pair{LevelCodeProblem::Unplayable,
-                       "it asks for " + std::string(IslandTypeName(kTotalTypes[k])) +
-                           " but has no " + std::string(IslandTypeName(kTotalTypes[k])) +
-                           " island to give it"};
+      return Unplayable{LevelCodeProblem::Unplayable,
+                        "asks for " + name + " but has no " + name + " island to give it"};
   }
   if (!anyRequirement)
-    return std::pair{LevelCodeProblem::Unplayable,
-                     std::string("it asks for nothing, so there is nothing to play")};
+    return Unplayable{LevelCodeProblem::Unplayable,
+                      "asks for nothing, so there is nothing to play"};
   return std::nullopt;
 }
 
+std::optional<std::pair<LevelCodeProblem, std::string>> UnplayableReason(const Level& level) {
+  const std::optional<Unplayable> fault = UnplayableFault(SolverLevelOf(level));
+  if (!fault) return std::nullopt;
+  return std::pair{fault->problem, fault->Sentence()};
+}
+
+std::string GroupedCode(std::string_view code) {
+  std::string grouped;
+  for (size_t at = 0; at < code.size(); at += kCodeGroupLength) {
+    if (at) grouped += ' ';
+    grouped += code.substr(at, kCodeGroupLength);
+  }
+  return grouped;
+}
+
+std::optional<std::string> UngroupedCode(std::string_view text) {
+  const auto inAlphabet = [](char c) { return kAlphabet.find(c) != std::string_view::npos; };
+  std::string bare;
+  if (text.find(' ') != std::string_view::npos) {
+    // Groups between runs of spaces: each full but the last, none empty.
+    if (text.front() == ' ' || text.back() == ' ') return std::nullopt;
+    size_t at = 0;
+    while (at < text.size()) {
+      const size_t end = std::min(text.find(' ', at), text.size());
+      const std::string_view group = text.substr(at, end - at);
+      const bool last = end == text.size();
+      if (group.size() > kCodeGroupLength || (!last && group.size() != kCodeGroupLength) ||
+          !std::all_of(group.begin(), group.end(), inAlphabet))
+        return std::nullopt;
+      bare += group;
+      at = text.find_first_not_of(' ', end);
+      if (at == std::string_view::npos) at = text.size();
+    }
+    return bare;
+  }
+  // A hyphen after every full group, and none at the end.
+  constexpr size_t kStride = kCodeGroupLength + 1;
+  if (text.size() <= kCodeGroupLength || text.size() % kStride == 0) return std::nullopt;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (i % kStride == kCodeGroupLength) {
+      if (text[i] != '-') return std::nullopt;
+    } else {
+      if (!inAlphabet(text[i])) return std::nullopt;
+      bare += text[i];
+    }
+  }
+  return bare;
+}
+
 LevelCodeReading ReadLevelCode(std::string_view code) {
+  // A grouped code reads as its bare one; a hyphen is a code character too, so hyphens are read
+  // as separators only when the text does not read as it stands.
+  if (const std::optional<std::string> bare = UngroupedCode(code)) {
+    if (code.find(' ') != std::string_view::npos) return ReadBareCode(*bare);
+    LevelCodeReading asWritten = ReadBareCode(code);
+    if (asWritten.level) return asWritten;
+    LevelCodeReading grouped = ReadBareCode(*bare);
+    return grouped.level ? grouped : asWritten;
+  }
+  return ReadBareCode(code);
+}
+
+namespace {
+
+LevelCodeReading ReadBareCode(std::string_view code) {
   if (code.empty()) return Problem(LevelCodeProblem::Empty, "it is empty");
   if (code.size() > kMaxLevelCodeLength)
     return Problem(LevelCodeProblem::TooLong, "it is " + std::to_string(code.size()) +
@@ -282,11 +351,17 @@ LevelCodeReading ReadLevelCode(std::string_view code) {
   }
   if (!in.OnlyPaddingLeft())
     return Problem(LevelCodeProblem::PastItsEnd, "it goes on past the end of its level");
-  if (const auto reason = UnplayableReason(level)) return Problem(reason->first, reason->second);
   level.origin.kind = LevelOrigin::Kind::Code;
   level.origin.code = std::string(code);
   level.title = "Shared level";
+  if (const auto reason = UnplayableReason(level)) {
+    LevelCodeReading reading = Problem(reason->first, reason->second);
+    reading.unplayable = std::move(level);
+    return reading;
+  }
   return {std::move(level), LevelCodeProblem::None, ""};
 }
+
+}  // namespace
 
 }  // namespace tl::rules

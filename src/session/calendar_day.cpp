@@ -12,6 +12,7 @@ namespace {
 // every era has the same 146 097 days.
 constexpr int32_t kEraDays = 146097;
 constexpr int32_t kDaysFrom0000To1970 = 719468;
+constexpr int64_t kSecondsPerDay = 86400;
 
 bool IsLeap(int32_t year) {
   return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
@@ -86,14 +87,40 @@ std::string ShownDate(CalendarDay day) {
   return FormatDate(date.year, date.month, date.day);
 }
 
+std::optional<CalendarDay> DayFromText(std::string_view text) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+  const auto digits = [&](size_t from, size_t count) -> std::optional<int32_t> {
+    int32_t value = 0;
+    for (size_t k = from; k < from + count; ++k) {
+      if (text[k] < '0' || text[k] > '9') return std::nullopt;
+      value = value * 10 + (text[k] - '0');
+    }
+    return value;
+  };
+  const std::optional<int32_t> year = digits(0, 4);
+  const std::optional<int32_t> month = digits(5, 2);
+  const std::optional<int32_t> day = digits(8, 2);
+  if (!year || !month || !day) return std::nullopt;
+  return DayOf(*year, *month, *day);
+}
+
 CalendarDay TodayUtc() {
+  return DayAt(UtcSecondsNow());
+}
+
+int64_t UtcSecondsNow() {
   const auto now = std::chrono::system_clock::now();
-  const auto seconds =
-      std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
-  constexpr int64_t kSecondsPerDay = 86400;
-  const int64_t days =
-      seconds >= 0 ? seconds / kSecondsPerDay : (seconds - kSecondsPerDay + 1) / kSecondsPerDay;
+  return std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
+}
+
+CalendarDay DayAt(int64_t utcSeconds) {
+  const int64_t days = utcSeconds >= 0 ? utcSeconds / kSecondsPerDay
+                                       : (utcSeconds - kSecondsPerDay + 1) / kSecondsPerDay;
   return CalendarDay{static_cast<int32_t>(days)};
+}
+
+int64_t SecondsToNextDay(int64_t utcSeconds) {
+  return (static_cast<int64_t>(DayAt(utcSeconds).days) + 1) * kSecondsPerDay - utcSeconds;
 }
 
 }  // namespace tl

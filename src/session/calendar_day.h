@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tl {
 
@@ -27,8 +28,17 @@ std::optional<CalendarDay> DayFromNumber(int64_t number);
 std::string DateText(CalendarDay day);
 // The day as the shown language writes a date ("3 January 2027", "3. Januar 2027").
 std::string ShownDate(CalendarDay day);
+// The day a "YYYY-MM-DD" text names, or nothing for any other text or a date that does not exist.
+std::optional<CalendarDay> DayFromText(std::string_view text);
 
 // Today's date in UTC by the system clock.
 CalendarDay TodayUtc();
+
+// Seconds since 1970-01-01 00:00 UTC by the system clock.
+int64_t UtcSecondsNow();
+// The UTC date at `utcSeconds` seconds since 1970-01-01 00:00 UTC.
+CalendarDay DayAt(int64_t utcSeconds);
+// Seconds from `utcSeconds` to the next UTC midnight, 1 to 86400.
+int64_t SecondsToNextDay(int64_t utcSeconds);
 
 }  // namespace tl

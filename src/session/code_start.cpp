@@ -9,6 +9,16 @@
 
 namespace tl {
 
+std::string CodeIn(std::string text) {
+  const size_t at = text.find("code=");
+  if (at != std::string::npos) {
+    text = text.substr(at + 5);
+    const size_t end = text.find_first_of("&#");
+    if (end != std::string::npos) text.resize(end);
+  }
+  return text;
+}
+
 namespace {
 
 // Each kind of problem's sentence, indexed by `LevelCodeProblem`; the reader's English reason

@@ -11,6 +11,9 @@ namespace tl {
 class Preferences;
 class Scene;
 
+// A typed or pasted text as a code: a link's `code=` part is taken, up to its next `&` or `#`.
+std::string CodeIn(std::string text);
+
 // The sentence the game shows for a code that cannot be played: in English the reader's own
 // reason, in another language the translated sentence for the kind of problem.
 std::string CodeProblemSentence(const rules::LevelCodeReading& reading);

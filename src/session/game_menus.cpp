@@ -4,12 +4,14 @@
 #include <set>
 #include <string>
 
+#include "engine/key_focus.h"
 #include "engine/language_files.h"
 #include "engine/languages.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/scene.h"
 #include "engine/translation.h"
+#include "session/board_cursor.h"
 #include "session/hint_guide.h"
 #include "session/level_table.h"
 #include "session/main_activity.h"
@@ -21,31 +23,52 @@
 namespace tl {
 namespace {
 
-// A dimmed control still shows what it is, but faintly.
-constexpr float kDimmedAlpha = 0.35f;
-
-// Fades every picture and text of `control` when it would do nothing, restores them otherwise.
-void SetDimmed(Object* control, bool dimmed) {
-  if (!control) return;
-  const float alpha = dimmed ? kDimmedAlpha : 1.0f;
-  for (UiImage* image : control->GetInChildren<UiImage>(true)) image->colour.a = alpha;
-  for (UiText* text : control->GetInChildren<UiText>(true)) text->colour.a = alpha;
-}
+// The numbers of the levels not reached yet are fainter than the others, and still readable.
+constexpr float kLockedNumberAlpha = 0.62f;
 
 std::string OnOff(bool on) {
   return on ? TrC("setting", "On") : TrC("setting", "Off");
+}
+
+// The motion setting as its button says it.
+std::string MotionName(MotionSetting motion) {
+  switch (motion) {
+    case MotionSetting::Reduced:
+      return "Reduced";
+    case MotionSetting::Full:
+      return "Full";
+    case MotionSetting::System:
+      break;
+  }
+  return "System";
 }
 
 }  // namespace
 
 void GameMenus::Show(MenuScreen screen) {
   open_ = screen;
+  if (UiText* line = notice.get()) line->object().Hide();
   for (size_t k = 0; k < screens.size(); ++k)
     if (Object* object = screens[k].get()) object->Show(k == static_cast<size_t>(screen));
   // Game time stands still while the player is in a menu, not while the finished panel waits.
   const bool ended = mainActivity && mainActivity->LevelEnding();
   scene().HoldTime(screen != MenuScreen::None && !ended);
   Refresh();
+}
+
+void GameMenus::SetDimmed(Object* control, bool dimmed) const {
+  if (!control) return;
+  const ButtonLook& look = dimmed ? dimmedLook : buttonLook;
+  if (UiButton* button = control->Get<UiButton>()) button->dimmed = dimmed;
+  if (UiImage* face = control->Get<UiImage>()) face->colour = look.face;
+  for (UiText* text : control->GetInChildren<UiText>(true)) text->colour = look.label;
+}
+
+void GameMenus::Explain(const std::string& why) {
+  UiText* line = notice.get();
+  if (!line) return;
+  line->text = why;
+  line->object().Show();
 }
 
 void GameMenus::OpenPause() {
@@ -65,6 +88,7 @@ void GameMenus::Escape() {
       Resume();
       break;
     case MenuScreen::Finished:
+    case MenuScreen::DailyWon:
       break;
     default:
       Back();
@@ -77,7 +101,11 @@ MainActivity* GameMenus::LevelToChange() {
 
 void GameMenus::ChooseRestart() {
   MainActivity* level = LevelToChange();
-  if (!level || level->LevelEnding()) return;
+  if (!level) return;
+  if (level->LevelEnding()) {
+    Explain("The level is won: there is nothing to restart.");
+    return;
+  }
   if (level->CanUndo()) {
     Show(MenuScreen::ConfirmRestart);
     return;
@@ -95,21 +123,33 @@ void GameMenus::ConfirmRestart() {
 
 void GameMenus::Undo() {
   MainActivity* level = LevelToChange();
-  if (!level || !level->CanUndo()) return;
+  if (!level) return;
+  if (!level->CanUndo()) {
+    if (open_ == MenuScreen::Pause) Explain("There is no move to undo yet.");
+    return;
+  }
   level->Undo();
   Refresh();
 }
 
 void GameMenus::Redo() {
   MainActivity* level = LevelToChange();
-  if (!level || !level->CanRedo()) return;
+  if (!level) return;
+  if (!level->CanRedo()) {
+    if (open_ == MenuScreen::Pause) Explain("There is no undone move to make again.");
+    return;
+  }
   level->Redo();
   Refresh();
 }
 
 void GameMenus::Hint() {
   MainActivity* level = mainActivity.get();
-  if (!level || !level->canClick) return;
+  if (!level) return;
+  if (!level->canClick) {
+    Explain("The level is won: no hint is needed.");
+    return;
+  }
   Resume();
   if (HintGuide* guide = hintGuide.get()) guide->ShowHint();
 }
@@ -126,7 +166,13 @@ bool GameMenus::LevelOpen(int level) const {
 
 void GameMenus::PickLevel(int level) {
   MainActivity* activity = LevelToChange();
-  if (!activity || !LevelOpen(level)) return;
+  if (!activity) return;
+  if (!LevelOpen(level)) {
+    if (level > 0 && level < kLevelCount)
+      Explain("Level " + std::to_string(level + 1) + " opens when level " + std::to_string(level) +
+              " is won.");
+    return;
+  }
   if (level == activity->levelNb && !activity->LevelEnding()) {
     Resume();
     return;
@@ -160,11 +206,25 @@ void GameMenus::ChooseLanguage(const std::string& code) {
   level->ResetScene();
 }
 
+void GameMenus::OpenKeys() {
+  Show(MenuScreen::Keys);
+}
+
 void GameMenus::Back() {
-  if (open_ == MenuScreen::Language)
+  if (open_ == MenuScreen::Language || open_ == MenuScreen::Keys)
     Show(MenuScreen::Settings);
-  else if (open_ == MenuScreen::LevelSelect)
+  else if (open_ == MenuScreen::Editor || (open_ == MenuScreen::Share && sharedDrawing_)) {
+    const bool fromShare = open_ == MenuScreen::Share;
+    sharedDrawing_.reset();
+    Show(fromShare ? MenuScreen::Editor : MenuScreen::MakeLevel);
+  } else if (open_ == MenuScreen::LevelSelect)
     Show(levelSelectFrom_ == MenuScreen::Finished ? MenuScreen::Finished : MenuScreen::Pause);
+  else if (open_ == MenuScreen::DailyStats)
+    Show(statsFrom_);
+  else if (open_ == MenuScreen::DailyArchive)
+    Show(MenuScreen::Daily);
+  else if (open_ == MenuScreen::DailyWon)
+    return;
   else if (open_ >= MenuScreen::Share) {
     // Going back from the making of a level stops it.
     if (open_ == MenuScreen::Making) making_.reset();
@@ -198,6 +258,33 @@ void GameMenus::ToggleGrid() {
   SettingsStore* settings = settingsStore.get();
   if (!settings) return;
   settings->SetShowGrid(!settings->Current().showGrid);
+  RefreshSettings();
+}
+
+void GameMenus::CycleMotion() {
+  SettingsStore* settings = settingsStore.get();
+  if (!settings) return;
+  settings->SetMotion(
+      static_cast<MotionSetting>((static_cast<int>(settings->Current().motion) + 1) % 3));
+  RefreshSettings();
+}
+
+void GameMenus::CycleTextSize() {
+  SettingsStore* settings = settingsStore.get();
+  if (!settings) return;
+  const int now = settings->Current().textSize;
+  const auto* at = std::find(std::begin(kTextSizes), std::end(kTextSizes), now);
+  const auto* next = at == std::end(kTextSizes) || at + 1 == std::end(kTextSizes)
+                         ? std::begin(kTextSizes)
+                         : at + 1;
+  settings->SetTextSize(*next);
+  RefreshSettings();
+}
+
+void GameMenus::ToggleVibration() {
+  SettingsStore* settings = settingsStore.get();
+  if (!settings || !scene().device().CanVibrate()) return;
+  settings->SetVibration(!settings->Current().vibration);
   RefreshSettings();
 }
 
@@ -237,6 +324,9 @@ void GameMenus::Refresh() {
   if (open_ == MenuScreen::Settings) RefreshSettings();
   if (open_ == MenuScreen::Share) RefreshShare();
   if (open_ == MenuScreen::Daily) RefreshDaily();
+  if (open_ == MenuScreen::DailyWon) RefreshDailyWon();
+  if (open_ == MenuScreen::DailyStats) RefreshDailyStats();
+  if (open_ == MenuScreen::DailyArchive) RefreshArchive();
   if (open_ == MenuScreen::Endless) RefreshEndless();
 }
 
@@ -249,12 +339,15 @@ void GameMenus::RefreshLevels() {
     const int level = static_cast<int>(k);
     const bool current = level == activity->levelNb;
     const bool open = LevelOpen(level);
-    if (Object* card = button.card.get())
+    if (Object* card = button.card.get()) {
       if (UiImage* image = card->Get<UiImage>())
         image->colour = current ? currentLevelColour : open ? openLevelColour : lockedLevelColour;
+      // The keys' focus starts on the level being played.
+      if (UiButton* control = card->Get<UiButton>()) control->mainAction = current;
+    }
     if (UiText* number = button.number.get()) {
       number->colour = current ? currentNumberColour : numberColour;
-      number->colour.a = open ? 1.0f : kDimmedAlpha;
+      number->colour.a = open ? 1.0f : kLockedNumberAlpha;
     }
     if (Object* tick = button.tick.get()) tick->Show(won.count(level) > 0);
     if (Object* padlock = button.padlock.get()) padlock->Show(!open);
@@ -279,9 +372,22 @@ void GameMenus::RefreshSettings() {
     const Language* chosen = FindLanguage(settings.language);
     text->text = chosen ? std::string(chosen->ownName) : Tr("System");
   }
+  if (UiText* text = settingsTexts.motion.get()) text->text = MotionName(settings.motion);
+  const bool canVibrate = scene().device().CanVibrate();
+  if (UiText* text = settingsTexts.vibration.get())
+    text->text = OnOff(canVibrate && settings.vibration);
+  if (UiText* text = settingsTexts.vibrationName.get())
+    text->text = canVibrate ? "Vibration" : kNoVibrationName;
+  SetDimmed(settingsTexts.vibrationButton.get(), !canVibrate);
+  if (UiText* text = settingsTexts.textSize.get())
+    text->text = std::to_string(settings.textSize) + " %";
 }
 
 bool EscapePressed(Scene& scene) {
+  if (KeyFocus* focus = scene.FindSingle<KeyFocus>()) focus->KeyUsed();
+  // An island the keys hold goes back where it was taken from first.
+  if (BoardCursor* cursor = scene.FindSingle<BoardCursor>(); cursor && cursor->Cancel())
+    return true;
   TutorialManager* tutorials = scene.FindSingle<TutorialManager>();
   if (tutorials && tutorials->panel && tutorials->panel->Shown()) {
     tutorials->DismissTutorial();

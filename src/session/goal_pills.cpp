@@ -16,10 +16,6 @@ namespace tl {
 
 namespace {
 
-const glm::vec4 kPlainNumber{1.0f};
-const glm::vec4 kRisingNumber{0.62f, 1.0f, 0.55f, 1.0f};
-const glm::vec4 kFallingNumber{1.0f, 0.58f, 0.5f, 1.0f};
-
 UiText* RowText(const Object& row, std::string_view name) {
   const Object* child = row.Child(name);
   return child ? child->Get<UiText>() : nullptr;
@@ -41,9 +37,9 @@ void GoalPills::OnFrame(float) {
     if (UiText* number = RowText(row, "Collected")) {
       if (std::string text = std::to_string(shown); number->text != text)
         number->text = std::move(text);
-      number->colour = shown > collected   ? kRisingNumber
-                       : shown < collected ? kFallingNumber
-                                           : kPlainNumber;
+      number->colour = shown > collected   ? risingNumber
+                       : shown < collected ? fallingNumber
+                                           : plainNumber;
     }
     const int64_t needed = activity->session().State().requirements[k];
     const bool done = needed > 0 && shown >= needed;

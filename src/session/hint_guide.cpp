@@ -16,6 +16,7 @@
 #include "engine/object.h"
 #include "engine/scene.h"
 #include "islands/island.h"
+#include "presentation/motion_choice.h"
 #include "session/hint_walks.h"
 #include "session/main_activity.h"
 #include "session/move_text.h"
@@ -35,7 +36,9 @@ constexpr float kFadeTime = 0.4f;
 constexpr float kGhostHeight = 0.5f;
 // How long the give-up line stays.
 constexpr float kGiveUpTime = 3.0f;
-constexpr glm::vec4 kGlowColour{1.0f, 0.86f, 0.3f, 1.0f};
+// An amber glow, darker than the white target mark and the sand under it, so neither is
+// mistaken for the other without colour.
+constexpr glm::vec4 kGlowColour{0.95f, 0.47f, 0.05f, 1.0f};
 constexpr glm::vec4 kMarkColour{1.0f, 1.0f, 1.0f, 1.0f};
 
 // `local` placed as the object's own transform.
@@ -205,7 +208,9 @@ void HintGuide::Present() {
   if (!found) return;
   movesToWin_ = walk_->Plan().size();
   Show(walk_->Plan().front());
-  if (shown_) SetStatus(MovesToWinText(movesToWin_));
+  if (!shown_) return;
+  SetStatus(MovesToWinText(movesToWin_));
+  activity->HintShown();
 }
 
 void HintGuide::Begin(const rules::SolverLevel& start, const std::vector<rules::Move>& plan) {
@@ -308,14 +313,17 @@ void HintGuide::Show(const rules::Move& move) {
 }
 
 void HintGuide::Animate() {
-  const float u = std::min(1.0f, std::fmod(showTime_, kGlideTime + kRestTime) / kGlideTime);
+  // With reduced motion the ghost stands on its target and the outlines keep one width.
+  const bool still = ReducedMotion(scene());
+  const float u =
+      still ? 1.0f : std::min(1.0f, std::fmod(showTime_, kGlideTime + kRestTime) / kGlideTime);
   const glm::vec3 at = glm::mix(from_, to_, Smooth(u));
   const float alpha = std::clamp((kShowTime - showTime_) / kFadeTime, 0.0f, 1.0f);
   if (Object* ghost = ghost_.get()) {
     ghost->SetWorldPosition(at + glm::vec3(0.0f, kGhostHeight, 0.0f));
     for (MeshDisplay* part : ghost->GetInChildren<MeshDisplay>()) part->material.colour.a = alpha;
   }
-  const float width = 0.1f + 0.06f * std::sin(showTime_ * 7.0f);
+  const float width = still ? 0.1f : 0.1f + 0.06f * std::sin(showTime_ * 7.0f);
   for (Object* outline : {glow_.get(), mark_.get()}) {
     LineDisplay* line = outline ? outline->Get<LineDisplay>() : nullptr;
     if (!line) continue;

@@ -28,7 +28,8 @@ std::string MovesToWinText(size_t moves);
 
 // Shows the player the next move of the level's hint walk from the board as it stands: the island
 // to take glows, its ghost glides to the target again and again, and the target cell stays marked
-// until the player's next drag or for five seconds, with the moves left to a win said meanwhile.
+// until the player's next drag or for five seconds, with the moves left to a win said meanwhile
+// (with reduced motion the ghost stands on the target from the start).
 // The walk keeps its plan across hints, so hint after hint wins with one move fewer each time. The
 // walk begins with the level's known win (a stored level's kept list, a generated level's own); a
 // level without one that still wins first searches from its start, a bounded share of the work each

@@ -1,5 +1,5 @@
 // The menus' side of the levels other than the stored ones: sharing the current level's code,
-// playing a typed one, the endless run and the daily puzzle.
+// playing a typed one, the endless run and the making of a level.
 #include <chrono>
 #include <string>
 #include <utility>
@@ -12,10 +12,10 @@
 #include "engine/translation.h"
 #include "rules/level_code.h"
 #include "session/code_start.h"
-#include "session/daily_record.h"
 #include "session/game_menus.h"
 #include "session/level_hand_off.h"
 #include "session/main_activity.h"
+#include "session/menu_controls.h"
 #include "session/other_level.h"
 #include "session/saved_progress.h"
 
@@ -29,36 +29,24 @@ constexpr std::chrono::milliseconds kMakingBudget{8};
 // Boards the maker works through between two looks at the clock.
 constexpr int64_t kMakingStep = 400;
 
-// A typed or pasted text as a code: the spaces around it go, and a link's `code=` part is taken.
-std::string CodeIn(std::string text) {
-  const size_t at = text.find("code=");
-  if (at != std::string::npos) {
-    text = text.substr(at + 5);
-    const size_t end = text.find_first_of("&#");
-    if (end != std::string::npos) text.resize(end);
-  }
-  return text;
-}
-
-void SetText(const Ref<UiText>& text, std::string value) {
-  if (UiText* shown = text.get()) shown->text = std::move(value);
-}
-
-void SetAlpha(Object* control, float alpha) {
-  if (!control) return;
-  for (UiImage* image : control->GetInChildren<UiImage>(true)) image->colour.a = alpha;
-  for (UiText* text : control->GetInChildren<UiText>(true)) text->colour.a = alpha;
-}
-
-std::string Moves(int count) {
-  return Format(TrN("%1$d move", "%1$d moves", count), {FormatNumber(count)});
-}
-
-std::string Days(int count) {
-  return Format(TrN("%1$d day", "%1$d days", count), {FormatNumber(count)});
-}
-
 }  // namespace
+
+std::string ShareStatusLine(ShareOutcome outcome, std::string_view copied,
+                            std::string_view failed) {
+  switch (outcome) {
+    case ShareOutcome::Pending:
+      return Tr("Sharing...");
+    case ShareOutcome::SheetShown:
+      return Tr("Shared.");
+    case ShareOutcome::Copied:
+      return std::string(copied);
+    case ShareOutcome::Failed:
+      return std::string(failed);
+    case ShareOutcome::None:
+      break;
+  }
+  return "";
+}
 
 void GameMenus::ShowKind(MenuScreen screen) {
   if (open_ < MenuScreen::Share) kindFrom_ = open_ == MenuScreen::None ? MenuScreen::Pause : open_;
@@ -72,10 +60,30 @@ void GameMenus::OpenShare() {
   ShowKind(MenuScreen::Share);
 }
 
+std::optional<rules::Level> GameMenus::LevelToShare() const {
+  if (sharedDrawing_) return sharedDrawing_;
+  if (const MainActivity* level = mainActivity.get()) return level->CurrentLevel();
+  return std::nullopt;
+}
+
+void GameMenus::OpenMakeLevel() {
+  ShowKind(MenuScreen::MakeLevel);
+}
+
+void GameMenus::OpenEditor() {
+  Show(MenuScreen::Editor);
+}
+
+void GameMenus::OpenShareOf(rules::Level level) {
+  sharedDrawing_ = std::move(level);
+  scene().sharing().ClearOutcome();
+  Show(MenuScreen::Share);
+}
+
 void GameMenus::ShareLevel() {
-  const MainActivity* level = mainActivity.get();
-  if (!level) return;
-  const rules::Level current = level->CurrentLevel();
+  const std::optional<rules::Level> shared = LevelToShare();
+  if (!shared) return;
+  const rules::Level& current = *shared;
   Sharing& sharing = scene().sharing();
   ShareRequest request;
   request.title = "Tidelands";
@@ -87,10 +95,10 @@ void GameMenus::ShareLevel() {
 }
 
 void GameMenus::RefreshShare() {
-  const MainActivity* level = mainActivity.get();
-  if (!level) return;
+  const std::optional<rules::Level> shared = LevelToShare();
+  if (!shared) return;
   const Sharing& sharing = scene().sharing();
-  SetText(kinds.shareCode, rules::LevelCode(level->CurrentLevel()));
+  SetText(kinds.shareCode, rules::GroupedCode(rules::LevelCode(*shared)));
   const bool links = !sharing.LinkTo("").empty();
   SetText(kinds.shareAction, sharing.HasShareSheet() ? Tr("Share")
                              : links                 ? Tr("Copy link")
@@ -101,28 +109,14 @@ void GameMenus::RefreshShare() {
 void GameMenus::RefreshShareStatus() {
   const Sharing& sharing = scene().sharing();
   const bool links = !sharing.LinkTo("").empty();
-  std::string status;
-  switch (sharing.outcome()) {
-    case ShareOutcome::Pending:
-      status = Tr("Sharing...");
-      break;
-    case ShareOutcome::SheetShown:
-      status = Tr("Shared.");
-      break;
-    case ShareOutcome::Copied:
-      status = links ? Tr("The link is copied: paste it to a friend.") : Tr("The code is copied.");
-      break;
-    case ShareOutcome::Failed:
-      status = Tr("Could not copy; the code above can be written down.");
-      break;
-    case ShareOutcome::None:
-      break;
-  }
-  SetText(kinds.shareStatus, status);
+  SetText(kinds.shareStatus,
+          ShareStatusLine(
+              sharing.outcome(),
+              links ? Tr("The link is copied: paste it to a friend.") : Tr("The code is copied."),
+              Tr("Could not copy; the code above can be written down.")));
 }
 
 void GameMenus::OpenEnterCode() {
-  if (UiTextField* field = kinds.codeField.get()) field->SetText("");
   SetText(kinds.codeProblem, "");
   ShowKind(MenuScreen::EnterCode);
   if (UiTextField* field = kinds.codeField.get()) field->Focus();
@@ -138,7 +132,12 @@ void GameMenus::PlayEnteredCode() {
     return;
   }
   leaving_ = true;
+  field->SetText("");
   level->PlayOther(*reading.level);
+}
+
+void GameMenus::CodeEdited() {
+  SetText(kinds.codeProblem, "");
 }
 
 bool GameMenus::EndlessOpen() const {
@@ -149,7 +148,10 @@ bool GameMenus::EndlessOpen() const {
 }
 
 void GameMenus::OpenEndless() {
-  if (!EndlessOpen()) return;
+  if (!EndlessOpen()) {
+    Explain("Endless opens when level " + std::to_string(kEndlessFromLevel + 1) + " is reached.");
+    return;
+  }
   ShowKind(MenuScreen::Endless);
 }
 
@@ -166,37 +168,16 @@ void GameMenus::RefreshEndless() {
   SetText(kinds.endlessInfo,
           Format(Tr("New levels made for you, one after another. Next: level %1$d, %2$s."),
                  {FormatNumber(next + 1), ShownDifficulty(chosen)}));
+  // Every difficulty is drawn alike, ready to be picked; the chosen one wears its tick.
   for (size_t k = 0; k < kinds.difficultyButtons.size(); ++k)
-    SetAlpha(kinds.difficultyButtons[k].get(), k == static_cast<size_t>(chosen) ? 1.0f : 0.75f);
+    if (Object* button = kinds.difficultyButtons[k].get())
+      if (Object* tick = button->Child("Chosen")) tick->Show(k == static_cast<size_t>(chosen));
 }
 
 void GameMenus::StartEndless(int difficulty) {
   if (!EndlessOpen() || difficulty < 0 || difficulty > 3) return;
   const auto chosen = static_cast<rules::Difficulty>(difficulty);
   Make(EndlessOrigin(ReadEndlessLevel(scene().preferences(), chosen), chosen));
-}
-
-void GameMenus::OpenDaily() {
-  ShowKind(MenuScreen::Daily);
-}
-
-void GameMenus::RefreshDaily() {
-  const CalendarDay day = today();
-  const DailyRecord record = ReadDailyRecord(scene().preferences());
-  SetText(kinds.dailyDate, Format(Tr("%1$s (UTC)"), {ShownDate(day)}));
-  std::string result = Tr("Today's puzzle is the same for every player.");
-  if (WonToday(record, day))
-    result = Format(Tr("Won today in %1$s."), {Moves(record.moves)});
-  else if (record.day == day)
-    result = Format(Tr("Not won yet: %1$s made."), {Moves(record.moves)});
-  SetText(kinds.dailyResult, result);
-  const int streak = CurrentStreak(record, day);
-  SetText(kinds.dailyStreak, Format(Tr("Streak: %1$s won in a row (best %2$s)."),
-                                    {Days(streak), Days(record.bestStreak)}));
-}
-
-void GameMenus::PlayDaily() {
-  Make(DailyOrigin(today()));
 }
 
 void GameMenus::Make(const rules::LevelOrigin& origin) {
@@ -225,6 +206,7 @@ void GameMenus::OnFrame(float dt) {
   // The level and its code stay as they are while the share screen is open; only the outcome
   // of a share the browser finishes later changes.
   if (open_ == MenuScreen::Share) RefreshShareStatus();
+  RefreshDailyClock();
   if (!making_) return;
   const auto start = std::chrono::steady_clock::now();
   bool done = making_->Done();

@@ -54,6 +54,15 @@ void MainActivity::Redo() {
   EvaluateBoard();
 }
 
+std::string MainActivity::PlayMove(const rules::Move& move) {
+  if (!session_.Playing() || !canClick) return "the level is not being played";
+  if (!IslandsSettled()) return "an island is still moving";
+  if (std::string refused = session_.Record(move); !refused.empty()) return refused;
+  MakeOnBoard(move);
+  EvaluateBoard();
+  return "";
+}
+
 void MainActivity::Restart() {
   if (!IslandsSettled()) return;
   for (const rules::Move& back : session_.Restart()) MakeOnBoard(back);

@@ -7,6 +7,7 @@
 #include "rules/island_types.h"
 #include "rules/solver.h"
 #include "session/daily_record.h"
+#include "session/daily_stats.h"
 #include "session/level_hand_off.h"
 #include "session/level_model.h"
 #include "session/move_text.h"
@@ -97,11 +98,16 @@ void LevelSession::Save() {
     WriteOtherLevel(
         preferences,
         {*other, MovesToSave(states_.front(), history_.done(), preferences), tutorialClosed_});
-    // The day's result follows its moves, so a day played and not won says how far it got.
-    if (other->origin.kind == rules::LevelOrigin::Kind::Daily)
-      if (const std::optional<CalendarDay> day = DayFromNumber(other->origin.seed))
+    // The day's result follows its moves, so a day played and not won says how far it got; a
+    // past day played from the archive counts as played only.
+    if (const std::optional<CalendarDay> day = DailyDay()) {
+      if (*day == today_())
         WriteDailyRecord(preferences, DailyPlayed(ReadDailyRecord(preferences), *day,
                                                   static_cast<int>(history_.done().size())));
+      DailyStats stats = ReadDailyStats(preferences);
+      StatsPlayed(stats, *day);
+      WriteDailyStats(preferences, stats);
+    }
   } else {
     WriteLevelInProgress(
         preferences, {level_.levelNb, MovesToSave(states_.front(), history_.done(), preferences),
@@ -164,10 +170,17 @@ void LevelSession::SaveWin() {
   Preferences& preferences = *preferences_;
   if (const std::optional<rules::Level>& other = level_.other) {
     // The day's result, or the endless run's next level; the stored levels come back next.
-    if (other->origin.kind == rules::LevelOrigin::Kind::Daily)
-      if (const std::optional<CalendarDay> day = DayFromNumber(other->origin.seed))
-        WriteDailyRecord(preferences, DailyWon(ReadDailyRecord(preferences), *day,
-                                               static_cast<int>(history_.done().size())));
+    if (const std::optional<CalendarDay> day = DailyDay()) {
+      const int moves = static_cast<int>(history_.done().size());
+      const int fewest = other->knownWin.empty() ? moves : static_cast<int>(other->knownWin.size());
+      // Only a day won on its own date moves the streak on.
+      const bool onItsDay = *day == today_();
+      if (onItsDay)
+        WriteDailyRecord(preferences, DailyWon(ReadDailyRecord(preferences), *day, moves));
+      DailyStats stats = ReadDailyStats(preferences);
+      StatsWon(stats, *day, moves, fewest, onItsDay);
+      WriteDailyStats(preferences, stats);
+    }
     if (other->origin.kind == rules::LevelOrigin::Kind::Generated)
       WriteEndless(preferences, other->origin.difficulty, static_cast<int>(other->origin.seed) + 1);
     ClearOtherLevel(preferences);
@@ -187,6 +200,21 @@ void LevelSession::SaveWin() {
       ClearLevelInProgress(preferences);
   }
   preferences.Save();
+}
+
+std::optional<CalendarDay> LevelSession::DailyDay() const {
+  const std::optional<rules::Level>& other = level_.other;
+  if (!other || other->origin.kind != rules::LevelOrigin::Kind::Daily) return std::nullopt;
+  return DayFromNumber(static_cast<int64_t>(other->origin.seed));
+}
+
+void LevelSession::HintShown() {
+  const std::optional<CalendarDay> day = DailyDay();
+  if (!preferences_ || !playing_ || !day) return;
+  DailyStats stats = ReadDailyStats(*preferences_);
+  StatsHinted(stats, *day, static_cast<int>(history_.done().size()) + 1);
+  WriteDailyStats(*preferences_, stats);
+  preferences_->Save();
 }
 
 void LevelSession::ChooseLevel(int level) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "rules/board_state.h"
 #include "rules/move.h"
 #include "rules/solver.h"
+#include "session/calendar_day.h"
 #include "session/level_table.h"
 #include "session/move_history.h"
 #include "session/other_level.h"
@@ -84,6 +86,13 @@ class LevelSession {
   // Saves the win: the next level to play (0 after the last, which marks every level finished),
   // and for a table level the won levels, the furthest level and no moves in progress. One save.
   void SaveWin();
+  // A hint was shown: for a daily puzzle, counted for its day before the next move, and saved.
+  void HintShown();
+  // The day of the daily puzzle being played, or nothing for any other level.
+  std::optional<CalendarDay> DailyDay() const;
+  // Today's UTC date as the game's clock gives it: a daily puzzle won on its own date keeps the
+  // streak going, one of another day (the archive's) does not.
+  void UseClock(std::function<CalendarDay()> today) { today_ = std::move(today); }
   // Makes level index `level` the one to play next time the screen is built, and saves.
   void ChooseLevel(int level);
   // The saved progress of the level played now: the stored level's, or the other level's.
@@ -104,6 +113,7 @@ class LevelSession {
   MoveHistory history_;
   bool tutorialClosed_ = false;
   bool playing_ = true;
+  std::function<CalendarDay()> today_ = TodayUtc;
 };
 
 }  // namespace tl

@@ -16,6 +16,7 @@
 #include "engine/scene.h"
 #include "islands/island.h"
 #include "presentation/fireworks_generator.h"
+#include "presentation/haptics.h"
 #include "presentation/sound_manager.h"
 #include "session/game_menus.h"
 #include "session/level_hand_off.h"
@@ -100,6 +101,11 @@ void MainActivity::OnStart() {
 
   tutorialManager->LoadAllLevels();
 
+  // The day a daily puzzle is won on is the menus' day, so the game keeps one clock.
+  session_.UseClock([this] {
+    const GameMenus* menus = scene().FindSingle<GameMenus>();
+    return menus ? menus->Today() : TodayUtc();
+  });
   const rules::BoardState& start =
       session_.Begin(std::move(handed), scene().preferences(), scene().log());
   StartRoutine(LevelStartRoutine());
@@ -242,17 +248,20 @@ Routine MainActivity::LevelEndRoutine() {
         generator->CityFirework(island->object().WorldPosition());
   }
   if (SoundManager* sound = scene().FindSingle<SoundManager>()) sound->LevelWin();
+  Buzz(scene(), kWinBuzzMilliseconds);
   co_await Wait{kPanelDelay};
 
   session_.SaveWin();
   HandOverLevel(scene(), LevelAfterWin(session_.level()));
   // The level-complete panel stands alone: a tutorial that opened after a quick win closes.
   if (tutorialManager) tutorialManager->CloseTutorial();
-  // After the last level the finished panel takes the level-complete panel's place.
-  GameMenus* menus =
-      levelNb == kLevelCount - 1 && !OtherPlayed() ? scene().FindSingle<GameMenus>() : nullptr;
-  if (menus)
+  // After the last level the finished panel takes the level-complete panel's place, and after
+  // a daily puzzle its own win panel.
+  GameMenus* menus = scene().FindSingle<GameMenus>();
+  if (menus && levelNb == kLevelCount - 1 && !OtherPlayed())
     menus->ShowFinished();
+  else if (menus && session_.DailyDay())
+    menus->ShowDailyWon();
   else if (levelCompletePanel)
     levelCompletePanel->Show();
   scene().log().Write("WIN");

@@ -101,6 +101,8 @@ class MainActivity : public ComponentOf<MainActivity, LevelGate> {
   const LevelSession& session() const { return session_; }
   // Remembers that the player closed this level's tutorial, so a resumed level keeps it closed.
   void TutorialDismissed() { session_.TutorialDismissed(); }
+  // Counts a hint shown toward the daily puzzle's statistics, when the day's puzzle is played.
+  void HintShown() { session_.HintShown(); }
   // True while the level is played, no island is held or on its way back to a palette, and there
   // is a move to take back.
   bool CanUndo() const { return session_.CanUndo() && IslandsSettled(); }
@@ -112,6 +114,10 @@ class MainActivity : public ComponentOf<MainActivity, LevelGate> {
   void Undo();
   // Makes the last undone move again the same way. Nothing when `CanRedo` is false.
   void Redo();
+  // Plays a drag move chosen without a drag (a screen reader's or the keyboard's): the session
+  // records it and the board shows it as undo does, then a pass runs. Gives why it was refused
+  // (nothing changed then), or "" once it is made.
+  std::string PlayMove(const rules::Move& move);
   // Starts the level afresh on the same screen: every move is taken back on the board the same
   // way, its saved moves are forgotten, the clock starts again and a new game is reported.
   void Restart();

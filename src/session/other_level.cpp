@@ -32,17 +32,6 @@ std::optional<int64_t> Number(std::string_view text) {
   return value;
 }
 
-// The day of a "YYYY-MM-DD" text.
-std::optional<CalendarDay> DayOfText(std::string_view text) {
-  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
-  const std::optional<int64_t> year = Number(text.substr(0, 4));
-  const std::optional<int64_t> month = Number(text.substr(5, 2));
-  const std::optional<int64_t> day = Number(text.substr(8, 2));
-  if (!year || !month || !day) return std::nullopt;
-  return DayOf(static_cast<int32_t>(*year), static_cast<int32_t>(*month),
-               static_cast<int32_t>(*day));
-}
-
 std::string_view RunKey(rules::Difficulty difficulty) {
   return kEndlessRunKeys.at(static_cast<size_t>(difficulty));
 }
@@ -123,7 +112,7 @@ std::optional<rules::LevelOrigin> OriginFromText(std::string_view text) {
     return origin;
   }
   if (text.starts_with(kDailyWord)) {
-    const std::optional<CalendarDay> day = DayOfText(text.substr(kDailyWord.size()));
+    const std::optional<CalendarDay> day = DayFromText(text.substr(kDailyWord.size()));
     if (!day) return std::nullopt;
     return DailyOrigin(*day);
   }

@@ -5,6 +5,7 @@
 
 #include "engine/camera.h"
 #include "engine/scene.h"
+#include "presentation/motion_choice.h"
 
 namespace tl {
 namespace {
@@ -19,6 +20,11 @@ constexpr float kEndedWithin = 0.05f;
 }  // namespace
 
 void PanZoom::OnStart() {
+  if (ReducedMotion(scene())) {
+    size = kPlayCameraSize;
+    if (Camera* camera = scene().mainCamera()) camera->size = size;
+    return;
+  }
   if (Camera* camera = scene().mainCamera()) {
     camera->size = kWideSize;
     size = camera->size;
@@ -39,8 +45,10 @@ bool PanZoom::ZoomEnded() const {
 
 void PanZoom::OnFrame(float dt) {
   Camera* camera = scene().mainCamera();
-  if (!camera) return;
-  float t = std::clamp(kEaseRate * dt, 0.0f, 1.0f);
+  if (!camera || camera->size == size) return;
+  // Motion reduced while the zoom runs: the camera goes to its playing distance at once.
+  if (ReducedMotion(scene())) size = kPlayCameraSize;
+  float t = ReducedMotion(scene()) ? 1.0f : std::clamp(kEaseRate * dt, 0.0f, 1.0f);
   camera->size = camera->size + (size - camera->size) * t;
 }
 

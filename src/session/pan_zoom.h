@@ -9,10 +9,10 @@ namespace tl {
 inline constexpr float kPlayCameraSize = 12.0f;
 
 // The opening zoom of every level: the main camera starts wide and, two seconds in, eases in to
-// its playing distance, where it stays.
+// its playing distance, where it stays. With reduced motion it starts at its playing distance.
 class PanZoom : public ComponentOf<PanZoom> {
  public:
-  // Sets the wide view and starts `LevelStartRoutine`.
+  // Sets the wide view and starts `LevelStartRoutine`, or the playing view with reduced motion.
   void OnStart() override;
   // Waits 2 seconds, then makes the playing distance the target.
   Routine LevelStartRoutine();

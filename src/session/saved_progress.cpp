@@ -8,6 +8,8 @@
 #include "engine/languages.h"
 #include "engine/message_text.h"
 #include "session/daily_record.h"
+#include "session/daily_stats.h"
+#include "session/level_drafts.h"
 #include "session/level_table.h"
 #include "session/other_level.h"
 #include "session/saved_record.h"
@@ -47,10 +49,11 @@ std::span<const std::string_view> SavedKeys() {
     std::vector<std::string_view> keys = {
         kLevelNbKey,       kResumeLevelKey,   kResumeMovesKey,       kResumeTutorialClosedKey,
         kWonLevelsKey,     kFurthestLevelKey, kAllLevelsFinishedKey, kMusicVolumeKey,
-        kEffectsVolumeKey, kMuteKey,          kShowGridKey,          kLanguageKey,
+        kEffectsVolumeKey, kMuteKey,          kShowGridKey,          kDraftsKey,
+        kMotionKey,        kTextSizeKey,      kVibrationKey,         kLanguageKey,
     };
     for (std::span<const std::string_view> more :
-         {DailyRecordKeys(), OtherLevelKeys(), WindowPlacementKeys()})
+         {DailyRecordKeys(), DailyStatsKeys(), OtherLevelKeys(), WindowPlacementKeys()})
       keys.insert(keys.end(), more.begin(), more.end());
     return keys;
   }();
@@ -94,7 +97,11 @@ void KeepOtherGamesProgress(const Preferences& saved, Preferences& saving) {
   const DailyRecord own = ReadDailyRecord(saving);
   const DailyRecord further = FurtherDailyRecord(ReadDailyRecord(saved), own);
   if (further != own) WriteDailyRecord(saving, further);
+  const DailyStats ownStats = ReadDailyStats(saving);
+  const DailyStats allStats = MergeDailyStats(ownStats, ReadDailyStats(saved));
+  if (allStats != ownStats) WriteDailyStats(saving, allStats);
   KeepFurtherEndlessRuns(saved, saving);
+  MergeDrafts(saved, saving);
 }
 
 std::optional<LevelInProgress> ReadLevelInProgress(const Preferences& preferences) {
@@ -196,6 +203,13 @@ Settings ReadSettings(const Preferences& preferences) {
   if (const std::optional<std::string> language = saved.Text(kLanguageKey);
       language && FindLanguage(*language))
     settings.language = *language;
+  settings.motion =
+      static_cast<MotionSetting>(saved.Within(kMotionKey, 0, 2, static_cast<int>(defaults.motion)));
+  settings.vibration = saved.Within(kVibrationKey, 0, 1, defaults.vibration ? 1 : 0) == 1;
+  const int textSize = saved.Within(kTextSizeKey, kTextSizes[0], 150, defaults.textSize);
+  settings.textSize = std::count(std::begin(kTextSizes), std::end(kTextSizes), textSize) > 0
+                          ? textSize
+                          : defaults.textSize;
   return settings;
 }
 
@@ -206,6 +220,9 @@ void WriteSettings(Preferences& preferences, const Settings& settings) {
   saving.Flag(kMuteKey, settings.mute);
   saving.Flag(kShowGridKey, settings.showGrid);
   saving.TextOrNone(kLanguageKey, settings.language);
+  saving.Number(kMotionKey, static_cast<int>(settings.motion));
+  saving.Number(kTextSizeKey, settings.textSize);
+  saving.Flag(kVibrationKey, settings.vibration);
 }
 
 }  // namespace tl

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/preferences.h"
+#include "presentation/motion_choice.h"
 
 namespace tl {
 
@@ -26,6 +27,9 @@ inline constexpr std::string_view kEffectsVolumeKey = "effectsVolume";
 inline constexpr std::string_view kMuteKey = "mute";
 inline constexpr std::string_view kShowGridKey = "showGrid";
 inline constexpr std::string_view kLanguageKey = "language";
+inline constexpr std::string_view kMotionKey = "motion";
+inline constexpr std::string_view kTextSizeKey = "textSize";
+inline constexpr std::string_view kVibrationKey = "vibration";
 
 // Every key the game saves; a store opened with these drops any other a file brings.
 std::span<const std::string_view> SavedKeys();
@@ -37,8 +41,9 @@ std::unique_ptr<Preferences> OpenSavedProgress(const std::filesystem::path& fold
 
 // Carries into `saving` the progress `saved` holds that only grows: the won levels (the union
 // of both), the furthest level recorded, the last level's finish, the daily record further
-// on (with the higher best streak) and each endless run further on. The level to play, the level in
-// progress and the settings stay `saving`'s own.
+// on (with the higher best streak), the daily statistics of both, each endless run further on and
+// the drawn levels (the union of both, the later edit of each winning). The level to play, the
+// level in progress and the settings stay `saving`'s own.
 void KeepOtherGamesProgress(const Preferences& saved, Preferences& saving);
 
 // The level the player left unfinished: its index, its moves in the `play --moves` form and
@@ -87,7 +92,16 @@ struct Settings {
   bool showGrid = false;
   // The language's code ("de", "pt_BR"), or empty for the system's.
   std::string language;
+  // How much the game moves.
+  MotionSetting motion = MotionSetting::System;
+  // Every text's size in percent: one of `kTextSizes`.
+  int textSize = 100;
+  // A drop and a win buzz the device, where it has a motor.
+  bool vibration = true;
 };
+
+// The text sizes the player may choose, in percent.
+inline constexpr int kTextSizes[] = {100, 125, 150};
 
 // The saved settings; a missing or out-of-range value reads as its default.
 Settings ReadSettings(const Preferences& preferences);

@@ -1,8 +1,11 @@
 #include "session/settings_store.h"
 
 #include "engine/audio.h"
+#include "engine/interface.h"
 #include "engine/preferences.h"
 #include "engine/scene.h"
+#include "presentation/haptics.h"
+#include "presentation/motion_choice.h"
 
 namespace tl {
 namespace {
@@ -51,6 +54,18 @@ void SettingsStore::SetLanguage(const std::string& code) {
   Set(Changed(Current(), &Settings::language, code));
 }
 
+void SettingsStore::SetMotion(MotionSetting motion) {
+  Set(Changed(Current(), &Settings::motion, motion));
+}
+
+void SettingsStore::SetTextSize(int percent) {
+  Set(Changed(Current(), &Settings::textSize, percent));
+}
+
+void SettingsStore::SetVibration(bool on) {
+  Set(Changed(Current(), &Settings::vibration, on));
+}
+
 void SettingsStore::Apply() {
   const Settings current = Current();
   AudioBackend& audio = scene().audio();
@@ -59,6 +74,10 @@ void SettingsStore::Apply() {
   audio.SetGroupVolume(AudioGroup::Effects,
                        mute * static_cast<float>(current.effectsVolume) / 100.0f);
   showGrid_ = current.showGrid;
+  if (MotionChoice* motion = scene().FindSingle<MotionChoice>()) motion->setting = current.motion;
+  if (Haptics* haptics = scene().FindSingle<Haptics>()) haptics->enabled = current.vibration;
+  if (UiCanvas* canvas = scene().FindSingle<UiCanvas>())
+    canvas->textScale = static_cast<float>(current.textSize) / 100.0f;
 }
 
 }  // namespace tl

@@ -22,11 +22,16 @@ class SettingsStore : public ComponentOf<SettingsStore> {
   void SetShowGrid(bool show);
   // Keeps `code` as the language (empty for the system's).
   void SetLanguage(const std::string& code);
+  void SetMotion(MotionSetting motion);
+  // Sets the text size in percent, one of `kTextSizes`.
+  void SetTextSize(int percent);
+  void SetVibration(bool on);
   // True while the board's cell outlines are to stay shown between drags.
   bool ShowGrid() const { return showGrid_; }
 
  private:
-  // Sets the sound groups' volumes and the grid flag from the saved settings.
+  // Sets the sound groups' volumes, the grid flag, the screen's motion choice, its text scale and
+  // its vibration from the saved settings.
   void Apply();
 
   bool showGrid_ = false;

@@ -6,13 +6,16 @@
 #include <set>
 #include <string>
 
+#include "engine/camera.h"
 #include "engine/interface.h"
 #include "engine/object.h"
 #include "engine/preferences.h"
 #include "engine/scene.h"
+#include "presentation/motion_choice.h"
 #include "session/game_menus.h"
 #include "session/hint_guide.h"
 #include "session/main_activity.h"
+#include "session/pan_zoom.h"
 #include "session/saved_progress.h"
 #include "session/tutorial_manager.h"
 #include "tests/app/menu_fixture.h"
@@ -88,8 +91,10 @@ TEST_F(Menus, UndoAndRedoTakeTheMoveBackAndMakeItAgain) {
   EXPECT_FALSE(Level().CanRedo());
   // Nothing left to redo: the control is dimmed and does nothing.
   Tap("PauseButton");
-  EXPECT_LT(Control("PauseMenu/Card/Redo").Get<UiImage>()->colour.a, 1.0f);
-  EXPECT_EQ(Control("PauseMenu/Card/Undo").Get<UiImage>()->colour.a, 1.0f);
+  EXPECT_EQ(Control("PauseMenu/Card/Redo").Get<UiImage>()->colour, Game().dimmedLook.face);
+  EXPECT_EQ(Control("PauseMenu/Card/Redo/Label").Get<UiText>()->colour, Game().dimmedLook.label);
+  EXPECT_EQ(Control("PauseMenu/Card/Undo").Get<UiImage>()->colour, Game().buttonLook.face);
+  EXPECT_EQ(Control("PauseMenu/Card/Undo/Label").Get<UiText>()->colour, Game().buttonLook.label);
   Tap("PauseMenu/Card/Redo");
   EXPECT_EQ(Level().session().MovesText(), kMove);
 }
@@ -174,10 +179,64 @@ TEST_F(Menus, SettingsChangeAtOnceAndAreRemembered) {
   EXPECT_EQ(Game().Open(), MenuScreen::Pause);
 }
 
+// The motion setting goes round system, reduced and full; the screen's effects follow it at once
+// and the next screen opens on it: with reduced motion the board is framed from the first frame.
+TEST_F(Menus, MotionGoesRoundItsThreeChoicesAndTheNextScreenOpensWithoutTheZoom) {
+  Tap("PauseButton");
+  Tap("PauseMenu/Card/Settings");
+  const std::string toggle = "Settings/Card/Motion Toggle";
+  EXPECT_EQ(TextOf(toggle + "/Label"), "System");
+  const MotionChoice& choice = *scene().FindSingle<MotionChoice>();
+  EXPECT_FALSE(choice.Reduced());
+  scene().device().SetPrefersReducedMotion(true);
+  EXPECT_TRUE(choice.Reduced()) << "system follows the device's wish";
+  scene().device().SetPrefersReducedMotion(false);
+  Tap(toggle);
+  EXPECT_EQ(TextOf(toggle + "/Label"), "Reduced");
+  EXPECT_TRUE(scene().FindSingle<MotionChoice>()->Reduced());
+  Tap(toggle);
+  EXPECT_EQ(TextOf(toggle + "/Label"), "Full");
+  EXPECT_EQ(ReadSettings(scene().preferences()).motion, MotionSetting::Full);
+  Tap(toggle);
+  Tap(toggle);
+  EXPECT_EQ(ReadSettings(scene().preferences()).motion, MotionSetting::Reduced);
+
+  Level().ResetScene();
+  Frames(2);
+  EXPECT_TRUE(scene().FindSingle<MotionChoice>()->Reduced());
+  EXPECT_FLOAT_EQ(scene().mainCamera()->size, kPlayCameraSize);
+}
+
+// The text size goes round 100, 125 and 150 %; the interface takes it at once and the next screen
+// opens with it.
+TEST_F(Menus, TextSizeGoesRoundItsThreeSizesAndTheInterfaceTakesIt) {
+  Tap("PauseButton");
+  Tap("PauseMenu/Card/Settings");
+  const std::string toggle = "Settings/Card/Text size Toggle";
+  EXPECT_EQ(TextOf(toggle + "/Label"), "100 %");
+  const auto scale = [this] { return scene().FindSingle<UiCanvas>()->textScale; };
+  EXPECT_EQ(scale(), 1.0f);
+  Tap(toggle);
+  EXPECT_EQ(TextOf(toggle + "/Label"), "125 %");
+  EXPECT_FLOAT_EQ(scale(), 1.25f);
+  Tap(toggle);
+  EXPECT_EQ(TextOf(toggle + "/Label"), "150 %");
+  EXPECT_FLOAT_EQ(scale(), 1.5f);
+  EXPECT_EQ(ReadSettings(scene().preferences()).textSize, 150);
+  Level().ResetScene();
+  Frames(2);
+  EXPECT_FLOAT_EQ(scale(), 1.5f);
+  Tap("PauseButton");
+  Tap("PauseMenu/Card/Settings");
+  Tap(toggle);
+  EXPECT_EQ(TextOf(toggle + "/Label"), "100 %");
+  EXPECT_EQ(scale(), 1.0f);
+}
+
 // A volume's "-" is dimmed at 0 % and its "+" at 100 %, where they would do nothing.
 TEST_F(Menus, AVolumeStepThatWouldDoNothingIsDimmed) {
   const auto dimmed = [this](const char* path) {
-    return Control(path).Get<UiImage>()->colour.a < 1.0f;
+    return Control(path).Get<UiImage>()->colour == Game().dimmedLook.face;
   };
   Tap("PauseButton");
   Tap("PauseMenu/Card/Settings");
@@ -190,6 +249,55 @@ TEST_F(Menus, AVolumeStepThatWouldDoNothingIsDimmed) {
   EXPECT_TRUE(dimmed("Settings/Card/Music Down"));
   EXPECT_FALSE(dimmed("Settings/Card/Music Up"));
   EXPECT_TRUE(dimmed("Settings/Card/Effects Up")) << "the other row keeps its own state";
+}
+
+// A dimmed control pressed says on the notice line what it waits for; one that works, or a
+// volume step at its end, says nothing, and the line goes with the screen.
+TEST_F(Menus, ADimmedControlSaysWhyWhenPressed) {
+  const auto notice = [this]() -> std::string {
+    const Object* line = scene().Find("Canvas/Notice");
+    return line && line->Shown() ? line->Get<UiText>()->text : "";
+  };
+  Tap("PauseButton");
+  EXPECT_EQ(notice(), "");
+  Tap("PauseMenu/Card/Undo");
+  EXPECT_EQ(notice(), "There is no move to undo yet.");
+  Tap("PauseMenu/Card/Redo");
+  EXPECT_EQ(notice(), "There is no undone move to make again.");
+
+  RaiseFurthestLevel(scene().preferences(), 5);
+  Tap("PauseMenu/Card/Levels");
+  EXPECT_EQ(notice(), "") << "a new screen starts without the last one's notice";
+  Tap("LevelSelect/Card/Level 8");
+  EXPECT_EQ(notice(), "Level 8 opens when level 7 is won.");
+  Tap("LevelSelect/Card/Endless");
+  EXPECT_EQ(Game().Open(), MenuScreen::LevelSelect);
+  EXPECT_EQ(notice(), "Endless opens when level 10 is reached.");
+  RaiseFurthestLevel(scene().preferences(), 9);
+  Tap("LevelSelect/Card/Endless");
+  EXPECT_EQ(Game().Open(), MenuScreen::Endless);
+  EXPECT_EQ(notice(), "");
+  Tap("Endless/Card/Back");
+  Tap("LevelSelect/Card/Back");
+
+  Tap("PauseMenu/Card/Settings");
+  while (Control("Settings/Card/Music Value").Get<UiText>()->text != "100 %")
+    Tap("Settings/Card/Music Up");
+  Tap("Settings/Card/Music Up");
+  EXPECT_EQ(notice(), "") << "a step at its end needs no reason";
+  Tap("Settings/Card/Back");
+
+  Tap("PauseMenu/Card/Resume");
+  Play(
+      "path>26;river>27;path>37;river>39;path>47;river>48;river>49;river>57;river>59;river>68;"
+      "river>69");
+  ASSERT_TRUE(Level().LevelEnding());
+  Game().OpenPause();
+  Tap("PauseMenu/Card/Restart");
+  EXPECT_EQ(notice(), "The level is won: there is nothing to restart.");
+  Tap("PauseMenu/Card/Hint");
+  EXPECT_EQ(Game().Open(), MenuScreen::Pause);
+  EXPECT_EQ(notice(), "The level is won: no hint is needed.");
 }
 
 TEST_F(Menus, QuitAsksTheWindowToClose) {

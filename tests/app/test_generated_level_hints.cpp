@@ -97,7 +97,7 @@ const MadeLevel kMadeLevels[] = {
     {"daily",
      [](Scene&, GameMenus& menus) {
        const CalendarDay day = DayOf(2026, 12, 25).value();
-       menus.today = [day] { return day; };
+       menus.clock = [day] { return int64_t{day.days} * 86400 + 43200; };
        menus.PlayDaily();
      },
      [] { return rules::GenerateLevel(20261225, kDailyDifficulty); }},

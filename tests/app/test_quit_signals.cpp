@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -52,6 +55,48 @@ std::set<std::string> Listing(const fs::path& folder) {
   return names;
 }
 
+// Asks every top-level window of process `pid` to close as a window manager's close button does
+// (the WM_DELETE_WINDOW message); false when the display cannot be reached or no window is found.
+bool PressCloseButton(int pid) {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return false;
+  const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+  const Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
+  const Atom processId = XInternAtom(display, "_NET_WM_PID", False);
+  Window root = DefaultRootWindow(display), parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  int sent = 0;
+  if (XQueryTree(display, root, &root, &parent, &children, &count)) {
+    for (unsigned i = 0; i < count; ++i) {
+      Atom type = 0;
+      int format = 0;
+      unsigned long items = 0, after = 0;
+      unsigned char* value = nullptr;
+      if (XGetWindowProperty(display, children[i], processId, 0, 1, False, XA_CARDINAL, &type,
+                             &format, &items, &after, &value) != Success)
+        continue;
+      const bool ours = value && items == 1 &&
+                        *reinterpret_cast<unsigned long*>(value) == static_cast<unsigned long>(pid);
+      if (value) XFree(value);
+      if (!ours) continue;
+      XEvent event{};
+      event.xclient.type = ClientMessage;
+      event.xclient.window = children[i];
+      event.xclient.message_type = protocols;
+      event.xclient.format = 32;
+      event.xclient.data.l[0] = static_cast<long>(deleteWindow);
+      event.xclient.data.l[1] = CurrentTime;
+      XSendEvent(display, children[i], False, NoEventMask, &event);
+      ++sent;
+    }
+    if (children) XFree(children);
+  }
+  XFlush(display);
+  XCloseDisplay(display);
+  return sent > 0;
+}
+
 // The windowed game in a data folder seeded with saved data, stale temporary files of its own
 // and files that are not its own.
 class QuitSignal : public ::testing::Test {
@@ -75,10 +120,12 @@ class QuitSignal : public ::testing::Test {
       std::ofstream(folder / name) << "levelNb=7\n";
   }
 
-  // Starts the game, lets it run a while past its level start, sends `signal` and waits for the
-  // game to end.
-  ChildOutcome RunAndSignal(int signal) const {
-    const std::vector<std::string> args = {"--data-dir", folder.string(), "--mute", "--seed", "7"};
+  // Starts the game with `more` arguments, lets it run a while past its level start, asks it to
+  // end with `end` (given its process id; false when it could not ask) and waits for it to end.
+  ChildOutcome RunAndEnd(const std::vector<std::string>& more,
+                         const std::function<bool(int)>& end) const {
+    std::vector<std::string> args = {"--data-dir", folder.string(), "--mute", "--seed", "7"};
+    args.insert(args.end(), more.begin(), more.end());
     const RunningProgram game = StartProgram(args, "/dev/null");
     const bool started = WaitFor(
         [&] {
@@ -87,16 +134,21 @@ class QuitSignal : public ::testing::Test {
                  Ended(game.pid);
         },
         std::chrono::seconds(60));
-    // A second of frames in the window's loop before the signal.
+    // A second of frames in the window's loop before the end is asked for.
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    if (started) ::kill(game.pid, signal);
-    const bool ended =
-        started && WaitFor([&] { return Ended(game.pid); }, std::chrono::seconds(30));
+    const bool asked = started && end(game.pid);
+    const bool ended = asked && WaitFor([&] { return Ended(game.pid); }, std::chrono::seconds(30));
     if (!ended) ::kill(game.pid, SIGKILL);
     ChildOutcome outcome = FinishProgram(game);
     EXPECT_TRUE(started) << "the game never started its level";
-    EXPECT_TRUE(ended) << "the game did not end after the signal";
+    EXPECT_TRUE(asked) << "the game could not be asked to end";
+    EXPECT_TRUE(ended) << "the game did not end when asked";
     return outcome;
+  }
+
+  // Runs the game as `RunAndEnd` does, ending it with `signal`.
+  ChildOutcome RunAndSignal(int signal) const {
+    return RunAndEnd({}, [signal](int pid) { return ::kill(pid, signal) == 0; });
   }
 
   fs::path folder;
@@ -151,6 +203,14 @@ TEST_F(QuitSignal, EndsTheGameAsANormalQuitThatKeepsTheSavedData) {
               (std::set<std::string>{"preferences.txt", "analytics.jsonl", "notes.txt",
                                      ".analytics.jsonl.Ab12Cd", ".preferences.txt.Ab12Cd.old"}));
   }
+}
+
+// The window's close button ends the game with status 0 and its one save, which keeps the
+// window's size for the next start.
+TEST_F(QuitSignal, TheCloseButtonEndsTheGameWithItsSave) {
+  const ChildOutcome outcome = RunAndEnd({"--size", "700x900"}, PressCloseButton);
+  EXPECT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_THAT(ReadWholeFile(folder / kPreferencesFileName), HasSubstr("windowSize=\"700x900\""));
 }
 
 }  // namespace

@@ -89,6 +89,7 @@ TEST(Usage, AnEmptyDataFolderIsRefusedByTheCommandsThatTakeOne) {
       {"code", "--level", "0", "--data-dir", ""},
       {"generate", "--seed", "1", "--data-dir", ""},
       {"eval", "--data-dir", ""},
+      {"daily", "--stats", "--data-dir", ""},
   };
   for (const auto& args : runs) {
     SCOPED_TRACE(args[0]);
@@ -101,7 +102,7 @@ TEST(Usage, AnEmptyDataFolderIsRefusedByTheCommandsThatTakeOne) {
     else
       EXPECT_EQ(run.err, "tidelands: unknown option '--data-dir'\n");
   }
-  const std::set<std::string> takers = {"play", "screenshot"};
+  const std::set<std::string> takers = {"play", "screenshot", "daily"};
   for (std::string_view name : CommandNames())
     if (name != "help")
       EXPECT_EQ(NamedOptions(*CommandUsage(name)).contains("--data-dir"),

@@ -305,6 +305,24 @@ TEST_F(DragTest, LockedIslandHopsShakesAndSaysNo) {
   EXPECT_EQ(Copies("Splash"), 0u);
 }
 
+// With reduced motion a pressed locked island still says no, and its look does not swing.
+TEST_F(DragTest, LockedIslandDoesNotShakeWithReducedMotion) {
+  scene.device().SetPrefersReducedMotion(true);
+  Start(MainBoard(1));
+  Island& locked = IslandAt(kLockedRiver);
+  const size_t sounds = Sounds();
+  Object& look = *locked.object().Child("Mesh");
+  const float restX = look.localPosition.x;
+  Press(At(kLockedRiver));
+  EXPECT_EQ(Sounds(), sounds + 1);
+  EXPECT_EQ(Copies("LockedPopup"), 1u);
+  for (int frame = 0; frame < 30; ++frame) {
+    scene.Frame(kFrame);
+    ASSERT_EQ(look.localPosition.x, restX) << "frame " << frame;
+  }
+  Release();
+}
+
 TEST_F(DragTest, ExhaustedPaletteIgnoresPressAndRelease) {
   Start(MainBoard(1));
   constexpr size_t kRiverSlot = 2;

@@ -67,6 +67,25 @@ TEST_F(FireworksTest, StartsSwitchedOffWithHiddenTemplates) {
   }
 }
 
+// With reduced motion a city's fireworks are one still glow that fades within a second and a
+// half, and the generator launches none by itself.
+TEST_F(FireworksTest, WithReducedMotionACityGetsOneShortFadeAndNothingIsLaunched) {
+  scene.device().SetPrefersReducedMotion(true);
+  generator->CityFirework(city->WorldPosition());
+  const auto launched = Launched();
+  ASSERT_EQ(launched.size(), 1u);
+  const ParticleEffect& effect = *launched.front()->Get<ParticleEffect>();
+  EXPECT_EQ(effect.kind, kFadeKind);
+  EXPECT_LE(effect.lifetime, 1.5f);
+  EXPECT_FLOAT_EQ(launched.front()->WorldPosition().x, 3.0f);
+  generator->enabled = true;
+  Frames(30);
+  EXPECT_FALSE(generator->enabled);
+  EXPECT_EQ(Launched().size(), 1u) << "no firework went up by itself";
+  Frames(10);
+  EXPECT_FALSE(effect.IsPlaying()) << "the fade is over";
+}
+
 TEST_F(FireworksTest, ACityGetsOneFireworkPerTemplateAtItsPosition) {
   generator->CityFirework(city->WorldPosition());
   const auto launched = Launched();

@@ -19,6 +19,7 @@
 #include "session/level_table.h"
 #include "session/main_activity.h"
 #include "session/palette.h"
+#include "session/settings_store.h"
 #include "session/solver_level.h"
 
 namespace tl {
@@ -93,6 +94,30 @@ TEST_F(HintGuideTest, ShowsTheNextMoveAtOnceAndMarksItsTargetForFiveSeconds) {
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].fields,
             (decltype(shown[0].fields){{"level", std::string("10")}, {"found", true}}));
+}
+
+// With reduced motion (set in the settings) the ghost stands over the target cell for the whole
+// showing instead of gliding there, and the outlines keep one width.
+TEST_F(HintGuideTest, WithReducedMotionTheGhostStandsOnItsTargetWithoutGliding) {
+  Start(10);
+  scene.FindSingle<SettingsStore>()->SetMotion(MotionSetting::Reduced);
+  Guide().ShowHint();
+  ASSERT_TRUE(Guide().ShownMove());
+  const glm::vec3 target = Level()
+                               .hexGrid->hexTiles[static_cast<size_t>(*Guide().ShownMove()->to)]
+                               ->object()
+                               .WorldPosition();
+  const Object* ghost = scene.root().Child("HintGhost");
+  ASSERT_NE(ghost, nullptr);
+  const LineDisplay& mark = *scene.root().Child("HintTarget")->Get<LineDisplay>();
+  const float width = mark.startWidth;
+  for (int step = 0; step < 40; ++step) {
+    const glm::vec3 at = ghost->WorldPosition();
+    ASSERT_NEAR(at.x, target.x, 1e-4f) << step;
+    ASSERT_NEAR(at.z, target.z, 1e-4f) << step;
+    ASSERT_EQ(mark.startWidth, width) << step;
+    Run(0.1f);
+  }
 }
 
 // The line under the Hint button says how far the win is while the hint is shown, and goes with

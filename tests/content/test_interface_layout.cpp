@@ -16,6 +16,8 @@
 #include "engine/preferences.h"
 #include "engine/scene.h"
 #include "session/main_activity.h"
+#include "session/saved_progress.h"
+#include "session/settings_store.h"
 #include "session/tutorial_manager.h"
 
 namespace tl {
@@ -49,9 +51,10 @@ struct LaidOutScreen {
   Scene scene;
   glm::vec2 screen;
 
-  LaidOutScreen(int level, glm::vec2 size) : screen(size) {
+  LaidOutScreen(int level, glm::vec2 size, int textSize = 100) : screen(size) {
     scene.SetScreenSize(size);
     StartGame(scene, {.level = StoredLevel(level)});
+    if (textSize != 100) scene.FindSingle<SettingsStore>()->SetTextSize(textSize);
     Run(4.0f);
   }
 
@@ -136,32 +139,36 @@ struct LaidOutScreen {
 };
 
 TEST(InterfaceLayout, TheBoardAndPalettesFitEveryScreen) {
-  for (glm::vec2 size : kScreens) {
-    SCOPED_TRACE(Describe(size));
-    LaidOutScreen screen(10, size);
-    for (const PixelRect& area : screen.BoardAreas()) EXPECT_TRUE(Inside(area, size));
-  }
+  for (int textSize : kTextSizes)
+    for (glm::vec2 size : kScreens) {
+      SCOPED_TRACE(Describe(size) + " text " + std::to_string(textSize));
+      LaidOutScreen screen(10, size, textSize);
+      for (const PixelRect& area : screen.BoardAreas()) EXPECT_TRUE(Inside(area, size));
+    }
 }
 
 TEST(InterfaceLayout, LabelAndRequirementsFitAndStayOffTheBoard) {
-  // Level index 48 shows all five requirement rows, level 0 one.
-  for (int level : {0, 48})
-    for (glm::vec2 size : kScreens) {
-      SCOPED_TRACE(Describe(size) + " level " + std::to_string(level));
-      LaidOutScreen screen(level, size);
-      const std::vector<const Object*> elements = screen.PlayingElements();
-      ASSERT_EQ(elements.size(), level == 0 ? 2u : 6u);
-      const std::vector<PixelRect> board = screen.BoardAreas();
-      for (size_t a = 0; a < elements.size(); ++a) {
-        const PixelRect rect = screen.RectOf(*elements[a]);
-        EXPECT_TRUE(Inside(rect, size)) << elements[a]->name();
-        for (const PixelRect& cell : board)
-          EXPECT_FALSE(Overlap(rect, cell)) << elements[a]->name();
-        for (size_t b = a + 1; b < elements.size(); ++b)
-          EXPECT_FALSE(Overlap(rect, screen.RectOf(*elements[b])))
-              << elements[a]->name() << " and " << elements[b]->name();
+  // Level index 48 shows all five requirement rows (at every text size), level 0 one.
+  for (int textSize : kTextSizes)
+    for (int level : {0, 48})
+      for (glm::vec2 size : kScreens) {
+        if (level == 0 && textSize != 100) continue;
+        SCOPED_TRACE(Describe(size) + " level " + std::to_string(level) + " text " +
+                     std::to_string(textSize));
+        LaidOutScreen screen(level, size, textSize);
+        const std::vector<const Object*> elements = screen.PlayingElements();
+        ASSERT_EQ(elements.size(), level == 0 ? 2u : 6u);
+        const std::vector<PixelRect> board = screen.BoardAreas();
+        for (size_t a = 0; a < elements.size(); ++a) {
+          const PixelRect rect = screen.RectOf(*elements[a]);
+          EXPECT_TRUE(Inside(rect, size)) << elements[a]->name();
+          for (const PixelRect& cell : board)
+            EXPECT_FALSE(Overlap(rect, cell)) << elements[a]->name();
+          for (size_t b = a + 1; b < elements.size(); ++b)
+            EXPECT_FALSE(Overlap(rect, screen.RectOf(*elements[b])))
+                << elements[a]->name() << " and " << elements[b]->name();
+        }
       }
-    }
 }
 
 // On a landscape screen the scene is short and wide: the board and the palettes, as far as they
@@ -266,31 +273,32 @@ TEST(InterfaceLayout, InLandscapeThePalettesStandInAColumnAndTheBoardFillsTheHei
 // the goals and each other, and neither open card covers them (the tutorial card would take
 // their presses).
 TEST(InterfaceLayout, HintAndPauseStayClearOnEveryScreen) {
-  for (glm::vec2 size : kScreens) {
-    SCOPED_TRACE(Describe(size));
-    LaidOutScreen screen(0, size);
-    const Object& tutorial = *screen.Tutorials().panel;
-    ASSERT_TRUE(tutorial.Shown());
-    const float scale = tutorial.Get<UiRect>()->Scale(size);
-    const float least = (IsLandscape(size) ? kLandscapeTouchSize : kPortraitTouchSize) * scale;
-    std::vector<const Object*> others = screen.PlayingElements();
-    others.push_back(&tutorial);
-    others.push_back(screen.Level().levelCompletePanel->Child("Card"));
-    const std::vector<const Object*> controls = screen.PlayingControls();
-    for (size_t a = 0; a < controls.size(); ++a) {
-      ASSERT_NE(controls[a], nullptr);
-      const PixelRect rect = screen.RectOf(*controls[a]);
-      EXPECT_TRUE(Inside(rect, size)) << controls[a]->name();
-      EXPECT_GE(std::min(rect.w, rect.h), least - 0.5f) << controls[a]->name();
-      for (const PixelRect& area : screen.BoardAreas())
-        EXPECT_FALSE(Overlap(rect, area)) << controls[a]->name();
-      for (const Object* other : others)
-        EXPECT_FALSE(Overlap(rect, screen.RectOf(*other)))
-            << controls[a]->name() << " and " << other->name();
-      for (size_t b = a + 1; b < controls.size(); ++b)
-        EXPECT_FALSE(Overlap(rect, screen.RectOf(*controls[b])));
+  for (int textSize : kTextSizes)
+    for (glm::vec2 size : kScreens) {
+      SCOPED_TRACE(Describe(size) + " text " + std::to_string(textSize));
+      LaidOutScreen screen(0, size, textSize);
+      const Object& tutorial = *screen.Tutorials().panel;
+      ASSERT_TRUE(tutorial.Shown());
+      const float scale = tutorial.Get<UiRect>()->Scale(size);
+      const float least = (IsLandscape(size) ? kLandscapeTouchSize : kPortraitTouchSize) * scale;
+      std::vector<const Object*> others = screen.PlayingElements();
+      others.push_back(&tutorial);
+      others.push_back(screen.Level().levelCompletePanel->Child("Card"));
+      const std::vector<const Object*> controls = screen.PlayingControls();
+      for (size_t a = 0; a < controls.size(); ++a) {
+        ASSERT_NE(controls[a], nullptr);
+        const PixelRect rect = screen.RectOf(*controls[a]);
+        EXPECT_TRUE(Inside(rect, size)) << controls[a]->name();
+        EXPECT_GE(std::min(rect.w, rect.h), least - 0.5f) << controls[a]->name();
+        for (const PixelRect& area : screen.BoardAreas())
+          EXPECT_FALSE(Overlap(rect, area)) << controls[a]->name();
+        for (const Object* other : others)
+          EXPECT_FALSE(Overlap(rect, screen.RectOf(*other)))
+              << controls[a]->name() << " and " << other->name();
+        for (size_t b = a + 1; b < controls.size(); ++b)
+          EXPECT_FALSE(Overlap(rect, screen.RectOf(*controls[b])));
+      }
     }
-  }
 }
 
 // An open card leaves each of the label and the goal rows whole in view or hides it whole: no

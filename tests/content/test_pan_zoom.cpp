@@ -58,6 +58,29 @@ TEST_F(PanZoomTest, StaysWideForTwoSecondsThenEasesIn) {
   EXPECT_TRUE(zoom.ZoomEnded());
 }
 
+// With reduced motion the board is framed at once: the camera starts at its playing distance and
+// stays there, and a wish for less motion that comes during the zoom ends it at once.
+TEST(PanZoomReduced, FramesTheBoardAtOnceAndStopsAZoomUnderWay) {
+  Scene scene;
+  scene.device().SetPrefersReducedMotion(true);
+  Camera& camera = *BuildCamera(scene).Get<Camera>();
+  const PanZoom& zoom = *camera.object().Get<PanZoom>();
+  for (int frame = 0; frame < 200; ++frame) {
+    scene.Frame(kSixtieth);
+    ASSERT_FLOAT_EQ(camera.size, kPlayCameraSize) << "frame " << frame;
+    ASSERT_TRUE(zoom.ZoomEnded());
+  }
+
+  Scene later;
+  Camera& lens = *BuildCamera(later).Get<Camera>();
+  for (int frame = 0; frame < 125; ++frame) later.Frame(kSixtieth);
+  ASSERT_GT(lens.size, 20.0f) << "the zoom is under way";
+  later.device().SetPrefersReducedMotion(true);
+  later.Frame(kSixtieth);
+  EXPECT_FLOAT_EQ(lens.size, kPlayCameraSize);
+  EXPECT_TRUE(lens.object().Get<PanZoom>()->ZoomEnded());
+}
+
 TEST_F(PanZoomTest, AFrameLongerThanAFifthOfASecondJumpsToTheTarget) {
   struct Case {
     float frame;

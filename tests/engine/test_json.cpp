@@ -29,10 +29,11 @@ TEST(JsonWriter, PlacesCommasInNestedValues) {
     json.BeginObject().Key("name").String("0," + std::to_string(i)).Key("index").BeginArray();
     json.Int(0).Int(i).Int(-i).EndArray().EndObject();
   }
-  json.EndArray().Key("empty").BeginArray().EndArray().Key("ok").Bool(true).EndObject();
+  json.EndArray().Key("empty").BeginArray().EndArray().Key("ok").Bool(true);
+  json.Key("none").Null().Key("after").BeginArray().Null().Int(1).EndArray().EndObject();
   EXPECT_EQ(json.str(),
             R"({"cells":[{"name":"0,0","index":[0,0,0]},{"name":"0,1","index":[0,1,-1]}],)"
-            R"("empty":[],"ok":true})");
+            R"("empty":[],"ok":true,"none":null,"after":[null,1]})");
 }
 
 TEST(JsonWriter, WritesFloatsInTheirShortestExactForm) {

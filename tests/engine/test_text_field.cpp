@@ -89,7 +89,8 @@ TEST_F(TextFieldTest, BackspaceTakesWholeCharactersAndEnterSubmits) {
   const int changesBefore = changes;
   PressEditKey(scene, EditKey::Backspace);
   EXPECT_EQ(changes, changesBefore) << "erasing nothing changes nothing";
-  EXPECT_EQ(first->display->text, "|");
+  EXPECT_EQ(first->display->text, "|Type here") << "an empty field keeps its placeholder";
+  EXPECT_EQ(first->display->colour, first->placeholderColour);
   PressEditKey(scene, EditKey::Enter);
   EXPECT_EQ(submits, 1);
   first->Blur();

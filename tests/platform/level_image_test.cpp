@@ -10,9 +10,11 @@
 #include "engine/object.h"
 #include "engine/preferences.h"
 #include "engine/scene.h"
+#include "engine/text3d.h"
 #include "islands/island.h"
 #include "render_fixture.h"
 #include "session/main_activity.h"
+#include "session/settings_store.h"
 
 namespace tl::testing {
 namespace {
@@ -116,6 +118,39 @@ TEST_P(LevelImageTest, ShowsTheSeaTheIslandsAndTheInterface) {
     }
   }
   EXPECT_GT(shownRows, 0);
+}
+
+class TextSizeImageTest : public RenderTest {};
+
+// At a larger text size the game draws its letters larger: the level label's white letters and
+// the palettes' names cover more of the picture, the label's letters staying on their chip.
+TEST_F(TextSizeImageTest, LargerTextSizesDrawLargerLetters) {
+  const glm::ivec2 size{540, 960};
+  const glm::vec2 screen(size);
+  std::vector<float> labelInk;
+  std::vector<float> paletteInk;
+  for (int textSize : {100, 150}) {
+    Scene scene;
+    scene.SetScreenSize(screen);
+    StartGame(scene, {.level = StoredLevel(10)});
+    scene.FindSingle<SettingsStore>()->SetTextSize(textSize);
+    for (float t = 0.0f; t < 4.0f; t += kStep) scene.Frame(kStep);
+    const Image image = offscreen().RenderToImage(scene, size);
+    const PixelRect label =
+        scene.FindSingle<MainActivity>()->levelText->object().Get<UiRect>()->ScreenRect(screen);
+    labelInk.push_back(ShareIn(image, label, NearWhite) * label.w * label.h);
+    // Around the points where the palettes' names stand.
+    float names = 0.0f;
+    for (const Text3D* name : scene.Find("PaletteGrid")->GetInChildren<Text3D>()) {
+      if (name->object().name() != "Name") continue;
+      const glm::vec2 at =
+          scene.mainCamera()->WorldToScreenPoint(name->object().WorldPosition(), screen);
+      names += ShareIn(image, {at.x - 80.0f, at.y - 30.0f, 160.0f, 60.0f}, NearWhite);
+    }
+    paletteInk.push_back(names);
+  }
+  EXPECT_GT(labelInk[1], labelInk[0] * 1.6f);
+  EXPECT_GT(paletteInk[1], paletteInk[0] * 1.3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LevelImageTest,

@@ -15,6 +15,7 @@
 #include "engine/scene.h"
 #include "presentation/fireworks_generator.h"
 #include "session/game_menus.h"
+#include "session/level_editor_screen.h"
 #include "session/level_table.h"
 #include "session/main_activity.h"
 #include "session/palette.h"
@@ -241,6 +242,57 @@ TEST(FramePacer, ALevelBeingMadeIsSteppedEveryFrame) {
   pacer.ShouldDraw(4.0, reading);
   EXPECT_FALSE(pacer.ShouldDraw(4.1, reading)) << "nothing new to draw";
   EXPECT_EQ(pacer.Rest(4.1), 0.0) << "but the next step is due at once";
+}
+
+// The daily screen's countdown ticks by the minute: over three minutes open on a covered board
+// the screen is drawn once for each minute the countdown passes, and not between.
+TEST(FramePacer, TheDailyCountdownIsDrawnOnceAMinute) {
+  Scene scene;
+  scene.SetScreenSize({540.0f, 960.0f});
+  scene.SetBuilder(BuildGameScreen);
+  scene.Build();
+  for (int frame = 0; frame < 240; ++frame) scene.Frame(1.0f / 60.0f);
+  GameMenus& menus = *scene.FindSingle<GameMenus>();
+  // Three hours and thirty seconds before a UTC midnight: the minute turns 30 s in.
+  const int64_t start = int64_t{20812} * 86400 - 3 * 3600 - 30;
+  double now = 0.0;
+  menus.clock = [&now, start] { return start + static_cast<int64_t>(now); };
+  menus.OpenDaily();
+  const UiText& countdown = *menus.daily.countdown;
+  EXPECT_EQ(countdown.text, "Next Daily in 3 h 1 min");
+  FramePacer pacer;
+  SceneActivity reading = ReadActivity(scene, ReadActivity(scene, SceneActivity{}));
+  ASSERT_TRUE(pacer.ShouldDraw(now, reading));
+  int drawn = 0;
+  while (now < 180.0) {
+    now += FramePacer::kCoveredStep;
+    scene.Frame(static_cast<float>(FramePacer::kCoveredStep));
+    reading = ReadActivity(scene, reading);
+    if (pacer.ShouldDraw(now, reading)) ++drawn;
+  }
+  EXPECT_TRUE(reading.covered);
+  EXPECT_EQ(drawn, 3);
+  EXPECT_EQ(countdown.text, "Next Daily in 2 h 58 min");
+}
+
+// A drawing being checked works a slice a frame too, under the editor's screen, until its verdict
+// comes.
+TEST(FramePacer, ADrawingBeingCheckedIsSteppedEveryFrame) {
+  Scene scene;
+  scene.SetScreenSize({540.0f, 960.0f});
+  scene.preferences().SetInt(kLevelNbKey, 40);
+  scene.SetBuilder(BuildGameScreen);
+  scene.Build();
+  for (int frame = 0; frame < 240; ++frame) scene.Frame(1.0f / 60.0f);
+  LevelEditorScreen& editor = *scene.FindSingle<LevelEditorScreen>();
+  editor.NewFromCurrent();
+  SceneActivity reading = ReadActivity(scene, ReadActivity(scene, SceneActivity{}));
+  EXPECT_TRUE(reading.covered);
+  EXPECT_TRUE(reading.working);
+  for (int frame = 0; frame < 2000 && editor.Checking(); ++frame) scene.Frame(1.0f / 60.0f);
+  ASSERT_FALSE(editor.Checking());
+  reading = ReadActivity(scene, reading);
+  EXPECT_FALSE(reading.working) << "the verdict has come";
 }
 
 }  // namespace

@@ -106,6 +106,23 @@ TEST(ParticlesTest, BurstsSpreadAndFadeOverTheirLifetime) {
   }
 }
 
+// A "fade" burst (a firework without motion) keeps every spark where it lit while it fades away.
+TEST(ParticlesTest, AFadeHoldsItsSparksStillWhileTheyFade) {
+  std::vector<Particle> early, late, over;
+  SimulateBurst(Burst("fade", 0.1f), early);
+  SimulateBurst(Burst("fade", 1.8f), late);
+  SimulateBurst(Burst("fade", 2.0f), over);
+  ASSERT_EQ(early.size(), 30u);
+  ASSERT_EQ(late.size(), early.size());
+  EXPECT_TRUE(over.empty());
+  for (size_t i = 0; i < early.size(); ++i) {
+    EXPECT_EQ(early[i].position, late[i].position) << i;
+    EXPECT_EQ(early[i].radius, late[i].radius) << i;
+    EXPECT_GT(early[i].colour.a, late[i].colour.a) << i;
+  }
+  EXPECT_GT(MeanDistance(early), 0.3f) << "the sparks stand apart";
+}
+
 TEST(ParticlesTest, SameSeedSameBurstAndCountIsCapped) {
   std::vector<Particle> a, b, c;
   SimulateBurst(Burst("firework", 0.5f), a);

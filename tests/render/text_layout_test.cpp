@@ -106,6 +106,46 @@ TEST_F(TextLayoutTest, WrapsAtSpacesToFitTheWidth) {
   EXPECT_GT(Right(), box.w);
 }
 
+// A text asked larger than its box holds is brought down until it fits, across for one line and
+// down for wrapped lines, but never below the least size; one that fits keeps its size.
+TEST_F(TextLayoutTest, FittedSizeKeepsTheTextInItsBoxDownToTheLeast) {
+  struct Case {
+    const char* name;
+    std::string text;
+    PixelRect box;
+    bool wrap;
+    float asked;
+    float least;
+  };
+  const std::string sentence = "Place a path to connect the mill to your city";
+  const Case cases[] = {
+      {"one line too wide", "Enter a code", {0.0f, 0.0f, 120.0f, 60.0f}, false, 30.0f, 10.0f},
+      {"wrapped lines too tall", sentence, {0.0f, 0.0f, 200.0f, 90.0f}, true, 30.0f, 8.0f},
+      {"one line too tall", "OK", {0.0f, 0.0f, 200.0f, 20.0f}, false, 30.0f, 10.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TextStyle style;
+    style.pixelSize = c.asked;
+    style.wrap = c.wrap;
+    const float fitted = layout.FittedSize(atlas, c.text, c.box, style, c.least);
+    EXPECT_LT(fitted, c.asked);
+    EXPECT_GE(fitted, c.least);
+    style.pixelSize = fitted;
+    glyphs.clear();
+    const TextExtent extent = layout.Layout(atlas, c.text, c.box, style, glyphs);
+    EXPECT_LE(extent.size.x, c.box.w + 0.5f);
+    EXPECT_LE(extent.size.y, c.box.h + 0.5f);
+    // Not brought down much further than needed.
+    EXPECT_GT(std::max(extent.size.x / c.box.w, extent.size.y / c.box.h), 0.85f);
+  }
+  TextStyle roomy;
+  roomy.pixelSize = 30.0f;
+  EXPECT_EQ(layout.FittedSize(atlas, "OK", {0.0f, 0.0f, 400.0f, 100.0f}, roomy, 10.0f), 30.0f);
+  // Held at the least size even where that does not fit.
+  EXPECT_EQ(layout.FittedSize(atlas, sentence, {0.0f, 0.0f, 50.0f, 20.0f}, roomy, 20.0f), 20.0f);
+}
+
 TEST_F(TextLayoutTest, LineBreaksAndOverlongWords) {
   struct Case {
     const char* text;

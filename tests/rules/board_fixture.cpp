@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "rules/level.h"
+
 namespace tl::rules::test {
 
 PlanePosition CellCentre(int32_t q, int32_t r) {
@@ -79,6 +81,22 @@ BoardSnapshot LevelOneWithItsPath() {
   codes[40] = "ML";
   codes[49] = "WL";
   return BoardFromCodes(codes);
+}
+
+BoardState FirstLevelWithForests() {
+  Level level;
+  level.cells.fill("0");
+  level.cells[28] = "WL";
+  level.cells[36] = "C";
+  level.cells[37] = "PS";
+  level.cells[38] = "RL";
+  level.cells[39] = "WL";
+  level.cells[40] = "ML";
+  level.cells[49] = "WL";
+  level.cells[12] = "F";
+  level.cells[13] = "FL";
+  level.requirements = {0, 3, 0, 0, 0};
+  return SolverLevelOf(level);
 }
 
 }  // namespace tl::rules::test

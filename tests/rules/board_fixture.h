@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "rules/board_snapshot.h"
+#include "rules/board_state.h"
 
 namespace tl::rules::test {
 
@@ -28,6 +29,10 @@ BoardSnapshot BoardFromCodes(std::span<const std::string_view> codes);
 
 // The first level's board with its one stock path placed on cell 37, which wins it.
 BoardSnapshot LevelOneWithItsPath();
+
+// The first level as it starts (its path in stock), with a placed forest on cell 12 and a locked
+// one on cell 13 beside it, far from water.
+BoardState FirstLevelWithForests();
 
 // How an island of a hand-made board stands.
 enum class Stand {

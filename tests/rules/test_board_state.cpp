@@ -14,23 +14,6 @@
 namespace tl::rules {
 namespace {
 
-// The first level's board (its path in stock), a placed forest and a locked one beside it.
-BoardState SmallLevel() {
-  Level level;
-  level.cells.fill("0");
-  level.cells[28] = "WL";
-  level.cells[36] = "C";
-  level.cells[37] = "PS";
-  level.cells[38] = "RL";
-  level.cells[39] = "WL";
-  level.cells[40] = "ML";
-  level.cells[49] = "WL";
-  level.cells[12] = "F";
-  level.cells[13] = "FL";
-  level.requirements = {0, 3, 0, 0, 0};
-  return SolverLevelOf(level);
-}
-
 Move Drag(std::optional<int32_t> from, std::optional<int32_t> to,
           std::optional<size_t> palette = std::nullopt) {
   return Move{from, palette, to};
@@ -54,7 +37,7 @@ TEST(BoardState, ApplyRefusesWhatThePlayerCannotDoInThePlayersWords) {
       {"a step of the log", Move{.action = MoveAction::Undo},
        "undo is a step of the move log, not a drag"},
   };
-  const BoardState start = SmallLevel();
+  const BoardState start = test::FirstLevelWithForests();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const MoveOutcome outcome = Apply(start, c.move);
@@ -69,7 +52,7 @@ TEST(BoardState, ApplyRefusesWhatThePlayerCannotDoInThePlayersWords) {
 }
 
 TEST(BoardState, AMoveMadeChangesItsCellsAndStockAndTheEvaluationFollows) {
-  const BoardState start = SmallLevel();
+  const BoardState start = test::FirstLevelWithForests();
   const MoveOutcome placed = Apply(start, Drag(std::nullopt, 37, kPathPalette));
   ASSERT_TRUE(placed.next) << placed.refused;
   EXPECT_TRUE(placed.refused.empty());
@@ -86,7 +69,7 @@ TEST(BoardState, AMoveMadeChangesItsCellsAndStockAndTheEvaluationFollows) {
 }
 
 TEST(BoardState, MoveBetweenGivesTheOneMoveThatTurnsAStateIntoTheOther) {
-  const BoardState start = SmallLevel();
+  const BoardState start = test::FirstLevelWithForests();
   const Move moves[] = {Drag(std::nullopt, 37, kPathPalette), Drag(12, 20),
                         Drag(12, std::nullopt, kForestPalette)};
   for (const Move& move : moves) {

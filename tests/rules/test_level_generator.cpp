@@ -86,6 +86,14 @@ TEST(LevelGenerator, LevelsLookDesigned) {
   }
 }
 
+// Under the sanitizers the proof's search runs many times slower and what they look for does not
+// depend on the seed: there each run checks its first fifty seeds.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr uint64_t kSeedsChecked = 50;
+#else
+constexpr uint64_t kSeedsChecked = 250;
+#endif
+
 // What the generator grades, over a thousand seeds per difficulty (in four runs of 250, which
 // can go side by side): the proof wins the level as a player finds it in four moves or more, and
 // no three moves or fewer win it.
@@ -93,7 +101,7 @@ class GradedDesigns : public testing::TestWithParam<std::tuple<Difficulty, uint6
 
 TEST_P(GradedDesigns, NeedFourMovesOrMore) {
   const auto [difficulty, run] = GetParam();
-  for (uint64_t seed = run * 250; seed < (run + 1) * 250; ++seed) {
+  for (uint64_t seed = run * 250; seed < run * 250 + kSeedsChecked; ++seed) {
     LevelRandom random(seed);
     std::optional<ProvenDesign> proven;
     while (!proven) proven = ProveDesign(random, difficulty);

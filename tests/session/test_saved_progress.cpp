@@ -59,6 +59,49 @@ TEST(KeepOtherGamesProgress, CarriesWhatOnlyGrowsAndKeepsTheRestOwn) {
   }
 }
 
+// The motion setting is kept as 0 (system), 1 (reduced) or 2 (full); anything else reads as system.
+TEST(SavedSettings, TheMotionSettingReadsBackAndAStrangeValueIsSystem) {
+  for (MotionSetting motion :
+       {MotionSetting::System, MotionSetting::Reduced, MotionSetting::Full}) {
+    Preferences preferences;
+    Settings settings;
+    settings.motion = motion;
+    WriteSettings(preferences, settings);
+    EXPECT_EQ(ReadSettings(preferences).motion, motion);
+  }
+  for (int strange : {-1, 3, 100}) {
+    Preferences preferences;
+    preferences.SetInt(kMotionKey, strange);
+    EXPECT_EQ(ReadSettings(preferences).motion, MotionSetting::System) << strange;
+  }
+}
+
+// The text size is kept in percent; a size the game does not offer reads as 100.
+TEST(SavedSettings, TheTextSizeReadsBackAndASizeNotOfferedIs100) {
+  for (int size : kTextSizes) {
+    Preferences preferences;
+    Settings settings;
+    settings.textSize = size;
+    WriteSettings(preferences, settings);
+    EXPECT_EQ(ReadSettings(preferences).textSize, size);
+  }
+  for (int strange : {0, 99, 110, 175, -125}) {
+    Preferences preferences;
+    preferences.SetInt(kTextSizeKey, strange);
+    EXPECT_EQ(ReadSettings(preferences).textSize, 100) << strange;
+  }
+}
+
+// Vibration is on unless switched off.
+TEST(SavedSettings, VibrationIsOnUntilSwitchedOff) {
+  Preferences preferences;
+  EXPECT_TRUE(ReadSettings(preferences).vibration);
+  Settings settings;
+  settings.vibration = false;
+  WriteSettings(preferences, settings);
+  EXPECT_FALSE(ReadSettings(preferences).vibration);
+}
+
 TEST(KeepOtherGamesProgress, TheLastLevelsFinishIsKept) {
   Preferences saved;
   saved.SetInt(kAllLevelsFinishedKey, 1);

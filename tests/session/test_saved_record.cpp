@@ -143,8 +143,9 @@ TEST_F(SavedRecord, TodaysSavedRecordsWriteBackLineForLine) {
          WriteOtherLevel(to, ReadOtherLevel(from).value());
        }},
       {"the level in progress and the settings",
-       "effectsVolume=40\nmusicVolume=70\nmute=0\nresumeLevel=12\n"
-       "resumeMoves=\"45>15;56>16;river>25\"\nresumeTutorialClosed=1\nshowGrid=1\n",
+       "effectsVolume=40\nmotion=1\nmusicVolume=70\nmute=0\nresumeLevel=12\n"
+       "resumeMoves=\"45>15;56>16;river>25\"\nresumeTutorialClosed=1\nshowGrid=1\n"
+       "textSize=125\nvibration=0\n",
        [](const Preferences& from, Preferences& to) {
          WriteLevelInProgress(to, ReadLevelInProgress(from).value());
          WriteSettings(to, ReadSettings(from));

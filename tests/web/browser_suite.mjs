@@ -1,9 +1,9 @@
 // The web build in a real browser: the built site served on 127.0.0.1, played in headless
-// Chromium on a phone's screen through real touch and mouse events.
+// Chromium on a phone's screen through real touch, mouse and key events.
 //   node tests/web/browser_suite.mjs [SITE_DIR]
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { mkdirSync } from "node:fs";
+import { mkdirSync, readFileSync } from "node:fs";
 import path from "node:path";
 import { after, before, test } from "node:test";
 
@@ -395,7 +395,7 @@ test("11. two pages on one storage keep both's progress: a win in one outlives a
   }
 });
 
-test("12. ?lang= shows that language and fetches its files alone; the settings' choice is kept; an unknown code plays in English", async () => {
+test("15. ?lang= shows that language and fetches its files alone; the settings' choice is kept; an unknown code plays in English", async () => {
   const cases = [
     { query: "?lang=de", tag: "de", title: "Level 1 von 50", files: ["locale/de.mo"] },
     { query: "?lang=pt-BR", tag: "pt-BR", title: "Nível 1 de 50", files: ["locale/pt_BR.mo"] },
@@ -449,6 +449,122 @@ test("12. ?lang= shows that language and fetches its files alone; the settings' 
     await tab.goto(address + "?mute");
     status = await waitForSettledGame(tab);
     assert.equal(status.title, "Niveau 1 sur 50", "the next visit keeps French");
+  } finally {
+    await context.close();
+  }
+});
+
+// The winning lists `solve --all` prints, as the outputs check records them.
+const SOLVED = JSON.parse(readFileSync("tests/app/fixtures/outputs/solve_all.txt", "utf8").split("\n")[1]).levels;
+const PALETTE_KEYS = { forest: "1", path: "2", river: "3", village: "4" };
+
+// Walks the board cursor to `cell` with the arrow keys: across the columns while the cell lies
+// in another one, then along its column, reading the cursor and the cells' points from the page.
+async function walkTo(on, cell) {
+  for (let step = 0; step < 40; ++step) {
+    const status = await gameStatus(on);
+    if (status.cursor === cell) return;
+    const [x, y] = status.cells[status.cursor];
+    const [tx, ty] = status.cells[cell];
+    // Half the way to the next column: neighbouring cells stand about 1.5 cell radii across.
+    const column = Math.min(...status.cells.map(([cx]) => Math.abs(cx - x)).filter((dx) => dx > 1));
+    const key = Math.abs(tx - x) > column / 2 ? (tx > x ? "ArrowRight" : "ArrowLeft")
+                                              : (ty > y ? "ArrowDown" : "ArrowUp");
+    await on.keyboard.press(key);
+    await waitForStatus(on, (s) => s.cursor !== status.cursor, `the cursor to leave ${status.cursor}`, 5000);
+  }
+  assert.equal((await gameStatus(on)).cursor, cell, `the arrows did not reach cell ${cell}`);
+}
+
+// Once the opening zoom has ended, a level's tutorial card comes up at once: Enter closes it.
+async function closeAnyCardByKeys(on) {
+  await waitForSettledGame(on);
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  if (!showsCard(await gameStatus(on))) return;
+  await on.keyboard.press("Enter");
+  await waitForStatus(on, (s) => !showsCard(s), "Enter to close the card");
+}
+
+// Plays `moves` (the `play --moves` form) by keys and waits for the level to end.
+async function winByKeys(on, moves) {
+  for (const move of moves.split(";")) {
+    const [from, to] = move.split(">");
+    const before = (await gameStatus(on)).moves;
+    if (from in PALETTE_KEYS) await on.keyboard.press(PALETTE_KEYS[from]);
+    else { await walkTo(on, Number(from)); await on.keyboard.press("Space"); }
+    await walkTo(on, Number(to));
+    await on.keyboard.press("Space");
+    await waitForStatus(on, (s) => s.moves === (before ? before + ";" : "") + move, `the move ${move}`, 5000);
+  }
+  return waitForStatus(on, (s) => s.levelEnding, "the level to be won by keys");
+}
+
+test("12. the keys win level 1 by 2, Down and Space, go on with Enter and win levels 2 and 7", async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const keys = await freshPage("?level=0&mute", context);
+    await waitForCard(keys);
+    // The card's OK has the focus: Enter closes it.
+    await keys.keyboard.press("Enter");
+    await waitForStatus(keys, (s) => !showsCard(s), "Enter to close the card");
+    let status = await waitForSettledGame(keys);
+    assert.equal(status.cursor, 36, "the cursor starts on the city");
+    await keys.keyboard.press("2");
+    await keys.keyboard.press("ArrowDown");
+    await keys.keyboard.press("Space");
+    status = await waitForStatus(keys, (s) => s.levelEnding, "level 1 to be won by keys");
+    assert.equal(status.moves, "path>37");
+    await waitForStatus(keys, (s) => s.focus === "Next", "the focus on Next Level", 30000);
+    await keys.keyboard.press("Enter");
+    await waitForStatus(keys, (s) => s.level === 1 && !s.levelEnding, "level 2 to start");
+    await closeAnyCardByKeys(keys);
+    status = await winByKeys(keys, SOLVED[1].moves);
+    assert.equal(status.moves, SOLVED[1].moves);
+
+    const seventh = await freshPage("?level=6&mute", context);
+    await closeAnyCardByKeys(seventh);
+    status = await winByKeys(seventh, SOLVED[6].moves);
+    assert.equal(status.moves, SOLVED[6].moves, "a move from the board to the board by keys too");
+  } finally {
+    await context.close();
+  }
+});
+
+test("13. with the system asking for less motion the board is framed at once, and a change of the wish while open is followed", async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const reduced = await context.newPage();
+    await reduced.setViewport(PHONE);
+    await reduced.emulateMediaFeatures([{ name: "prefers-reduced-motion", value: "reduce" }]);
+    await reduced.goto(address);
+    const first = await waitForStatus(reduced, (s) => s.frames > 2, "the first frames");
+    assert.ok(first.time < 2, `the status came ${first.time} s in, before the zoom would begin`);
+    assert.equal(first.reducedMotion, true);
+    assert.equal(first.openingOver, true, "no opening zoom");
+    await reduced.emulateMediaFeatures([{ name: "prefers-reduced-motion", value: "no-preference" }]);
+    await waitForStatus(reduced, (s) => s.reducedMotion === false, "the game to follow the new wish", 5000);
+  } finally {
+    await context.close();
+  }
+});
+
+test("14. where the browser can vibrate, a drop buzzes the phone briefly and the win longer", async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const tab = await context.newPage();
+    await tab.setViewport(PHONE);
+    await tab.evaluateOnNewDocument(() => {
+      window.buzzes = [];
+      Object.defineProperty(navigator, "vibrate", {
+        value: (pattern) => { window.buzzes.push(pattern); return true; },
+        configurable: true,
+      });
+    });
+    await tab.goto(address);
+    const status = await closeCard(tab);
+    await touchDrag(tab, status.palettes.path, status.cells[WINNING_CELL]);
+    await waitForStatus(tab, (s) => s.storedLevel === 1, "level 2 to be saved");
+    assert.deepEqual(await tab.evaluate(() => window.buzzes), [20, 250]);
   } finally {
     await context.close();
   }

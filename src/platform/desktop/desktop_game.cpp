@@ -48,6 +48,7 @@ void UseGameKeys(Scene& scene, WindowOptions& options) {
   options.onUndo = [&scene](bool redo) {
     PressGameKey(scene, redo ? GameKey::Redo : GameKey::Undo);
   };
+  options.onGameKey = [&scene](GameKey key) { return PressGameKey(scene, key); };
   // Found again only after a reload replaced the menus, not searched for every frame.
   auto menus = std::make_shared<Ref<GameMenus>>();
   options.quitRequested = [&scene, menus] {
@@ -114,6 +115,7 @@ int RunDesktopGame(const DesktopGameOptions& options, std::ostream& err) {
   window.quitRequested = [&quitSignals, menuQuit = std::move(window.quitRequested)] {
     return quitSignals.received() != 0 || (menuQuit && menuQuit());
   };
+  window.endProcessAfterClose = true;
   return RunWindow(scene, window, err);
 }
 

@@ -38,8 +38,9 @@ struct DesktopGameOptions {
 int RunDesktopGame(const DesktopGameOptions& options, std::ostream& err);
 
 // Routes the desktop keys and the menus' Quit of the game on `scene` through `options`: Escape
-// closes an open tutorial or goes through the menus, Ctrl+Z and Ctrl+Y undo and redo, and Quit
-// closes the window.
+// closes an open tutorial or goes through the menus, Ctrl+Z and Ctrl+Y (or Z and Y) undo and
+// redo, the arrows, Tab, Space, Enter, 1 to 4, Delete and H play the board and the screens, and
+// Quit closes the window.
 void UseGameKeys(Scene& scene, WindowOptions& options);
 
 // Opens the window of the game on `scene` as the saved settings left it, where `options` asks no

@@ -3,6 +3,8 @@
 #include <GLFW/glfw3.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <iostream>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -89,6 +91,51 @@ GLFWmonitor* MonitorUnder(GLFWwindow* window) {
       return monitors[i];
   }
   return glfwGetPrimaryMonitor();
+}
+
+// The game key of an arrow key.
+std::optional<GameKey> ArrowKey(int key) {
+  switch (key) {
+    case GLFW_KEY_UP:
+      return GameKey::Up;
+    case GLFW_KEY_DOWN:
+      return GameKey::Down;
+    case GLFW_KEY_LEFT:
+      return GameKey::Left;
+    case GLFW_KEY_RIGHT:
+      return GameKey::Right;
+    default:
+      return std::nullopt;
+  }
+}
+
+// The game key of a key that plays the board or presses a control, other than the arrows.
+std::optional<GameKey> PlayKey(int key) {
+  switch (key) {
+    case GLFW_KEY_SPACE:
+    case GLFW_KEY_ENTER:
+    case GLFW_KEY_KP_ENTER:
+      return GameKey::Choose;
+    case GLFW_KEY_1:
+    case GLFW_KEY_KP_1:
+      return GameKey::Forest;
+    case GLFW_KEY_2:
+    case GLFW_KEY_KP_2:
+      return GameKey::Path;
+    case GLFW_KEY_3:
+    case GLFW_KEY_KP_3:
+      return GameKey::River;
+    case GLFW_KEY_4:
+    case GLFW_KEY_KP_4:
+      return GameKey::Village;
+    case GLFW_KEY_DELETE:
+    case GLFW_KEY_BACKSPACE:
+      return GameKey::SendBack;
+    case GLFW_KEY_H:
+      return GameKey::Hint;
+    default:
+      return std::nullopt;
+  }
 }
 
 GameWindow& WindowOf(GLFWwindow* window) {
@@ -280,8 +327,14 @@ void GameWindow::OnKey(int key, int action, int mods) {
   if (action != GLFW_PRESS && action != GLFW_REPEAT) return;
   const bool control = (mods & (GLFW_MOD_CONTROL | GLFW_MOD_SUPER)) != 0;
   if (OnTextKey(key, control)) return;
-  if (control && options_.onUndo && (key == GLFW_KEY_Z || key == GLFW_KEY_Y)) {
-    options_.onUndo(key == GLFW_KEY_Y || (mods & GLFW_MOD_SHIFT) != 0);
+  const bool typing = FocusedTextField(scene_) != nullptr;
+  if (!typing && options_.onUndo && (key == GLFW_KEY_Z || key == GLFW_KEY_Y)) {
+    options_.onUndo(key == GLFW_KEY_Y || (control && (mods & GLFW_MOD_SHIFT) != 0));
+    return;
+  }
+  // The arrows repeat while held; the other keys act once a press.
+  if (const std::optional<GameKey> arrow = ArrowKey(key); arrow && options_.onGameKey) {
+    if (!typing) options_.onGameKey(*arrow);
     return;
   }
   if (action != GLFW_PRESS) return;
@@ -290,6 +343,12 @@ void GameWindow::OnKey(int key, int action, int mods) {
   } else if (key == GLFW_KEY_ESCAPE) {
     bool handled = options_.onEscape && options_.onEscape();
     if (!handled) glfwSetWindowShouldClose(window_, GLFW_TRUE);
+  } else if (key == GLFW_KEY_TAB) {
+    if (options_.onGameKey)
+      options_.onGameKey((mods & GLFW_MOD_SHIFT) != 0 ? GameKey::Previous : GameKey::Next);
+  } else if (const std::optional<GameKey> game = PlayKey(key);
+             game && !typing && !control && options_.onGameKey) {
+    options_.onGameKey(*game);
   }
 }
 
@@ -344,6 +403,13 @@ int RunWindow(Scene& scene, const WindowOptions& options, std::ostream& err) {
   while (window->Step()) {
   }
   if (options.onClosing) options.onClosing(*window);
+  // Every move was saved as it was made and the close saved the rest: nothing is left to do
+  // that the end of the process does not do faster.
+  if (options.endProcessAfterClose) {
+    std::cout.flush();
+    std::cerr.flush();
+    std::_Exit(0);
+  }
   window.reset();
   scene.SetAudio(nullptr);  // closes the sound device with the window
   return 0;

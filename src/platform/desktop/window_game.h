@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/frame_pacing.h"
+#include "platform/game_host.h"
 #include "platform/pointer_input.h"
 
 struct GLFWwindow;
@@ -33,8 +34,12 @@ struct WindowOptions {
   // Called when Escape is pressed; returns whether it handled the key. Unhandled, Escape closes
   // the window.
   std::function<bool()> onEscape;
-  // Called for Ctrl+Z with `redo` false, and for Ctrl+Y or Ctrl+Shift+Z with `redo` true.
+  // Called for Ctrl+Z or Z with `redo` false, and for Ctrl+Y, Ctrl+Shift+Z or Y with `redo` true.
   std::function<void(bool redo)> onUndo;
+  // Called for the keys that play the board and move through the screens: the arrows, Tab and
+  // Shift+Tab, Space and Enter, 1 to 4, Delete and Backspace, and H. Returns whether it used
+  // the key.
+  std::function<bool(GameKey)> onGameKey;
   // Asked after the window's events and after each frame; true closes the window as its close
   // button does (a menu's Quit, a quit signal).
   std::function<bool()> quitRequested;
@@ -43,6 +48,10 @@ struct WindowOptions {
   std::function<void(glm::ivec2)> onFrameDrawn;
   // Called once the window is to close, before it goes (where its size and fullscreen are kept).
   std::function<void(const GameWindow&)> onClosing;
+  // Ends the process at once after `onClosing` (the save) with status 0: the window, the sound
+  // device and the game screen go with the process rather than one by one. The program's own
+  // run sets it; a caller that goes on after the window (a test) leaves it off.
+  bool endProcessAfterClose = false;
   // The longest frame time handed to the scene, so a stall does not make the game jump.
   float maxFrameTime = 0.1f;
 };
@@ -83,7 +92,8 @@ class GameWindow {
 
   // The window events, as the window library reports them; its callbacks call these.
   // A key went down or up with the modifier keys `mods` (the window library's bits) held. While
-  // a text field has the keyboard, Backspace, Enter and Ctrl+V (paste) edit it.
+  // a text field has the keyboard, Backspace, Enter and Ctrl+V (paste) edit it, and of the game's
+  // keys only Escape, Tab and F11 are the game's.
   void OnKey(int key, int action, int mods = 0);
   // A character was typed: it goes to the text field that has the keyboard, if any.
   void OnCharacter(unsigned int codepoint);

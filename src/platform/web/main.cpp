@@ -86,6 +86,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tidelands_generate(uint32_t seedHigh
   return code.c_str();
 }
 
+// An action of the page's screen-reader mirror (see tl::MirrorAction) with its value.
+extern "C" EMSCRIPTEN_KEEPALIVE void tidelands_mirror(int action, int value) {
+  if (Game() && action >= 0 && action <= static_cast<int>(tl::MirrorAction::Totals))
+    Game()->OnMirror(static_cast<tl::MirrorAction>(action), value);
+}
+
 int main() {
   tl::WebOptions options;
   options.level = LevelFromAddress();

@@ -17,7 +17,8 @@ constexpr float kSmallestLetters = 16.0f;
 
 // The input is made on first use; typing marks it changed, Enter marks it submitted.
 // clang-format off
-EM_JS(void, EntryPlace, (double x, double y, double w, double h, double letters), {
+EM_JS(void, EntryPlace, (double x, double y, double w, double h, double letters,
+                         const char* placeholder), {
   let entry = Module["tidelandsEntry"];
   if (!entry) {
     entry = document.createElement("input");
@@ -40,11 +41,17 @@ EM_JS(void, EntryPlace, (double x, double y, double w, double h, double letters)
     entry.addEventListener("keydown", (event) => {
       if (event.key === "Enter") { Module["tidelandsEntrySubmitted"] = true; event.preventDefault(); }
     });
-    document.body.appendChild(entry);
+    // A named region holds it, so a screen reader finds it among the page's landmarks.
+    const region = document.createElement("div");
+    region.setAttribute("role", "region");
+    region.setAttribute("aria-label", "Enter a code");
+    region.appendChild(entry);
+    document.body.appendChild(region);
     Module["tidelandsEntry"] = entry;
   }
   Object.assign(entry.style, { left: x + "px", top: y + "px", width: w + "px", height: h + "px",
                                fontSize: letters + "px" });
+  entry.placeholder = UTF8ToString(placeholder);
   entry.hidden = false;
 });
 
@@ -116,7 +123,7 @@ void PageTextEntry::Follow(glm::vec2 density, glm::dvec2 canvasOrigin) {
     const float letters = shownText ? shownText->fontSize * rect->Scale(scene_.screenSize()) : 0.0f;
     EntryPlace(canvasOrigin.x + area.x / density.x, canvasOrigin.y + area.y / density.y,
                area.w / density.x, area.h / density.y,
-               std::max(kSmallestLetters, letters / density.y * 0.75f));
+               std::max(kSmallestLetters, letters / density.y * 0.75f), field->placeholder.c_str());
     if (!shown_) {
       field->Refresh();
       value_.clear();

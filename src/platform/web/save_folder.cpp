@@ -52,6 +52,9 @@ EM_JS(void, MountSaveFolderInBrowser, (const char* folder, const char* name), {
   // The file's bytes this page last read from or wrote to lasting storage.
   let known = null;
   let storing = false, again = false, merging = false;
+  // Who waits for the copies asked for so far to be done.
+  let settled = [];
+  Module["tidelandsSavesSettled"] = () => storing ? new Promise((resolve) => settled.push(resolve)) : Promise.resolve();
   const warn = (error) => console.warn("Tidelands: progress could not be stored:", error);
   Module["tidelandsFlushSaves"] = () => {
     // The merge's own save is written by the copy that called it.
@@ -60,7 +63,10 @@ EM_JS(void, MountSaveFolderInBrowser, (const char* folder, const char* name), {
     storing = true;
     const finish = () => {
       storing = false;
-      if (again) { again = false; Module["tidelandsFlushSaves"](); }
+      if (again) { again = false; Module["tidelandsFlushSaves"](); return; }
+      const waiting = settled;
+      settled = [];
+      waiting.forEach((resolve) => resolve());
     };
     IDBFS.getDB(path, (error, db) => {
       if (error) { warn(error); finish(); return; }

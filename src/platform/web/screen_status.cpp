@@ -7,11 +7,14 @@
 #include "board/hex_tile.h"
 #include "engine/camera.h"
 #include "engine/interface.h"
+#include "engine/key_focus.h"
 #include "engine/object.h"
 #include "engine/preferences.h"
 #include "engine/scene.h"
 #include "islands/island.h"
+#include "presentation/motion_choice.h"
 #include "rules/level_code.h"
+#include "session/board_cursor.h"
 #include "session/main_activity.h"
 #include "session/palette.h"
 #include "session/pan_zoom.h"
@@ -61,6 +64,8 @@ void WriteScreenStatus(JsonWriter& json, const Scene& scene, glm::vec2 density) 
   // The camera has zoomed in to the board: the points a player aims at stay put from now on.
   const PanZoom* zoom = scene.FindSingle<PanZoom>();
   json.Key("openingOver").Bool(!zoom || zoom->ZoomEnded());
+  // Whether the game moves less now, by the setting or the system's wish.
+  json.Key("reducedMotion").Bool(ReducedMotion(scene));
   json.Key("palettes").BeginObject();
   if (level)
     for (const Ref<Palette>& palette : level->palettes)
@@ -100,6 +105,12 @@ void WriteScreenStatus(JsonWriter& json, const Scene& scene, glm::vec2 density) 
   for (const UiButton* button : scene.root().GetInChildren<UiButton>())
     if (const UiRect* rect = button->object().Get<UiRect>()) WriteRect(json, *rect, scene, density);
   json.EndArray();
+  // Where the keys act: the board cursor's cell and the focused control's name ("" on the board).
+  const BoardCursor* cursor = scene.FindSingle<BoardCursor>();
+  json.Key("cursor").Int(cursor ? cursor->Cell() : -1);
+  const KeyFocus* focus = scene.FindSingle<KeyFocus>();
+  const Component* focused = focus ? focus->Focused() : nullptr;
+  json.Key("focus").String(focused ? focused->object().name() : "");
 }
 
 }  // namespace tl

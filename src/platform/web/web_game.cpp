@@ -25,6 +25,7 @@
 #include "platform/web/audio_unlock.h"
 #include "platform/web/save_folder.h"
 #include "platform/web/screen_status.h"
+#include "platform/web/web_device.h"
 #include "platform/web/web_sharing.h"
 #include "session/level_table.h"
 #include "session/saved_progress.h"
@@ -39,6 +40,7 @@ constexpr size_t kWorkFrames = 120;
 // The subset fonts the page's file system holds.
 constexpr const char* kRegularFont = "/fonts/TidelandsSans.ttf";
 constexpr const char* kBoldFont = "/fonts/TidelandsSans-Bold.ttf";
+constexpr const char* kMonoFont = "/fonts/TidelandsSansMono.ttf";
 // The Japanese font the page fetched for Japanese, else the one with the languages' names alone.
 constexpr const char* kJapaneseFont = "/fonts/TidelandsCJK.otf";
 constexpr const char* kLanguageNamesFont = "/fonts/TidelandsCJK-Names.otf";
@@ -72,6 +74,24 @@ EM_BOOL TouchCallback(int eventType, const EmscriptenTouchEvent* event, void* us
 EM_BOOL MouseCallback(int eventType, const EmscriptenMouseEvent* event, void* userData) {
   GameOf(userData).OnMouse(eventType, *event);
   return EM_TRUE;
+}
+
+// The game key of the page's key name `key` (the keyboard event's `key`), other than Escape and
+// the undo keys.
+std::optional<GameKey> PageGameKey(std::string_view key, bool shift) {
+  if (key == "ArrowUp") return GameKey::Up;
+  if (key == "ArrowDown") return GameKey::Down;
+  if (key == "ArrowLeft") return GameKey::Left;
+  if (key == "ArrowRight") return GameKey::Right;
+  if (key == "Tab") return shift ? GameKey::Previous : GameKey::Next;
+  if (key == " " || key == "Enter") return GameKey::Choose;
+  if (key == "1") return GameKey::Forest;
+  if (key == "2") return GameKey::Path;
+  if (key == "3") return GameKey::River;
+  if (key == "4") return GameKey::Village;
+  if (key == "Delete" || key == "Backspace") return GameKey::SendBack;
+  if (key == "h" || key == "H") return GameKey::Hint;
+  return std::nullopt;
 }
 
 EM_BOOL KeyCallback(int, const EmscriptenKeyboardEvent* event, void* userData) {
@@ -135,6 +155,7 @@ std::unique_ptr<WebGame> WebGame::Open(const char* canvasSelector, const WebOpti
   const char* japanese = stat(kJapaneseFont, &fetched) == 0 ? kJapaneseFont : kLanguageNamesFont;
   setup.regularFallbackFont = japanese;
   setup.boldFallbackFont = japanese;
+  setup.monoFont = kMonoFont;
   setup.multisample = false;
   game->renderer_ = std::make_unique<Renderer>(setup);
   return game;
@@ -182,6 +203,7 @@ void WebGame::Start(const std::string& saveFolder) {
   auto sharing = std::make_unique<WebSharing>();
   SetPageSharing(sharing.get());
   scene_.SetSharing(std::move(sharing));
+  scene_.SetDevice(std::make_unique<WebDevice>());
   if (options_.code.empty())
     StartGame(scene_, start);
   else
@@ -267,6 +289,7 @@ void WebGame::Frame() {
   double workStart = emscripten_get_now();
   AdvanceFrame(scene_, size, elapsed, hidden_, options_.maxFrameTime);
   textEntry_.Follow(Density(), canvasOrigin_);
+  if (mirror_.Follow(scene_, now / 1000.0)) PublishToPageMirror(mirror_.Description().c_str());
   // A frame that would show nothing new is left undrawn: the canvas keeps the last picture.
   const bool draw = pacer_.ShouldDraw(now / 1000.0, ReadActivity(scene_, pacer_.last()));
   ScheduleNext(now);
@@ -302,6 +325,7 @@ void WebGame::OnTouch(int eventType, const EmscriptenTouchEvent& event) {
       pointer_.Move(finger, at);
     } else {
       pointer_.Up(finger, at);
+      mirror_.Touched();
     }
   }
   WakeUp();
@@ -323,20 +347,30 @@ void WebGame::OnMouse(int eventType, const EmscriptenMouseEvent& event) {
     pointer_.Down(PointerInput::kMouse, at);
   } else if (eventType == EMSCRIPTEN_EVENT_MOUSEUP) {
     pointer_.Up(PointerInput::kMouse, at);
+    mirror_.Touched();
   }
 }
 
 bool WebGame::OnKey(const EmscriptenKeyboardEvent& event) {
   // A key may change the game or the page's text input: the next frame shows it.
   WakeUp();
+  mirror_.Touched();
   const std::string_view key(event.key);
   if (key == "Escape") return PressGameKey(scene_, GameKey::Escape);
   if (textEntry_.HasKeyboard()) return false;
-  if (!event.ctrlKey && !event.metaKey) return false;
+  const bool control = event.ctrlKey || event.metaKey;
   if (key == "z" || key == "Z")
-    return PressGameKey(scene_, event.shiftKey ? GameKey::Redo : GameKey::Undo);
+    return PressGameKey(scene_, control && event.shiftKey ? GameKey::Redo : GameKey::Undo);
   if (key == "y" || key == "Y") return PressGameKey(scene_, GameKey::Redo);
-  return false;
+  // The browser keeps its own shortcuts.
+  if (control || event.altKey) return false;
+  const std::optional<GameKey> game = PageGameKey(key, event.shiftKey);
+  if (!game) return false;
+  // Only the arrows repeat while held; a repeat of another key is kept from the page all the same.
+  const bool arrow = *game == GameKey::Up || *game == GameKey::Down || *game == GameKey::Left ||
+                     *game == GameKey::Right;
+  if (event.repeat && !arrow) return true;
+  return PressGameKey(scene_, *game);
 }
 
 void WebGame::OnVisibility(bool hidden) {
@@ -352,6 +386,28 @@ void WebGame::OnVisibility(bool hidden) {
     lastTime_ = emscripten_get_now();
     WakeUp();
   }
+}
+
+void WebGame::OnMirror(MirrorAction action, int value) {
+  const auto index = static_cast<size_t>(value < 0 ? 0 : value);
+  switch (action) {
+    case MirrorAction::Control:
+      if (value >= 0) mirror_.PressControl(index);
+      break;
+    case MirrorAction::Cell:
+      mirror_.ChooseCell(scene_, value);
+      break;
+    case MirrorAction::Palette:
+      if (value >= 0) mirror_.ChoosePalette(scene_, index);
+      break;
+    case MirrorAction::Look:
+      mirror_.LookAt(scene_, value);
+      break;
+    case MirrorAction::Totals:
+      mirror_.SayTotals(scene_);
+      break;
+  }
+  WakeUp();
 }
 
 std::string WebGame::StatusJson() const {

@@ -11,8 +11,10 @@
 #include "engine/scene.h"
 #include "platform/frame_pacing.h"
 #include "platform/pointer_input.h"
+#include "platform/web/page_mirror.h"
 #include "platform/web/page_text_entry.h"
 #include "render/renderer.h"
+#include "session/screen_mirror.h"
 
 namespace tl {
 
@@ -70,11 +72,16 @@ class WebGame {
   // scene follows the first pointer down, as on the desktop.
   void OnTouch(int eventType, const EmscriptenTouchEvent& event);
   void OnMouse(int eventType, const EmscriptenMouseEvent& event);
-  // A key went down: Escape goes through the tutorial and the menus, Ctrl+Z undoes, Ctrl+Y or
-  // Ctrl+Shift+Z redoes; while the page's text input has the keyboard, only Escape is the game's.
+  // A key went down: Escape goes through the tutorial and the menus, Ctrl+Z or Z undoes, Ctrl+Y,
+  // Ctrl+Shift+Z or Y redoes, and the arrows, Tab, Space, Enter, 1 to 4, Delete, Backspace and H
+  // play the board and the screens as on the desktop; while the page's text input has the
+  // keyboard, only Escape is the game's.
   // Returns whether the game used the key.
   bool OnKey(const EmscriptenKeyboardEvent& event);
   void OnVisibility(bool hidden);
+  // The page's mirror of the screen asks for `action` (`value`: the control's index, the cell's
+  // board position or the palette's slot); the next frame publishes what came of it.
+  void OnMirror(MirrorAction action, int value);
 
  private:
   WebGame(std::string canvas, WebOptions options, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context);
@@ -95,6 +102,8 @@ class WebGame {
   std::unique_ptr<Renderer> renderer_;
   PointerInput pointer_;
   PageTextEntry textEntry_;
+  // The screen in words for the page's screen-reader mirror, published when it changes.
+  ScreenMirror mirror_;
   glm::dvec2 cssSize_{0.0};
   glm::dvec2 canvasOrigin_{0.0};
   glm::ivec2 backingSize_{0};

@@ -12,8 +12,9 @@ target_compile_options(tidelands_engine PUBLIC -Wno-deprecated-experimental-coro
 
 add_custom_command(
   OUTPUT ${web_fonts}/TidelandsSans.ttf ${web_fonts}/TidelandsSans-Bold.ttf
+         ${web_fonts}/TidelandsSansMono.ttf
   COMMAND /usr/bin/python3 ${web_folder}/subset_fonts.py ${PROJECT_SOURCE_DIR}/src ${web_fonts}
-          "${dejavu}/DejaVuSans.ttf\;${dejavu}/DejaVuSans-Bold.ttf"
+          "${dejavu}/DejaVuSans.ttf\;${dejavu}/DejaVuSans-Bold.ttf\;${dejavu}/DejaVuSansMono.ttf"
   DEPENDS ${web_folder}/subset_fonts.py ${game_sources}
   COMMENT "Cutting the fonts down to the game's characters")
 # The Japanese font, cut to the Japanese catalog's characters, is fetched by the page only when
@@ -28,7 +29,8 @@ add_custom_command(
           ${PROJECT_SOURCE_DIR}/src/engine/languages.cpp
   COMMENT "Cutting the Japanese font down to the Japanese catalog's characters")
 add_custom_target(web_fonts DEPENDS ${web_fonts}/TidelandsSans.ttf ${web_fonts}/TidelandsSans-Bold.ttf
-                                    ${web_fonts}/TidelandsCJK.otf ${web_fonts}/TidelandsCJK-Names.otf)
+                                    ${web_fonts}/TidelandsSansMono.ttf ${web_fonts}/TidelandsCJK.otf
+                                    ${web_fonts}/TidelandsCJK-Names.otf)
 
 # The files the page fetches beside the game, only the chosen language's: its catalog, and for
 # Japanese its font.
@@ -45,11 +47,12 @@ target_link_libraries(tidelands PRIVATE tidelands_platform)
 target_link_options(tidelands PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
   -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
-  -sEXPORTED_FUNCTIONS=_main,_free,_tidelands_status,_tidelands_save_folder_ready,_tidelands_merge_stored,_tidelands_share_finished,_tidelands_generate
+  -sEXPORTED_FUNCTIONS=_main,_free,_tidelands_status,_tidelands_save_folder_ready,_tidelands_merge_stored,_tidelands_share_finished,_tidelands_motion_wish,_tidelands_generate,_tidelands_mirror
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,FS,addRunDependency,removeRunDependency
   -lopenal -lidbfs.js
   # Each file named on its own, so the package holds them in this order whatever the folder's.
   "SHELL:--preload-file ${web_fonts}/TidelandsSans.ttf@/fonts/TidelandsSans.ttf"
   "SHELL:--preload-file ${web_fonts}/TidelandsSans-Bold.ttf@/fonts/TidelandsSans-Bold.ttf"
+  "SHELL:--preload-file ${web_fonts}/TidelandsSansMono.ttf@/fonts/TidelandsSansMono.ttf"
   "SHELL:--preload-file ${web_fonts}/TidelandsCJK-Names.otf@/fonts/TidelandsCJK-Names.otf")
 set_target_properties(tidelands PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/game SUFFIX ".js")
