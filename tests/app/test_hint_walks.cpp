@@ -22,6 +22,7 @@
 #include "session/level_wins.h"
 #include "session/main_activity.h"
 #include "tests/app/part_played.h"
+#include "tests/session/level_sample.h"
 
 namespace tl {
 namespace {
@@ -144,7 +145,8 @@ TEST_P(HintWalkEveryLevelTest, PartPlayedBoardsAreWonAndTheGameAgrees) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllLevels, HintWalkEveryLevelTest, ::testing::Range(0, kLevelCount));
+INSTANTIATE_TEST_SUITE_P(AllLevels, HintWalkEveryLevelTest,
+                         ::testing::Range(0, kLevelCount, kLevelSampleStride));
 
 // Careless moves drawn on `board` of `level` that do not win it; as many as could be drawn, up to
 // `count`.

@@ -15,17 +15,10 @@
 #include "session/main_activity.h"
 #include "session/move_text.h"
 #include "tests/app/key_player.h"
+#include "tests/session/level_sample.h"
 
 namespace tl {
 namespace {
-
-// Under the sanitizers (CI's two cores) every fifth stored level is played, so the test keeps
-// to its time there; the debug build plays them all.
-#ifdef TIDELANDS_SANITIZE
-constexpr int kLevelStride = 5;
-#else
-constexpr int kLevelStride = 1;
-#endif
 
 // Plays `moves` by keys on `session` and checks the level was won with exactly those moves.
 void WinByKeys(PlaySession& session, const std::vector<rules::Move>& moves) {
@@ -42,7 +35,7 @@ void WinByKeys(PlaySession& session, const std::vector<rules::Move>& moves) {
 }
 
 TEST(KeyPlaythrough, EveryStoredLevelIsWonByKeys) {
-  for (int levelNb = 0; levelNb < kLevelCount; levelNb += kLevelStride) {
+  for (int levelNb = 0; levelNb < kLevelCount; levelNb += kLevelSampleStride) {
     SCOPED_TRACE("level " + std::to_string(levelNb));
     std::string why;
     const auto moves = ReadMoves(KnownWin(levelNb), why);

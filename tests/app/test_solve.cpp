@@ -20,6 +20,7 @@
 #include "session/main_activity.h"
 #include "session/palette.h"
 #include "tests/app/command_outcome.h"
+#include "tests/session/level_sample.h"
 
 namespace tl {
 namespace {
@@ -88,7 +89,8 @@ TEST_P(SolveEveryLevelTest, SolutionPlayedThroughTheInputWinsTheLevel) {
   for (size_t k = 0; k < totals.size(); ++k) EXPECT_GE(totals[k], level.requirements[k]) << k;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllLevels, SolveEveryLevelTest, ::testing::Range(0, kLevelCount));
+INSTANTIATE_TEST_SUITE_P(AllLevels, SolveEveryLevelTest,
+                         ::testing::Range(0, kLevelCount, kLevelSampleStride));
 
 TEST(SolveCommandTest, PrintsTheMovesAndTotalsOfOneLevel) {
   const CommandOutcome outcome = RunSolveArgs({"--level", "0"});

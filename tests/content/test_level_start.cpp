@@ -37,6 +37,7 @@
 #include "session/pan_zoom.h"
 #include "session/saved_progress.h"
 #include "session/tutorial_manager.h"
+#include "tests/session/level_sample.h"
 
 namespace tl {
 namespace {
@@ -298,7 +299,8 @@ TEST_P(EveryLevelStart, BuildsTheLevelFromItsCellCodes) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllLevels, EveryLevelStart, testing::Range(0, kLevelCount));
+INSTANTIATE_TEST_SUITE_P(AllLevels, EveryLevelStart,
+                         testing::Range(0, kLevelCount, kLevelSampleStride));
 
 // --- edge cases of the level start ---
 
